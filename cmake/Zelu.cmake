@@ -1,0 +1,29 @@
+# Shared compile settings: every target of ours links zelu_config.
+add_library(zelu_config INTERFACE)
+target_compile_features(zelu_config INTERFACE cxx_std_20)
+target_compile_options(zelu_config INTERFACE -Wall -Wextra)
+target_compile_definitions(zelu_config INTERFACE
+  ZELU_FONTE_DIR="${CMAKE_SOURCE_DIR}"
+  ZELU_BUILD_DIR="${CMAKE_BINARY_DIR}")
+
+include(GoogleTest)
+
+# zelu_teste(NOME FONTES a.cpp ... LIBS x ... [GUI] [AMBIENTE VAR=valor ...])
+# One GoogleTest binary, registered with CTest. GUI binaries get a QApplication
+# main and run on the offscreen platform unless AMBIENTE says otherwise.
+function(zelu_teste nome)
+  cmake_parse_arguments(T "GUI" "" "FONTES;LIBS;AMBIENTE;ROTULOS" ${ARGN})
+  add_executable(${nome} ${T_FONTES})
+  if(T_GUI)
+    target_sources(${nome} PRIVATE ${CMAKE_SOURCE_DIR}/tests/apoio/main_gui.cpp)
+    target_link_libraries(${nome} PRIVATE Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+    set(ambiente QT_QPA_PLATFORM=offscreen ${T_AMBIENTE})
+  else()
+    target_link_libraries(${nome} PRIVATE GTest::gtest_main GTest::gmock)
+    set(ambiente ${T_AMBIENTE})
+  endif()
+  target_link_libraries(${nome} PRIVATE zelu_config zelu_apoio_testes ${T_LIBS})
+  set_target_properties(${nome} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${nome} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "${ambiente}" LABELS "${T_ROTULOS}" TIMEOUT 120)
+endfunction()

@@ -1,0 +1,107 @@
+#include "linha/Opcoes.h"
+
+#include <charconv>
+#include <optional>
+
+namespace zelu {
+namespace {
+
+bool IguaisSemCaixa(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Visits every value given to the option, in order.
+template <typename F>
+void ParaCadaValor(const TArgumentos& args, const std::string& nome, F&& f) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == nome && i + 1 < args.size()) {
+      f(args[i + 1]);
+      ++i;
+    }
+  }
+}
+
+std::optional<uint64_t> Inteiro(const std::string& t, uint64_t maximo) {
+  uint64_t v = 0;
+  auto [p, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (t.empty() || erro != std::errc() || p != t.data() + t.size() || v > maximo) return std::nullopt;
+  return v;
+}
+
+struct TChave {
+  TModo modo;
+  const char* chave;
+};
+constexpr TChave kChaves[] = {
+    {TModo::Rastreador, "--rastreador"}, {TModo::Contas, "--contas"},
+    {TModo::Conversa, "--conversa"},     {TModo::Pedidos, "--pedidos"},
+    {TModo::Lembretes, "--lembretes"},   {TModo::Loja, "--loja"},
+    {TModo::Atualizar, "--atualizar"},   {TModo::Apoie, "--apoie"},
+};
+
+}  // namespace
+
+TArgumentos ArgumentosDe(int argc, const char* const* argv) {
+  TArgumentos r;
+  for (int i = 1; i < argc; ++i) r.emplace_back(argv[i]);
+  return r;
+}
+
+bool TemParametro(const TArgumentos& args, const std::string& chave) {
+  for (const auto& a : args)
+    if (IguaisSemCaixa(a, chave)) return true;
+  return false;
+}
+
+std::string LerOpcaoTexto(const TArgumentos& args, const std::string& nome, const std::string& padrao) {
+  std::string r = padrao;
+  ParaCadaValor(args, nome, [&](const std::string& v) { r = v; });
+  return r;
+}
+
+uint16_t LerOpcaoPorta(const TArgumentos& args, const std::string& nome, uint16_t padrao) {
+  uint16_t r = padrao;
+  ParaCadaValor(args, nome, [&](const std::string& v) {
+    auto n = Inteiro(v, 65535);
+    r = n ? static_cast<uint16_t>(*n) : padrao;
+  });
+  return r;
+}
+
+uint32_t LerOpcaoPid(const TArgumentos& args, const std::string& nome, uint32_t padrao) {
+  uint32_t r = padrao;
+  ParaCadaValor(args, nome, [&](const std::string& v) {
+    auto n = Inteiro(v, 0xFFFFFFFFull);
+    r = n ? static_cast<uint32_t>(*n) : padrao;
+  });
+  return r;
+}
+
+TOpcoesJanela LerOpcoesJanela(const TArgumentos& args, uint16_t portaPadrao, uint16_t portaPetPadrao) {
+  TOpcoesJanela o;
+  o.pid = LerOpcaoPid(args, "--pid", 0);
+  o.porta = LerOpcaoPorta(args, "--porta", portaPadrao);
+  o.portaPet = LerOpcaoPorta(args, "--porta-pet", portaPetPadrao);
+  return o;
+}
+
+TModo ModoPedido(const TArgumentos& args) {
+  for (const auto& c : kChaves)
+    if (TemParametro(args, c.chave)) return c.modo;
+  return TModo::Nenhum;
+}
+
+const char* ChaveDoModo(TModo modo) {
+  for (const auto& c : kChaves)
+    if (c.modo == modo) return c.chave;
+  return "";
+}
+
+}  // namespace zelu

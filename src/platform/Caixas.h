@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace zelu {
+
+enum class TIconeCaixa { Informacao, Aviso, Erro, Pergunta };
+
+// Message boxes. Tests install an answer hook so no dialog ever blocks them;
+// the hook receives the icon, caption and text and returns the button:
+// true = OK/Yes, false = No/Cancel.
+using TGanchoCaixa = std::function<bool(TIconeCaixa, const QString& titulo, const QString& texto)>;
+void DefinirGanchoCaixa(TGanchoCaixa gancho);  // empty function removes it
+
+void MostrarCaixa(TIconeCaixa icone, const QString& titulo, const QString& texto, QWidget* pai = nullptr);
+bool PerguntarSimNao(const QString& titulo, const QString& texto, QWidget* pai = nullptr);
+
+}  // namespace zelu

@@ -1,0 +1,120 @@
+#include "platform/LinkPet.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zelu {
+
+void TDespacho::AoPrefixo(std::string prefixo, TTratador tratador) {
+  FEntradas.push_back({TTipo::Prefixo, std::move(prefixo), std::move(tratador)});
+}
+
+void TDespacho::AoInteiro(std::string palavra, TTratador tratador) {
+  FEntradas.push_back({TTipo::Inteiro, std::move(palavra), std::move(tratador)});
+}
+
+void TDespacho::AoComeco(std::string palavra, TTratador tratador) {
+  FEntradas.push_back({TTipo::Comeco, std::move(palavra), std::move(tratador)});
+}
+
+bool TDespacho::Despachar(std::string_view m) const {
+  for (const auto& e : FEntradas) {
+    switch (e.tipo) {
+      case TTipo::Prefixo:
+        if (m.size() >= e.texto.size() && m.compare(0, e.texto.size(), e.texto) == 0) {
+          e.tratador(m.substr(e.texto.size()));
+          return true;
+        }
+        break;
+      case TTipo::Inteiro:
+        if (m == e.texto) {
+          e.tratador({});
+          return true;
+        }
+        break;
+      case TTipo::Comeco:
+        if (m.size() >= e.texto.size() && m.compare(0, e.texto.size(), e.texto) == 0) {
+          // The argument starts after one more character (the blank).
+          e.tratador(m.size() > e.texto.size() + 1 ? m.substr(e.texto.size() + 1) : std::string_view{});
+          return true;
+        }
+        break;
+    }
+  }
+  return false;
+}
+
+bool RemetenteLocal(uint32_t enderecoEmOrdemDeRede) { return (ntohl(enderecoEmOrdemDeRede) >> 24) == 127; }
+
+TLinkPet::~TLinkPet() { Fechar(); }
+
+void TLinkPet::AbrirSocket(uint16_t portaPropria, uint16_t portaPet) {
+  Fechar();
+  FPortaPet = portaPet;
+  int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
+  if (s < 0) return;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(portaPropria);
+  if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    close(s);
+    return;
+  }
+  int f = fcntl(s, F_GETFL, 0);
+  fcntl(s, F_SETFL, f | O_NONBLOCK);
+  FSocket = s;
+}
+
+void TLinkPet::Enviar(std::string_view mensagem) const {
+  if (FSocket == -1) return;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(FPortaPet);
+  sendto(FSocket, mensagem.data(), mensagem.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&a), sizeof a);
+}
+
+int TLinkPet::LerSocket(const std::function<void(std::string_view)>& aoReceber) {
+  if (FSocket == -1) return 0;
+  char buf[65536];
+  int n = 0;
+  for (;;) {
+    sockaddr_in de{};
+    socklen_t tam = sizeof de;
+    ssize_t r = recvfrom(FSocket, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&de), &tam);
+    if (r < 1) break;
+    // The pet is named by its address: only local programs may speak to a tool.
+    if (de.sin_family != AF_INET || !RemetenteLocal(de.sin_addr.s_addr)) continue;
+    ++n;
+    aoReceber(std::string_view(buf, static_cast<size_t>(r)));
+  }
+  return n;
+}
+
+int TLinkPet::LerSocket(const TDespacho& despacho) {
+  return LerSocket([&](std::string_view m) { despacho.Despachar(m); });
+}
+
+void TLinkPet::Fechar() {
+  if (FSocket != -1) {
+    close(FSocket);
+    FSocket = -1;
+  }
+}
+
+void EnviarUmaVez(uint16_t portaPet, std::string_view mensagem) {
+  int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
+  if (s < 0) return;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(portaPet);
+  sendto(s, mensagem.data(), mensagem.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  close(s);
+}
+
+}  // namespace zelu

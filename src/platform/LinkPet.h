@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelu {
+
+// Dispatch of one received message by its beginning, bytes compared exactly.
+class TDespacho {
+ public:
+  using TTratador = std::function<void(std::string_view argumento)>;
+  // Prefix including its trailing blank ("ESTADO "): the argument is the rest.
+  void AoPrefixo(std::string prefixo, TTratador tratador);
+  // The whole message must equal the word ("MOSTRAR"); the argument is empty.
+  void AoInteiro(std::string palavra, TTratador tratador);
+  // The first characters must equal the word (the shop's "MOSTRAR"); the
+  // argument is what follows after one more character (may be empty).
+  void AoComeco(std::string palavra, TTratador tratador);
+  // Calls the first matching handler; false when nothing matched (dropped).
+  bool Despachar(std::string_view mensagem) const;
+
+ private:
+  enum class TTipo { Prefixo, Inteiro, Comeco };
+  struct TEntrada {
+    TTipo tipo;
+    std::string texto;
+    TTratador tratador;
+  };
+  std::vector<TEntrada> FEntradas;
+};
+
+// The window link: a non-blocking UDP socket bound to 127.0.0.1 at the own
+// port, and the pet's address 127.0.0.1 at the pet port.
+class TLinkPet {
+ public:
+  TLinkPet() = default;
+  ~TLinkPet();
+  TLinkPet(const TLinkPet&) = delete;
+  TLinkPet& operator=(const TLinkPet&) = delete;
+
+  // On a bind failure the socket stays -1: nothing is sent or received.
+  void AbrirSocket(uint16_t portaPropria, uint16_t portaPet);
+  void Enviar(std::string_view mensagem) const;
+  // Reads every waiting datagram and hands each to the dispatch, in order.
+  // Stops at the first receive of fewer than one byte (nothing waiting, an
+  // empty datagram, an error). Datagrams from non-loopback senders are dropped.
+  // Returns the number of datagrams handed on.
+  int LerSocket(const TDespacho& despacho);
+  // The same reading loop with a plain callback.
+  int LerSocket(const std::function<void(std::string_view)>& aoReceber);
+  void Fechar();
+
+  int Socket() const { return FSocket; }
+  bool Aberto() const { return FSocket != -1; }
+  uint16_t PortaPet() const { return FPortaPet; }
+
+ private:
+  int FSocket = -1;
+  uint16_t FPortaPet = 0;
+};
+
+// The updater's one-shot sender: an unbound UDP socket, one datagram to
+// 127.0.0.1 at the port, closed again. Failures are silent.
+void EnviarUmaVez(uint16_t portaPet, std::string_view mensagem);
+
+// True for an IPv4 sender in 127.0.0.0/8: the pet is named by its address.
+bool RemetenteLocal(uint32_t enderecoEmOrdemDeRede);
+
+}  // namespace zelu

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace zelu {
+
+// "$APPDATA/Vopel" when APPDATA is set, else "$XDG_DATA_HOME/Vopel"
+// (default "~/.local/share/Vopel"). No trailing separator.
+std::string PastaDados();
+std::string PastaContas();     // PastaDados() + "/Contas"
+std::string PastaAtualizar();  // PastaDados() + "/Atualizar"
+
+// Creates the folder with all missing parents; true when it exists afterwards.
+bool CriarPastas(const std::string& caminho);
+
+// Folder for per-user runtime objects (locks): $XDG_RUNTIME_DIR, else
+// /tmp/vopel-<uid> (created 0700).
+std::string PastaExecucao();
+
+}  // namespace zelu

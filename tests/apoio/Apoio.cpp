@@ -1,0 +1,168 @@
+#include "Apoio.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace zelu::teste {
+
+TPastaTemp::TPastaTemp() {
+  std::string modelo = (std::filesystem::temp_directory_path() / "zelu-teste-XXXXXX").string();
+  if (!mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp");
+  FCaminho = modelo;
+}
+
+TPastaTemp::~TPastaTemp() {
+  std::error_code e;
+  std::filesystem::remove_all(FCaminho, e);
+}
+
+namespace {
+int SocketEm(uint16_t porta, uint16_t* obtida) {
+  int s = socket(AF_INET, SOCK_DGRAM, 0);
+  if (s < 0) return -1;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(porta);
+  if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    close(s);
+    return -1;
+  }
+  socklen_t t = sizeof a;
+  getsockname(s, reinterpret_cast<sockaddr*>(&a), &t);
+  if (obtida) *obtida = ntohs(a.sin_port);
+  return s;
+}
+}  // namespace
+
+uint16_t PortaLivre(bool pares) {
+  for (int tentativa = 0; tentativa < 200; ++tentativa) {
+    uint16_t p = 0;
+    int s = SocketEm(0, &p);
+    if (s < 0) continue;
+    if (!pares) {
+      close(s);
+      return p;
+    }
+    int s2 = SocketEm(static_cast<uint16_t>(p + 1), nullptr);
+    close(s);
+    if (s2 >= 0) {
+      close(s2);
+      return p;
+    }
+  }
+  throw std::runtime_error("no free port");
+}
+
+TSocketUdp::TSocketUdp(uint16_t porta) {
+  FSocket = SocketEm(porta, &FPorta);
+  if (FSocket < 0) throw std::runtime_error("bind 127.0.0.1:" + std::to_string(porta));
+}
+
+TSocketUdp::~TSocketUdp() {
+  if (FSocket >= 0) close(FSocket);
+}
+
+void TSocketUdp::EnviarPara(uint16_t porta, std::string_view msg) const {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(porta);
+  sendto(FSocket, msg.data(), msg.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
+}
+
+std::optional<std::string> TSocketUdp::Receber(std::chrono::milliseconds espera) const {
+  pollfd p{FSocket, POLLIN, 0};
+  if (poll(&p, 1, static_cast<int>(espera.count())) <= 0) return std::nullopt;
+  std::string buf(65536, '\0');
+  ssize_t n = recv(FSocket, buf.data(), buf.size(), 0);
+  if (n < 0) return std::nullopt;
+  buf.resize(static_cast<size_t>(n));
+  return buf;
+}
+
+std::optional<std::string> TSocketUdp::EsperarPrefixo(std::string_view prefixo, std::chrono::milliseconds espera,
+                                                      std::vector<std::string>* outros) const {
+  auto limite = std::chrono::steady_clock::now() + espera;
+  for (;;) {
+    auto agora = std::chrono::steady_clock::now();
+    if (agora >= limite) return std::nullopt;
+    auto m = Receber(std::chrono::duration_cast<std::chrono::milliseconds>(limite - agora));
+    if (!m) return std::nullopt;
+    if (m->compare(0, prefixo.size(), prefixo) == 0) return m;
+    if (outros) outros->push_back(*m);
+  }
+}
+
+TProcessoFilho::TProcessoFilho(const std::vector<std::string>& argv, const std::vector<std::string>& ambiente) {
+  std::vector<char*> a;
+  for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+  a.push_back(nullptr);
+  std::vector<std::string> amb;
+  for (char** e = environ; *e; ++e) amb.emplace_back(*e);
+  for (auto& s : ambiente) {
+    auto nome = s.substr(0, s.find('=') + 1);
+    std::erase_if(amb, [&](const std::string& x) { return x.rfind(nome, 0) == 0; });
+    amb.push_back(s);
+  }
+  std::vector<char*> e;
+  for (auto& s : amb) e.push_back(s.data());
+  e.push_back(nullptr);
+  FPid = fork();
+  if (FPid == 0) {
+    execve(a[0], a.data(), e.data());
+    _exit(127);
+  }
+  if (FPid < 0) throw std::runtime_error("fork");
+}
+
+TProcessoFilho::~TProcessoFilho() {
+  if (FPid > 0 && !FStatus) {
+    kill(FPid, SIGKILL);
+    int st;
+    waitpid(FPid, &st, 0);
+  }
+}
+
+std::optional<int> TProcessoFilho::Esperar(std::chrono::milliseconds espera) {
+  if (FStatus) return FStatus;
+  auto limite = std::chrono::steady_clock::now() + espera;
+  for (;;) {
+    int st = 0;
+    pid_t r = waitpid(FPid, &st, WNOHANG);
+    if (r == FPid) {
+      FStatus = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+      return FStatus;
+    }
+    if (std::chrono::steady_clock::now() >= limite) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+bool TProcessoFilho::Rodando() { return !Esperar(std::chrono::milliseconds(0)); }
+
+void TProcessoFilho::Terminar() {
+  if (!Rodando()) return;
+  kill(FPid, SIGTERM);
+  if (!Esperar(std::chrono::seconds(2))) {
+    kill(FPid, SIGKILL);
+    Esperar(std::chrono::seconds(2));
+  }
+}
+
+std::string Binario(const std::string& nome) { return std::string(ZELU_BUILD_DIR) + "/" + nome; }
+
+}  // namespace zelu::teste

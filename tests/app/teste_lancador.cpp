@@ -1,0 +1,83 @@
+// Starts the real ZeluPet binary and checks the dispatch and the start-up rules.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "Apoio.h"
+#include "platform/Instancia.h"
+
+using namespace zelu;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct TResultado {
+  int status = -1;
+  std::string saida;
+};
+
+// Runs ZeluPet with stdout and stderr in one file of the temporary folder.
+TResultado Rodar(const teste::TPastaTemp& pasta, std::vector<std::string> args) {
+  std::string log = pasta / "saida.txt";
+  std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"$ZELU_LOG\" 2>&1",
+                                   teste::Binario("ZeluPet")};
+  argv.insert(argv.end(), args.begin(), args.end());
+  teste::TProcessoFilho p(argv, {"ZELU_LOG=" + log, "XDG_RUNTIME_DIR=" + pasta.Caminho(),
+                                 "APPDATA=" + pasta.Caminho(), "ZELU_CAIXA_AUTOMATICA=1",
+                                 "QT_QPA_PLATFORM=offscreen"});
+  TResultado r;
+  auto st = p.Esperar(20s);
+  r.status = st ? *st : -1;
+  std::ifstream f(log);
+  std::stringstream s;
+  s << f.rdbuf();
+  r.saida = s.str();
+  return r;
+}
+
+}  // namespace
+
+TEST(Lancador, SemChaveMostraACaixaDoVopel) {
+  teste::TPastaTemp pasta;
+  auto r = Rodar(pasta, {"--pid", "1"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.saida.find("caixa: Vopel: Este programa é aberto pelo Vopel (o Vopel.exe)."), std::string::npos)
+      << r.saida;
+}
+
+TEST(Lancador, ChaveEmMaiusculasEscolheOModo) {
+  teste::TPastaTemp pasta;
+  // The bills and updater windows come later; until then each mode says so.
+  auto r = Rodar(pasta, {"--PEDIDOS", "--pid", "1"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.saida.find("--pedidos"), std::string::npos) << r.saida;
+  auto pasta2 = Rodar(pasta, {"--lembretes", "--pedidos"});
+  EXPECT_NE(pasta2.saida.find("--pedidos"), std::string::npos) << pasta2.saida;
+}
+
+TEST(Lancador, SegundaInstanciaSaiEmSilencio) {
+  teste::TPastaTemp pasta;
+  setenv("XDG_RUNTIME_DIR", pasta.Caminho().c_str(), 1);
+  auto trava = TInstanciaUnica::Tomar("Vopel.Lembretes");
+  ASSERT_NE(trava, nullptr);
+  auto r = Rodar(pasta, {"--lembretes"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.saida, "");
+  trava.reset();
+  r = Rodar(pasta, {"--lembretes"});
+  EXPECT_EQ(r.status, 2);  // now it starts (and says the window is not there yet)
+  unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(Lancador, ModoDeJanelaCriaAPastaDeDados) {
+  teste::TPastaTemp pasta;
+  Rodar(pasta, {"--loja"});
+  EXPECT_EQ(access((pasta / "Vopel").c_str(), F_OK), 0);
+  Rodar(pasta, {"--atualizar"});
+  EXPECT_EQ(access((pasta / "Vopel/Atualizar").c_str(), F_OK), 0);
+}

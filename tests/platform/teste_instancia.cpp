@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "Apoio.h"
+#include "platform/Instancia.h"
+#include "platform/ProcessoPet.h"
+
+using namespace zelu;
+using namespace std::chrono_literals;
+
+namespace {
+std::string NomeUnico(const char* base) { return std::string(base) + "." + std::to_string(getpid()); }
+
+// Runs `corpo` in a child process and returns its exit status.
+template <typename F>
+int NoFilho(F corpo) {
+  pid_t p = fork();
+  if (p == 0) _exit(corpo());
+  int st = 0;
+  waitpid(p, &st, 0);
+  return WIFEXITED(st) ? WEXITSTATUS(st) : 99;
+}
+}  // namespace
+
+TEST(Instancia, SegundoProcessoNaoTomaATravaEnquantoOPrimeiroVive) {
+  const std::string nome = NomeUnico("Teste.Trava");
+  auto minha = TInstanciaUnica::Tomar(nome);
+  ASSERT_NE(minha, nullptr);
+  EXPECT_EQ(NoFilho([&] { return TInstanciaUnica::Tomar(nome) ? 1 : 0; }), 0);
+  minha.reset();
+  EXPECT_EQ(NoFilho([&] { return TInstanciaUnica::Tomar(nome) ? 1 : 0; }), 1);
+}
+
+TEST(Instancia, TravaDeProcessoMortoFicaLivre) {
+  const std::string nome = NomeUnico("Teste.Morto");
+  int pronto[2];
+  ASSERT_EQ(pipe(pronto), 0);
+  pid_t p = fork();
+  if (p == 0) {
+    auto t = TInstanciaUnica::Tomar(nome);
+    char c = t ? 'S' : 'N';
+    (void)!write(pronto[1], &c, 1);
+    pause();
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(pronto[0], &c, 1), 1);
+  ASSERT_EQ(c, 'S');
+  EXPECT_EQ(TInstanciaUnica::Tomar(nome), nullptr);
+  kill(p, SIGKILL);
+  waitpid(p, nullptr, 0);
+  EXPECT_NE(TInstanciaUnica::TomarEsperando(nome, 1000), nullptr);
+  close(pronto[0]);
+  close(pronto[1]);
+}
+
+TEST(CanalFecho, SinalChegaAQuemSegura) {
+  const std::string nome = NomeUnico("Teste.Fecha");
+  EXPECT_FALSE(TCanalFecho::Sinalizar(nome));  // nobody holds it yet
+  auto canal = TCanalFecho::Abrir(nome);
+  ASSERT_NE(canal, nullptr);
+  EXPECT_EQ(TCanalFecho::Abrir(nome), nullptr);  // one holder only
+  EXPECT_FALSE(canal->Sinalizado());
+  EXPECT_TRUE(TCanalFecho::Sinalizar(nome));
+  EXPECT_TRUE(canal->Sinalizado());
+  EXPECT_FALSE(canal->Sinalizado());
+}
+
+TEST(ProcessoPet, VeOFimDeUmFilho) {
+  teste::TProcessoFilho filho({"/bin/sleep", "0.3"});
+  TProcessoPet pet(static_cast<uint32_t>(filho.Pid()));
+  ASSERT_TRUE(pet.Aberto());
+  EXPECT_FALSE(pet.Terminou());
+  auto limite = std::chrono::steady_clock::now() + 5s;
+  while (!pet.Terminou() && std::chrono::steady_clock::now() < limite) std::this_thread::sleep_for(10ms);
+  EXPECT_TRUE(pet.Terminou());
+}
+
+TEST(ProcessoPet, SemPidOuInexistenteNaoAbre) {
+  TProcessoPet zero(0);
+  EXPECT_FALSE(zero.Aberto());
+  EXPECT_FALSE(zero.Terminou());  // a window without a pet never closes on its own
+  TProcessoPet nenhum(0x7FFFFFF0u);
+  EXPECT_FALSE(nenhum.Aberto());
+}
