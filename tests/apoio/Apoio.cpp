@@ -163,6 +163,20 @@ void TProcessoFilho::Terminar() {
   }
 }
 
+void AplicarAmbienteDoTeste(const char* linhas) {
+  std::string t = linhas ? linhas : "";
+  size_t pos = 0;
+  while (pos < t.size()) {
+    size_t fim = t.find('\n', pos);
+    if (fim == std::string::npos) fim = t.size();
+    std::string linha = t.substr(pos, fim - pos);
+    pos = fim + 1;
+    size_t igual = linha.find('=');
+    if (igual == std::string::npos || igual == 0) continue;
+    setenv(linha.substr(0, igual).c_str(), linha.substr(igual + 1).c_str(), 0);
+  }
+}
+
 std::string Binario(const std::string& nome) { return std::string(ZELU_BUILD_DIR) + "/" + nome; }
 
 }  // namespace zelu::teste

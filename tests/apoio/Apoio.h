@@ -62,6 +62,10 @@ class TProcessoFilho {
   std::optional<int> FStatus;
 };
 
+// Sets each "NAME=value" line of the text (lines separated by '\n') in the
+// environment, unless the variable is set already.
+void AplicarAmbienteDoTeste(const char* linhas);
+
 // Path of a binary built into build/ (e.g. "ZeluPet", "pet-substituto").
 std::string Binario(const std::string& nome);
 

@@ -60,3 +60,9 @@ TEST(Caixas, GanchoResponde) {
   EXPECT_EQ(visto, "Confirmação:|Apagar?");
   DefinirGanchoCaixa({});
 }
+
+TEST(Apoio, AmbienteDoTesteChegaAoMain) {
+  EXPECT_STREQ(getenv("ZELU_TESTE_A"), "1");
+  EXPECT_STREQ(getenv("ZELU_TESTE_B"), "dois");
+  EXPECT_STREQ(getenv("QT_QPA_PLATFORM"), "offscreen");
+}
