@@ -1,0 +1,602 @@
+#include "comandos/ZeluTempo.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Unicode.h"
+#include "comandos/ZeluComandos.h"
+
+namespace zelu {
+
+namespace {
+
+using TLista = std::initializer_list<std::string_view>;
+
+struct TNumeroPorExtenso {
+  std::string_view palavra;
+  double valor;
+};
+
+constexpr TNumeroPorExtenso kNumeros[] = {
+    {"ZERO", 0},       {"UM", 1},        {"UMA", 1},        {"DOIS", 2},      {"DUAS", 2},
+    {"TRES", 3},       {"QUATRO", 4},    {"CINCO", 5},      {"SEIS", 6},      {"SETE", 7},
+    {"OITO", 8},       {"NOVE", 9},      {"DEZ", 10},       {"ONZE", 11},     {"DOZE", 12},
+    {"TREZE", 13},     {"CATORZE", 14},  {"QUATORZE", 14},  {"QUINZE", 15},   {"DEZESSEIS", 16},
+    {"DEZESSETE", 17}, {"DEZOITO", 18},  {"DEZENOVE", 19},  {"VINTE", 20},    {"TRINTA", 30},
+    {"QUARENTA", 40},  {"CINQUENTA", 50}, {"SESSENTA", 60}, {"SETENTA", 70},  {"OITENTA", 80},
+    {"NOVENTA", 90},   {"CEM", 100},     {"CENTO", 100},    {"MEIA", 0.5},    {"MEIO", 0.5},
+};
+
+const TLista kSegundos = {"S", "SEG", "SEGS", "SEGUNDO", "SEGUNDOS", "SEGUNDINHO", "SEGUNDINHOS", "SEC"};
+const TLista kMinutos = {"M", "MIN", "MINS", "MINUTO", "MINUTOS", "MINUTINHO", "MINUTINHOS", "MINUTAO"};
+const TLista kHoras = {"H", "HR", "HRS", "HORA", "HORAS", "HORINHA", "HORINHAS", "HS"};
+const TLista kIntroDuracao = {"DAQUI", "A", "EM", "DE", "DENTRO", "POR", "DURANTE", "UNS", "UMAS", "APOS", "DEPOIS"};
+const TLista kMarcaHora = {"H", "HR", "HRS", "HORA", "HORAS", "HS"};
+const TLista kMarcaMinuto = {"M", "MIN", "MINUTO", "MINUTOS"};
+const TLista kIntroRelogio = {"PARA", "PRA", "AO", "NO", "PELO", "PRO", "A", "ATE"};
+const TLista kTimer = {"TIMER", "TIMERS", "TEMPORIZADOR", "CRONOMETRO", "TAIMER", "TAIMERS", "CONTAGEM"};
+const TLista kLembrar = {"LEMBRA", "LEMBRE", "LEMBRAR", "LEMBRETE", "AVISA",
+                         "AVISE", "AVISAR", "ALARME", "DESPERTADOR", "LEMBRAS"};
+const TLista kChamar = {"CHAMA", "CHAME", "ACORDA", "ACORDE", "DESPERTA", "CUTUCA"};
+const TLista kCriar = {"POE", "POR", "COLOCA", "COLOQUE", "COLOCAR", "BOTA", "BOTAR", "CRIA", "CRIAR",
+                       "MARCA", "MARCAR", "LIGA", "INICIA", "COMECA", "FAZ", "PROGRAMA", "QUERO", "NOVO"};
+const TLista kDesligar = {"DESLIGA", "DESLIGAR", "DESLIGUE", "DESLIGAS", "DESLIGARIA"};
+const TLista kComputador = {"COMPUTADOR", "PC", "MAQUINA", "NOTEBOOK", "WINDOWS", "MICRO", "COMPUTER"};
+const TLista kCancelar = {"CANCELA", "CANCELAR", "CANCELE", "DESISTE", "DESISTI",
+                          "ABORTA", "ABORTAR", "ESQUECE", "ESQUECA", "DESMARCA"};
+const TLista kFecharPrograma = {"FECHA",   "FECHAR",  "FECHE",    "ENCERRA",   "ENCERRAR", "ENCERRE",
+                                "DESLIGA", "DESLIGAR", "DESLIGUE", "FINALIZA", "FINALIZAR"};
+const TLista kSair = {"SAI", "SAIR", "SAIA"};
+const TLista kPrograma = {"PROGRAMA", "APLICATIVO", "APP", "PET", "JOGO"};
+const TLista kEnchimento = {"ME",    "MI",    "POR",   "FAVOR",     "PODE",        "PODERIA", "VOCE",  "VC",
+                            "UM",    "UMA",   "LEMBRA", "LEMBRE",   "LEMBRAR",     "LEMBRETE", "AVISA", "AVISE",
+                            "AVISAR", "ALARME", "DESPERTADOR", "CHAMA", "CHAME",   "ACORDA",  "ACORDE", "TIMER",
+                            "TEMPORIZADOR", "CRONOMETRO", "TAIMER", "NOVO", "AI",   "ENTAO",   "OI"};
+const TLista kLigacao = {"DE", "DO", "DA", "DOS", "DAS", "PRA", "PARA", "PRO", "QUE", "SOBRE", "PRAS"};
+const TLista kCortesia = {"POR", "FAVOR", "PFV", "PF", "PLS", "OK", "TA", "VIU", "AI"};
+
+constexpr int64_t kSegundosPorDia = 86400;
+
+bool Em(std::string_view palavra, TLista lista) {
+  return std::find(lista.begin(), lista.end(), palavra) != lista.end();
+}
+
+bool Normal(const TTokens& t, size_t i, std::string_view palavra) { return i < t.size() && t[i].normal == palavra; }
+
+bool NormalEm(const TTokens& t, size_t i, TLista lista) { return i < t.size() && Em(t[i].normal, lista); }
+
+bool Existe(const TTokens& t, TLista lista) {
+  for (const TToken& k : t)
+    if (Em(k.normal, lista)) return true;
+  return false;
+}
+
+bool Existe(const TTokens& t, std::string_view palavra) {
+  for (const TToken& k : t)
+    if (k.normal == palavra) return true;
+  return false;
+}
+
+const TNumeroPorExtenso* AcharNumero(std::string_view palavra) {
+  for (const TNumeroPorExtenso& n : kNumeros)
+    if (n.palavra == palavra) return &n;
+  return nullptr;
+}
+
+bool Inteiro(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+double ValorDosDigitos(std::string texto) {
+  const size_t virgula = texto.find(',');
+  if (virgula != std::string::npos) texto[virgula] = '.';
+  double v = 0;
+  const char* fim = texto.data() + texto.size();
+  const auto [p, erro] = std::from_chars(texto.data(), fim, v, std::chars_format::fixed);
+  if (erro != std::errc() || p != fim || !std::isfinite(v)) return 0;
+  return v;
+}
+
+int64_t SegundosDaUnidade(std::string_view palavra) {
+  if (Em(palavra, kSegundos)) return 1;
+  if (Em(palavra, kMinutos)) return 60;
+  if (Em(palavra, kHoras)) return 3600;
+  return 0;
+}
+
+int64_t ArredondarParaInt64(double v) {
+  if (std::isnan(v)) return 0;
+  v = std::nearbyint(v);  // to nearest, halves to even
+  if (v >= 9.2e18) return std::numeric_limits<int64_t>::max();
+  if (v <= -9.2e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(v);
+}
+
+void ConsumirIntroducao(TTokens& t, size_t inicio) {
+  for (size_t k = inicio; k > 0; --k) {
+    TToken& antes = t[k - 1];
+    if (antes.usado || !Em(antes.normal, kIntroDuracao)) break;
+    antes.usado = true;
+  }
+}
+
+std::string DoisDigitos(int v) {
+  std::string r;
+  if (v >= 0 && v < 10) r += '0';
+  r += std::to_string(v);
+  return r;
+}
+
+std::string TextoDoRelogio(int minutos) { return DoisDigitos(minutos / 60) + ":" + DoisDigitos(minutos % 60); }
+
+std::string TextoDaData(const TDataHora& d) {
+  std::string ano = std::to_string(d.ano);
+  while (ano.size() < 4) ano.insert(ano.begin(), '0');
+  return ano + "-" + DoisDigitos(d.mes) + "-" + DoisDigitos(d.dia);
+}
+
+// Seconds as minutes with exactly three decimals, independent of the C locale
+// (Qt sets LC_NUMERIC from the environment, and pt_BR would write a comma).
+std::string MinutosComTresCasas(int64_t segundos) {
+  const int64_t milesimos = (segundos * 1000 + 30) / 60;  // to nearest; 50/3 never ends in a half
+  std::string fracao = std::to_string(milesimos % 1000);
+  fracao.insert(0, 3 - fracao.size(), '0');
+  return std::to_string(milesimos / 1000) + "." + fracao;
+}
+
+std::string TextoJson(const std::string& texto) {
+  return nlohmann::json(texto).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The day of `agora` at 00:00.
+TDataHora InicioDoDia(const TDataHora& agora) {
+  TDataHora d = SomarDias(agora, 0);
+  d.hora = d.minuto = d.segundo = d.milissegundo = 0;
+  return d;
+}
+
+bool Falso(TPedidoTempo& pedido) {
+  pedido = {};
+  return false;
+}
+
+}  // namespace
+
+TTokens TokensDoTexto(std::string_view frase) {
+  TTokens tokens;
+  const size_t n = frase.size();
+  auto digito = [](unsigned char c) { return c >= '0' && c <= '9'; };
+  auto letra = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128; };
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char c = static_cast<unsigned char>(frase[i]);
+    size_t j = i;
+    bool numero = false;
+    if (digito(c)) {
+      numero = true;
+      while (j < n) {
+        const unsigned char d = static_cast<unsigned char>(frase[j]);
+        if (digito(d)) {
+          ++j;
+        } else if ((d == ',' || d == '.') && j + 1 < n && digito(static_cast<unsigned char>(frase[j + 1])) && j > i) {
+          ++j;
+        } else {
+          break;
+        }
+      }
+    } else if (letra(c)) {
+      while (j < n && letra(static_cast<unsigned char>(frase[j]))) ++j;
+    } else {
+      ++i;
+      continue;
+    }
+    TToken t;
+    t.texto = std::string(frase.substr(i, j - i));
+    t.normal = numero ? t.texto : Normaliza(t.texto);
+    t.inicio = static_cast<int32_t>(std::min<size_t>(i + 1, std::numeric_limits<int32_t>::max()));
+    t.fim = static_cast<int32_t>(std::min<size_t>(j, std::numeric_limits<int32_t>::max()));
+    t.numero = numero;
+    t.valor = numero ? ValorDosDigitos(t.texto) : 0;
+    tokens.push_back(std::move(t));
+    i = j;
+  }
+  return tokens;
+}
+
+bool NumeroEm(const TTokens& tokens, int inicio, double& valor, int& ultimo) {
+  valor = 0;
+  ultimo = inicio;
+  if (inicio < 0 || static_cast<size_t>(inicio) >= tokens.size()) return false;
+  const TToken& t = tokens[static_cast<size_t>(inicio)];
+  if (t.numero) {
+    valor = t.valor;
+    return true;
+  }
+  const TNumeroPorExtenso* n = AcharNumero(t.normal);
+  if (n == nullptr) return false;
+  valor = n->valor;
+  const size_t proximo = static_cast<size_t>(inicio) + 2;
+  if (valor >= 20 && Inteiro(valor) && proximo < tokens.size() && tokens[proximo - 1].normal == "E") {
+    // An inner read is never below its own first word, so a first word that is
+    // not smaller cannot give a smaller number: skip it (this also bounds the
+    // recursion on long "vinte e vinte e ..." chains).
+    const TToken& seguinte = tokens[proximo];
+    const TNumeroPorExtenso* m = seguinte.numero ? nullptr : AcharNumero(seguinte.normal);
+    if (seguinte.numero || (m != nullptr && m->valor < valor)) {
+      double v2 = 0;
+      int u2 = 0;
+      if (NumeroEm(tokens, static_cast<int>(proximo), v2, u2) && v2 < valor && v2 >= 1 && Inteiro(v2)) {
+        valor += v2;
+        ultimo = u2;
+      }
+    }
+  }
+  return true;
+}
+
+std::string PedidoTempoParaTexto(const TPedidoTempo& pedido) {
+  std::string r = pedido.comando;
+  r += '\t';
+  r += pedido.quando;
+  r += '\t';
+  r += pedido.texto;
+  return r;
+}
+
+TPedidoTempo TextoParaPedidoTempo(std::string_view texto) {
+  TPedidoTempo p;
+  const size_t tab = texto.find('\t');
+  if (tab == std::string_view::npos) {
+    p.comando = std::string(texto);
+    return p;
+  }
+  p.comando = std::string(texto.substr(0, tab));
+  const std::string_view resto = texto.substr(tab + 1);
+  const size_t tab2 = resto.find('\t');
+  if (tab2 == std::string_view::npos) {
+    p.quando = std::string(resto);
+  } else {
+    p.quando = std::string(resto.substr(0, tab2));
+    p.texto = std::string(resto.substr(tab2 + 1));
+  }
+  return p;
+}
+
+std::string DuracaoPorExtenso(int64_t segundos) {
+  const int64_t partes[3] = {segundos / 3600, (segundos % 3600) / 60, segundos % 60};
+  static constexpr const char* kSingular[3] = {"hora", "minuto", "segundo"};
+  static constexpr const char* kPlural[3] = {"horas", "minutos", "segundos"};
+  std::string textos[3];
+  int n = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (partes[k] <= 0) continue;
+    textos[n++] = partes[k] == 1 ? std::string("1 ") + kSingular[k] : std::to_string(partes[k]) + " " + kPlural[k];
+  }
+  switch (n) {
+    case 0: return "0 segundos";
+    case 1: return textos[0];
+    case 2: return textos[0] + " e " + textos[1];
+    default: return textos[0] + ", " + textos[1] + " e " + textos[2];
+  }
+}
+
+TDiasPedidos DiasPedidos(TTokens& tokens) {
+  TDiasPedidos r;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    TToken& t = tokens[i];
+    if (t.usado) continue;
+    if (t.normal == "AMANHA") {
+      r.amanha = true;
+      t.usado = true;
+    } else if (t.normal == "HOJE") {
+      t.usado = true;
+    } else if (t.normal == "DIARIAMENTE") {
+      r.todoDia = true;
+      t.usado = true;
+    } else if (t.normal == "TODO" || t.normal == "TODOS") {
+      if (NormalEm(tokens, i + 1, {"DIA", "DIAS"})) {
+        r.todoDia = true;
+        t.usado = tokens[i + 1].usado = true;
+        ++i;
+      } else if (Normal(tokens, i + 1, "OS") && Normal(tokens, i + 2, "DIAS")) {
+        r.todoDia = true;
+        t.usado = tokens[i + 1].usado = tokens[i + 2].usado = true;
+        i += 2;
+      }
+    }
+  }
+  return r;
+}
+
+int HoraPedida(TTokens& tokens) {
+  const size_t n = tokens.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (tokens[i].usado) continue;
+    int hora = 0, minutos = 0;
+    size_t fim = i;  // last token of the read
+    const std::string& w = tokens[i].normal;
+    if (w == "MEIO" && Normal(tokens, i + 1, "DIA")) {
+      hora = 12;
+      fim = i + 1;
+    } else if (w == "MEIA" && Normal(tokens, i + 1, "NOITE")) {
+      hora = 0;
+      fim = i + 1;
+    } else {
+      if (w != "AS" && w != "PRAS" && w != "PELAS") continue;
+      double v = 0;
+      int ultimo = 0;
+      if (!NumeroEm(tokens, static_cast<int>(i + 1), v, ultimo) || !Inteiro(v) || v < 0 || v > 23) continue;
+      hora = static_cast<int>(v);
+      size_t j = static_cast<size_t>(ultimo) + 1;
+      if (NormalEm(tokens, j, kMarcaHora)) ++j;
+      if (j < n && tokens[j].numero && tokens[j].valor < 60) {
+        minutos = static_cast<int>(ArredondarParaInt64(tokens[j].valor));
+        ++j;
+        if (NormalEm(tokens, j, kMarcaMinuto)) ++j;
+      } else if (Normal(tokens, j, "E") && NormalEm(tokens, j + 1, {"MEIA", "MEIO"})) {
+        minutos = 30;
+        j += 2;
+      } else if (Normal(tokens, j, "E") && NumeroEm(tokens, static_cast<int>(j + 1), v, ultimo) && v >= 1 && v < 60) {
+        minutos = static_cast<int>(ArredondarParaInt64(v));
+        j = static_cast<size_t>(ultimo) + 1;
+        if (NormalEm(tokens, j, kMarcaMinuto)) ++j;
+      }
+      if (NormalEm(tokens, j, {"DA", "DE"}) && j + 1 < n) {
+        const std::string& parte = tokens[j + 1].normal;
+        if (parte == "TARDE" || parte == "NOITE") {
+          if (hora >= 1 && hora <= 11)
+            hora += 12;
+          else if (hora == 12 && parte == "NOITE")
+            hora = 0;
+          j += 2;
+        } else if (parte == "MANHA" || parte == "MADRUGADA") {
+          j += 2;
+        }
+      }
+      fim = j - 1;
+    }
+    for (size_t k = i; k <= fim && k < n; ++k) tokens[k].usado = true;
+    if (i > 0 && Em(tokens[i - 1].normal, kIntroRelogio)) tokens[i - 1].usado = true;
+    return hora * 60 + minutos;
+  }
+  return -1;
+}
+
+int64_t DuracaoPedida(TTokens& tokens, bool numeroSolto) {
+  const size_t n = tokens.size();
+  for (size_t inicio = 0; inicio < n; ++inicio) {
+    if (tokens[inicio].usado) continue;
+    double total = 0;
+    double ultimaUnidade = 0;
+    bool somou = false;
+    size_t j = inicio;
+    while (j < n) {
+      if (tokens[j].usado) break;
+      double v = 0;
+      int ultimo = 0;
+      if (!NumeroEm(tokens, static_cast<int>(j), v, ultimo)) break;
+      const size_t depois = static_cast<size_t>(ultimo) + 1;
+      double unidade = 0;
+      size_t fim = static_cast<size_t>(ultimo);
+      const int64_t daPalavra = depois < n ? SegundosDaUnidade(tokens[depois].normal) : 0;
+      if (daPalavra > 0) {
+        unidade = static_cast<double>(daPalavra);
+        fim = depois;
+      } else if (ultimaUnidade > 1 && tokens[j].numero) {
+        unidade = ultimaUnidade / 60;  // "1 hora 30": the bare number is in the next smaller unit
+      } else {
+        break;
+      }
+      total += v * unidade;
+      ultimaUnidade = unidade;
+      somou = true;
+      for (size_t k = j; k <= fim; ++k) tokens[k].usado = true;
+      j = fim + 1;
+      if (Normal(tokens, j, "E") && NormalEm(tokens, j + 1, {"MEIA", "MEIO"})) {
+        total += ultimaUnidade / 2;
+        tokens[j].usado = tokens[j + 1].usado = true;
+        j += 2;
+      } else if (Normal(tokens, j, "E") && NumeroEm(tokens, static_cast<int>(j + 1), v, ultimo)) {
+        tokens[j].usado = true;
+        ++j;
+      }
+    }
+    if (somou) {
+      ConsumirIntroducao(tokens, inicio);
+      return ArredondarParaInt64(total);
+    }
+  }
+  if (numeroSolto) {
+    for (size_t i = 0; i < n; ++i) {
+      if (tokens[i].usado || !tokens[i].numero) continue;
+      tokens[i].usado = true;
+      ConsumirIntroducao(tokens, i);
+      return ArredondarParaInt64(60 * tokens[i].valor);
+    }
+  }
+  return -1;
+}
+
+bool SairPedido(const TTokens& tokens) {
+  const size_t n = tokens.size();
+  for (size_t i = 0; i < n; ++i) {
+    const std::string& w = tokens[i].normal;
+    if (Em(w, kFecharPrograma)) {
+      if (i > 0 && Em(tokens[i - 1].normal, {"SE", "TE"})) return true;
+      if (NormalEm(tokens, i + 1, {"SE", "VOCE", "VC", "TE", "SOZINHA"})) return true;
+      if (NormalEm(tokens, i + 1, kPrograma)) return true;
+      if (NormalEm(tokens, i + 1, {"O", "ESSE", "ESTE", "SEU", "TEU", "A"}) && NormalEm(tokens, i + 2, kPrograma))
+        return true;
+    }
+    if (Em(w, kSair) && NormalEm(tokens, i + 1, {"DO", "DA", "DESSE", "DESTE"}) && NormalEm(tokens, i + 2, kPrograma))
+      return true;
+  }
+  return false;
+}
+
+std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
+  const size_t n = tokens.size();
+  size_t ini = 0;
+  while (ini < n) {
+    const TToken& t = tokens[ini];
+    if (t.usado || Em(t.normal, kEnchimento) || Em(t.normal, kCriar)) {
+      ++ini;
+      continue;
+    }
+    if (Em(t.normal, kLigacao)) ++ini;
+    break;
+  }
+  while (ini < n && (tokens[ini].usado || Em(tokens[ini].normal, kLigacao))) ++ini;
+  size_t fim = n;  // one past the last token kept
+  while (fim > ini && (tokens[fim - 1].usado || Em(tokens[fim - 1].normal, kCortesia))) --fim;
+  if (ini >= fim) return {};
+
+  std::string r;
+  size_t anterior = n;  // index of the last token written
+  for (size_t k = ini; k < fim; ++k) {
+    const TToken& t = tokens[k];
+    if (t.usado) continue;
+    if (anterior != n) {
+      if (anterior + 1 == k) {
+        // Bytes between the two tokens, as typed (keeps commas). Control
+        // characters become blanks: a tab would split the request's text form
+        // and a line break the datagram.
+        const size_t de = static_cast<size_t>(tokens[anterior].fim);
+        const size_t ate = static_cast<size_t>(t.inicio) - 1;
+        if (ate > de && ate <= frase.size())
+          for (char c : frase.substr(de, ate - de)) r += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+      } else {
+        r += ' ';
+      }
+    }
+    r += t.texto;
+    anterior = k;
+  }
+  std::string aparado(Aparar(r));
+  if (aparado.empty()) return aparado;
+  // Upper-case the first character, which may take several bytes.
+  size_t tam = 1;
+  const unsigned char c = static_cast<unsigned char>(aparado[0]);
+  if (c >= 0xF0)
+    tam = 4;
+  else if (c >= 0xE0)
+    tam = 3;
+  else if (c >= 0xC0)
+    tam = 2;
+  tam = std::min(tam, aparado.size());
+  for (size_t k = 1; k < tam; ++k)
+    if ((static_cast<unsigned char>(aparado[k]) & 0xC0) != 0x80) tam = k;
+  if (c >= 0x80 && c < 0xC0) return aparado;  // a stray continuation byte: leave it as typed
+  return MaiusculasUnicode(std::string_view(aparado).substr(0, tam)) + aparado.substr(tam);
+}
+
+bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHora& agora) {
+  pedido = {};
+  TTokens tokens = TokensDoTexto(frase);
+  if (tokens.empty()) return false;
+
+  const bool negacao = Existe(tokens, {"NAO", "NEM"});
+  const bool desligar = Existe(tokens, kDesligar) && Existe(tokens, kComputador);
+  const bool computador = Existe(tokens, kComputador);
+  if ((Existe(tokens, kCancelar) && (Existe(tokens, "DESLIGAMENTO") || computador)) ||
+      (negacao && Existe(tokens, kDesligar) && (computador || Existe(tokens, "MAIS")))) {
+    pedido.acao = "desligar_cancela";
+    pedido.comando = "DESLIGAR CANCELA";
+    return true;
+  }
+  if (negacao || !EhPedido(frase)) return false;
+
+  const bool timer = Existe(tokens, kTimer);
+  bool lembrete = Existe(tokens, kLembrar);
+  for (size_t i = 0; !lembrete && i + 1 < tokens.size(); ++i)
+    lembrete = tokens[i].normal == "ME" && Em(tokens[i + 1].normal, kChamar);
+  bool sair = false;
+  if (!desligar && SairPedido(tokens)) {
+    std::string janelas, acaoJanela;
+    JanelaPedida(frase, janelas, acaoJanela);
+    sair = acaoJanela.empty();
+  }
+  if (!timer && !lembrete && !desligar && !sair) return false;
+
+  const TDiasPedidos dias = DiasPedidos(tokens);
+  const int hora = HoraPedida(tokens);
+  int64_t duracao = -1;
+  if (hora < 0) duracao = DuracaoPedida(tokens, timer);
+  // Seconds travel as 32-bit signed numbers; anything longer is no request we can carry.
+  if (duracao > std::numeric_limits<int32_t>::max()) return false;
+
+  const double agoraSeg = SegundosLocais(agora);
+  const TDataHora hoje = InicioDoDia(agora);
+  // Minutes rounded up from 59.5 can reach 24:00, which is 00:00 of the next day.
+  const int diasDaHora = hora >= 0 ? hora / 1440 : 0;
+  const int relogio = hora >= 0 ? hora % 1440 : -1;
+
+  if (desligar || sair) {
+    pedido.acao = desligar ? "desligar" : "sair";
+    int64_t atraso = 0;
+    if (hora >= 0) {
+      double alvo = SegundosLocais(hoje) + hora * 60.0 + (dias.amanha ? kSegundosPorDia : 0);
+      while (alvo <= agoraSeg) alvo += kSegundosPorDia;
+      atraso = static_cast<int64_t>(std::floor(alvo - agoraSeg));
+      pedido.quando = "às " + TextoDoRelogio(relogio);
+    } else if (duracao > 0) {
+      atraso = duracao;
+      pedido.quando = "daqui a " + DuracaoPorExtenso(duracao);
+    } else {
+      pedido.quando = "agora";
+    }
+    pedido.comando = (desligar ? "DESLIGAR " : "SAIR ") + std::to_string(atraso);
+    return true;
+  }
+
+  if (timer && !lembrete && hora < 0) {
+    if (duracao <= 0) {
+      if (!Existe(tokens, kCriar)) return Falso(pedido);
+      pedido.acao = "abrir_lembretes";
+      return true;
+    }
+    pedido.acao = "criar_timer";
+    pedido.quando = DuracaoPorExtenso(duracao);
+    pedido.texto = TextoDoLembrete(frase, tokens);
+    pedido.comando = "LEMBRETE TIMER " + std::to_string(duracao);
+    if (!pedido.texto.empty()) pedido.comando += " " + pedido.texto;
+    return true;
+  }
+
+  pedido.texto = TextoDoLembrete(frase, tokens);
+  if (hora >= 0) {
+    TDataHora data = SomarDias(hoje, (dias.amanha ? 1 : 0) + diasDaHora);
+    if (!dias.todoDia && SegundosLocais(data) + relogio * 60.0 <= agoraSeg) data = SomarDias(data, 1);
+    pedido.acao = "criar_lembrete";
+    const std::string textoRelogio = TextoDoRelogio(relogio);
+    if (dias.todoDia)
+      pedido.quando = "todo dia às " + textoRelogio;
+    else if (DiasDesdeEpoca(data.ano, data.mes, data.dia) > DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia))
+      pedido.quando = "amanhã às " + textoRelogio;
+    else
+      pedido.quando = "às " + textoRelogio;
+    pedido.comando = "LEMBRETE SALVAR { \"id\" : 0, \"texto\" : " + TextoJson(pedido.texto) + ", \"hora\" : \"" + textoRelogio +
+                     "\", \"repetir\" : \"" + (dias.todoDia ? "todo_dia" : "uma_vez") + "\", \"data\" : \"" +
+                     TextoDaData(data) + "\" }";
+    return true;
+  }
+  if (duracao > 0) {
+    pedido.acao = "criar_lembrete";
+    pedido.quando = "daqui a " + DuracaoPorExtenso(duracao);
+    pedido.comando = "LEMBRETE DAQUI " + MinutosComTresCasas(duracao);
+    if (!pedido.texto.empty()) pedido.comando += " " + pedido.texto;
+    return true;
+  }
+  if (Existe(tokens, "ME") || Existe(tokens, kCriar)) {
+    pedido.acao = "lembrete_quando";
+    return true;
+  }
+  return Falso(pedido);
+}
+
+bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido) { return LerPedidoTempo(frase, pedido, AgoraLocal()); }
+
+}  // namespace zelu
