@@ -1,0 +1,660 @@
+#include "rede/ZeluRede.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "base/Unicode.h"
+
+// The hot loops get an AVX2 copy picked at load time; lanes are always
+// independent outputs, so both copies give the same bits.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(ZELU_REDE_SEM_CLONES)
+#define ZELU_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define ZELU_CLONES
+#endif
+
+namespace zelu {
+
+namespace {
+
+constexpr int32_t kBaldes = TRede::NumBaldes;
+constexpr int32_t kOcultos = TRede::NumOcultos;
+constexpr int64_t kCabecalho = 20;
+
+struct TAbreviacao {
+  std::string_view de;
+  std::string_view para;
+};
+
+constexpr TAbreviacao kAbreviacoes[] = {
+    {"VC", "VOCE"},      {"VCS", "VOCES"},    {"CE", "VOCE"},       {"OCE", "VOCE"},
+    {"VOCEH", "VOCE"},   {"TA", "ESTA"},      {"TAH", "ESTA"},      {"TAS", "ESTA"},
+    {"TO", "ESTOU"},     {"TOU", "ESTOU"},    {"TAVA", "ESTAVA"},   {"Q", "QUE"},
+    {"OQ", "O QUE"},     {"OQUE", "O QUE"},   {"PQ", "PORQUE"},     {"PORQ", "PORQUE"},
+    {"PRA", "PARA"},     {"PRO", "PARA O"},   {"PROS", "PARA OS"},  {"N", "NAO"},
+    {"NAUM", "NAO"},     {"NN", "NAO"},       {"S", "SIM"},         {"SS", "SIM"},
+    {"BLZ", "BELEZA"},   {"OBG", "OBRIGADO"}, {"OBRIGADA", "OBRIGADO"},
+    {"VLW", "VALEU"},    {"TBM", "TAMBEM"},   {"TB", "TAMBEM"},     {"MSM", "MESMO"},
+    {"MT", "MUITO"},     {"MTO", "MUITO"},    {"HJ", "HOJE"},       {"AGR", "AGORA"},
+    {"DPS", "DEPOIS"},   {"CMG", "COMIGO"},   {"CTG", "CONTIGO"},   {"FDS", "FIM DE SEMANA"},
+};
+static_assert(std::size(kAbreviacoes) == 39);
+
+// Second byte of the UTF-8 capitals (all C3 xx) that lose their accent.
+char SemAcento(unsigned char segundo) {
+  switch (segundo) {
+    case 0x80: case 0x81: case 0x82: case 0x83: return 'A';  // À Á Â Ã
+    case 0x89: case 0x8A: return 'E';                        // É Ê
+    case 0x8D: return 'I';                                   // Í
+    case 0x93: case 0x94: case 0x95: return 'O';             // Ó Ô Õ
+    case 0x9A: case 0x9C: return 'U';                        // Ú Ü
+    case 0x87: return 'C';                                   // Ç
+    case 0x91: return 'N';                                   // Ñ
+    default: return 0;
+  }
+}
+
+bool Passa(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '?';
+}
+
+void Dividir(std::string_view texto, TStringArray& saida) {
+  size_t i = 0;
+  while (i < texto.size()) {
+    while (i < texto.size() && texto[i] == ' ') ++i;
+    size_t inicio = i;
+    while (i < texto.size() && texto[i] != ' ') ++i;
+    if (i > inicio) saida.emplace_back(texto.substr(inicio, i - inicio));
+  }
+}
+
+bool Termina(std::string_view s, std::string_view fim) {
+  return s.size() >= fim.size() && s.substr(s.size() - fim.size()) == fim;
+}
+
+// Eight float lanes. Without AVX the compiler splits them in two SSE halves.
+// The helpers taking them are always inlined, so their calling ABI never
+// matters.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef float v8 __attribute__((vector_size(32)));
+
+#define ZELU_DENTRO inline __attribute__((always_inline))
+
+ZELU_DENTRO v8 Ler(const float* p) {
+  v8 v;
+  std::memcpy(&v, p, sizeof(v));
+  return v;
+}
+
+ZELU_DENTRO void Gravar(float* p, const v8& v) { std::memcpy(p, &v, sizeof(v)); }
+
+ZELU_DENTRO v8 Espalhar(float x) { return v8{x, x, x, x, x, x, x, x}; }
+
+ZELU_DENTRO bool BaldeValido(int32_t b) { return b >= 0 && b < kBaldes; }
+
+// Hidden layer: biases plus the weight rows of the features in order, then
+// rectified. Half a row (64 units) at a time stays in registers.
+ZELU_DENTRO void SomarOcultos(const float* pe, const float* vo, const int32_t* b, size_t nb,
+                              float* h) {
+  for (int32_t metade = 0; metade < kOcultos; metade += 64) {
+    v8 a[8];
+    for (int i = 0; i < 8; ++i) a[i] = Ler(vo + metade + 8 * i);
+    for (size_t t = 0; t < nb; ++t) {
+      if (!BaldeValido(b[t])) continue;
+      const float* w = pe + static_cast<size_t>(b[t]) * kOcultos + metade;
+      for (int i = 0; i < 8; ++i) a[i] = a[i] + Ler(w + 8 * i);
+    }
+    const v8 zero = Espalhar(0.0f);
+    for (int i = 0; i < 8; ++i) Gravar(h + metade + 8 * i, a[i] < zero ? zero : a[i]);
+  }
+}
+
+// z[k] for M * 8 outputs from k0, summed over the hidden units in j order.
+// A unit at zero adds a zero product, which leaves z unchanged (z is never
+// -0), so only the units in `ativas` are visited.
+template <int M>
+ZELU_DENTRO void BlocoSaidas(const float* h, const int32_t* ativas, int32_t nativas,
+                             const float* ps, size_t passo, const float* vs, int32_t k0, float* z) {
+  v8 a[M];
+  for (int i = 0; i < M; ++i) a[i] = Ler(vs + k0 + 8 * i);
+  for (int32_t t = 0; t < nativas; ++t) {
+    const int32_t j = ativas[t];
+    const v8 hj = Espalhar(h[j]);
+    const float* w = ps + static_cast<size_t>(j) * passo + k0;
+    for (int i = 0; i < M; ++i) a[i] = a[i] + hj * Ler(w + 8 * i);
+  }
+  for (int i = 0; i < M; ++i) Gravar(z + k0 + 8 * i, a[i]);
+}
+
+// The hidden units above zero, in order.
+ZELU_DENTRO int32_t Ativas(const float* h, int32_t* ativas) {
+  int32_t nativas = 0;
+  for (int32_t j = 0; j < kOcultos; ++j)
+    if (h[j] != 0.0f) ativas[nativas++] = j;
+  return nativas;
+}
+
+// Output layer and softmax over n outputs whose weight rows are `passo`
+// floats apart. The outputs past the last full group of eight are summed one
+// by one (rows need not be padded).
+ZELU_DENTRO void Saidas(const float* h, const int32_t* ativas, int32_t nativas, const float* ps,
+                        size_t passo, const float* vs, int32_t n, float* p) {
+  const int32_t cheios = n / 8;
+  int32_t k0 = 0;
+  for (int32_t g = 0; g < cheios;) {
+    switch (std::min<int32_t>(cheios - g, 8)) {
+      case 8: BlocoSaidas<8>(h, ativas, nativas, ps, passo, vs, k0, p); g += 8; k0 += 64; break;
+      case 7: BlocoSaidas<7>(h, ativas, nativas, ps, passo, vs, k0, p); g += 7; k0 += 56; break;
+      case 6: BlocoSaidas<6>(h, ativas, nativas, ps, passo, vs, k0, p); g += 6; k0 += 48; break;
+      case 5: BlocoSaidas<5>(h, ativas, nativas, ps, passo, vs, k0, p); g += 5; k0 += 40; break;
+      case 4: BlocoSaidas<4>(h, ativas, nativas, ps, passo, vs, k0, p); g += 4; k0 += 32; break;
+      case 3: BlocoSaidas<3>(h, ativas, nativas, ps, passo, vs, k0, p); g += 3; k0 += 24; break;
+      case 2: BlocoSaidas<2>(h, ativas, nativas, ps, passo, vs, k0, p); g += 2; k0 += 16; break;
+      default: BlocoSaidas<1>(h, ativas, nativas, ps, passo, vs, k0, p); g += 1; k0 += 8; break;
+    }
+  }
+  for (int32_t k = k0; k < n; ++k) {
+    float z = vs[k];
+    for (int32_t t = 0; t < nativas; ++t) {
+      const int32_t j = ativas[t];
+      z = z + h[j] * ps[static_cast<size_t>(j) * passo + k];
+    }
+    p[k] = z;
+  }
+
+  float maior = -1e30f;
+  for (int32_t k = 0; k < n; ++k)
+    if (p[k] > maior) maior = p[k];
+  for (int32_t k = 0; k < n; ++k) p[k] = std::exp(p[k] - maior);
+  float s = 0.0f;
+  for (int32_t k = 0; k < n; ++k) s = s + p[k];
+  for (int32_t k = 0; k < n; ++k) p[k] = p[k] / s;
+}
+
+ZELU_CLONES void PropagarNucleo(const float* pe, const float* vo, const float* ps, const float* vs,
+                                int32_t n, const int32_t* b, size_t nb, float* h, float* p) {
+  SomarOcultos(pe, vo, b, nb, h);
+  int32_t ativas[kOcultos];
+  const int32_t nativas = Ativas(h, ativas);
+  Saidas(h, ativas, nativas, ps, static_cast<size_t>(n), vs, n, p);
+}
+
+typedef int32_t i8 __attribute__((vector_size(32)));
+
+// 8 x 8 transpose: c[m][i] = r[i][m].
+ZELU_DENTRO void Transpor(const v8* r, v8* c) {
+  const v8 t0 = __builtin_shuffle(r[0], r[1], i8{0, 8, 1, 9, 4, 12, 5, 13});
+  const v8 t1 = __builtin_shuffle(r[0], r[1], i8{2, 10, 3, 11, 6, 14, 7, 15});
+  const v8 t2 = __builtin_shuffle(r[2], r[3], i8{0, 8, 1, 9, 4, 12, 5, 13});
+  const v8 t3 = __builtin_shuffle(r[2], r[3], i8{2, 10, 3, 11, 6, 14, 7, 15});
+  const v8 t4 = __builtin_shuffle(r[4], r[5], i8{0, 8, 1, 9, 4, 12, 5, 13});
+  const v8 t5 = __builtin_shuffle(r[4], r[5], i8{2, 10, 3, 11, 6, 14, 7, 15});
+  const v8 t6 = __builtin_shuffle(r[6], r[7], i8{0, 8, 1, 9, 4, 12, 5, 13});
+  const v8 t7 = __builtin_shuffle(r[6], r[7], i8{2, 10, 3, 11, 6, 14, 7, 15});
+  const i8 baixo = {0, 1, 8, 9, 4, 5, 12, 13}, alto = {2, 3, 10, 11, 6, 7, 14, 15};
+  const v8 u0 = __builtin_shuffle(t0, t2, baixo), u1 = __builtin_shuffle(t0, t2, alto);
+  const v8 u2 = __builtin_shuffle(t1, t3, baixo), u3 = __builtin_shuffle(t1, t3, alto);
+  const v8 u4 = __builtin_shuffle(t4, t6, baixo), u5 = __builtin_shuffle(t4, t6, alto);
+  const v8 u6 = __builtin_shuffle(t5, t7, baixo), u7 = __builtin_shuffle(t5, t7, alto);
+  const i8 primeira = {0, 1, 2, 3, 8, 9, 10, 11}, segunda = {4, 5, 6, 7, 12, 13, 14, 15};
+  c[0] = __builtin_shuffle(u0, u4, primeira);
+  c[4] = __builtin_shuffle(u0, u4, segunda);
+  c[1] = __builtin_shuffle(u1, u5, primeira);
+  c[5] = __builtin_shuffle(u1, u5, segunda);
+  c[2] = __builtin_shuffle(u2, u6, primeira);
+  c[6] = __builtin_shuffle(u2, u6, segunda);
+  c[3] = __builtin_shuffle(u3, u7, primeira);
+  c[7] = __builtin_shuffle(u3, u7, segunda);
+}
+
+// Training state: the output weights live here during training, rows padded
+// to a multiple of eight with zeros (g and the step are 0 there too, so the
+// padding stays 0 and adds nothing).
+struct TTreino {
+  int32_t n = 0;
+  int32_t np = 0;  // n rounded up to eight
+  std::vector<float> ps, vs, p, g, rg, vazia;
+};
+
+ZELU_CLONES void PassoTreino(float r, int32_t y, const int32_t* b, size_t nb, float* pe, float* vo,
+                             TTreino& t) {
+  const int32_t n = t.n;
+  const int32_t np = t.np;
+  float* ps = t.ps.data();
+  float* vs = t.vs.data();
+  float* p = t.p.data();
+  float* g = t.g.data();
+  float* rg = t.rg.data();
+
+  alignas(32) float h[kOcultos];
+  SomarOcultos(pe, vo, b, nb, h);
+  int32_t ativas[kOcultos];
+  const int32_t nativas = Ativas(h, ativas);
+  Saidas(h, ativas, nativas, ps, static_cast<size_t>(np), vs, n, p);
+
+  for (int32_t k = 0; k < n; ++k) g[k] = p[k];
+  g[y] = p[y] - 1.0f;
+  for (int32_t k = 0; k < n; ++k) rg[k] = r * g[k];
+
+  // Hidden error and the output step, eight active units at a time: their
+  // rows are read in blocks of eight outputs and transposed, so each lane sums
+  // its own d[j] in k order over the weights before the step; then the same
+  // block takes its step. Units at zero have d[j] = 0 and a zero step.
+  alignas(32) float d[kOcultos] = {};
+  for (int32_t t0 = 0; t0 < nativas; t0 += 8) {
+    float* linhas[8];
+    v8 hj[8];
+    for (int i = 0; i < 8; ++i) {
+      // Missing lanes of the last group use an empty row: h = 0 keeps it empty.
+      const bool real = t0 + i < nativas;
+      linhas[i] = real ? ps + static_cast<size_t>(ativas[t0 + i]) * np : t.vazia.data();
+      hj[i] = Espalhar(real ? h[ativas[t0 + i]] : 0.0f);
+    }
+    v8 a = Espalhar(0.0f);
+    for (int32_t k0 = 0; k0 < np; k0 += 8) {
+      v8 linha[8], coluna[8];
+      for (int i = 0; i < 8; ++i) linha[i] = Ler(linhas[i] + k0);
+      Transpor(linha, coluna);
+      for (int m = 0; m < 8; ++m) a = a + Espalhar(g[k0 + m]) * coluna[m];
+      const v8 passo = Ler(rg + k0);
+      for (int i = 0; i < 8; ++i) Gravar(linhas[i] + k0, linha[i] - passo * hj[i]);
+    }
+    for (int i = 0; i < 8 && t0 + i < nativas; ++i) d[ativas[t0 + i]] = a[i];
+  }
+  for (int32_t k = 0; k < np; k += 8) Gravar(vs + k, Ler(vs + k) - Ler(rg + k));
+
+  for (int32_t metade = 0; metade < kOcultos; metade += 64) {
+    v8 rd[8];
+    for (int i = 0; i < 8; ++i) rd[i] = Espalhar(r) * Ler(d + metade + 8 * i);
+    for (size_t s = 0; s < nb; ++s) {
+      if (!BaldeValido(b[s])) continue;
+      float* w = pe + static_cast<size_t>(b[s]) * kOcultos + metade;
+      for (int i = 0; i < 8; ++i) Gravar(w + 8 * i, Ler(w + 8 * i) - rd[i]);
+    }
+    for (int i = 0; i < 8; ++i) Gravar(vo + metade + 8 * i, Ler(vo + metade + 8 * i) - rd[i]);
+  }
+}
+
+void PorLE(char* destino, uint32_t v) {
+  for (int i = 0; i < 4; ++i) destino[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+uint32_t DeLE(const char* origem) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(origem[i])) << (8 * i);
+  return v;
+}
+
+bool EscreverTudo(int fd, const void* dados, size_t tamanho) {
+  const char* p = static_cast<const char*>(dados);
+  while (tamanho > 0) {
+    ssize_t n = ::write(fd, p, tamanho);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    tamanho -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool EscreverFloats(int fd, const float* v, size_t quantos) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return EscreverTudo(fd, v, quantos * sizeof(float));
+  } else {
+    char bloco[4096];
+    size_t i = 0;
+    while (i < quantos) {
+      size_t m = std::min(quantos - i, sizeof(bloco) / 4);
+      for (size_t t = 0; t < m; ++t) PorLE(bloco + 4 * t, std::bit_cast<uint32_t>(v[i + t]));
+      if (!EscreverTudo(fd, bloco, m * 4)) return false;
+      i += m;
+    }
+    return true;
+  }
+}
+
+void LerFloats(const char* origem, float* v, size_t quantos) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(v, origem, quantos * sizeof(float));
+  } else {
+    for (size_t i = 0; i < quantos; ++i) v[i] = std::bit_cast<float>(DeLE(origem + 4 * i));
+  }
+}
+
+}  // namespace
+
+std::string Normalizar(std::string_view frase) {
+  std::string maiusculas = MaiusculasUnicode(Aparar(frase));
+
+  std::string plano;
+  plano.reserve(maiusculas.size());
+  for (size_t i = 0; i < maiusculas.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(maiusculas[i]);
+    if (c == 0xC3 && i + 1 < maiusculas.size()) {
+      char letra = SemAcento(static_cast<unsigned char>(maiusculas[i + 1]));
+      if (letra != 0) {
+        plano.push_back(letra);
+        ++i;
+        continue;
+      }
+    }
+    plano.push_back(static_cast<char>(c));
+  }
+
+  std::string filtrado;
+  filtrado.reserve(plano.size() * 2);
+  int repeticoes = 0;
+  for (char ch : plano) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (!Passa(c)) {
+      if (!filtrado.empty() && filtrado.back() != ' ') filtrado.push_back(' ');
+      repeticoes = 0;
+      continue;
+    }
+    if (!filtrado.empty() && filtrado.back() == ch)
+      ++repeticoes;
+    else
+      repeticoes = 0;
+    if (repeticoes >= 2) continue;
+    if (ch == '?') {
+      if (!filtrado.empty() && filtrado.back() != ' ') filtrado.push_back(' ');
+      filtrado += "? ";
+    } else {
+      filtrado.push_back(ch);
+    }
+  }
+
+  TStringArray palavras;
+  Dividir(filtrado, palavras);
+
+  std::string resultado;
+  resultado.reserve(filtrado.size() + 16);
+  for (std::string& w : palavras) {
+    while (w.size() >= 3 && w[w.size() - 1] == w[w.size() - 2] && w.back() != 'R' && w.back() != 'S')
+      w.pop_back();
+    std::string_view v = w;
+    if (v.substr(0, 4) == "HAHA" || v.substr(0, 4) == "HEHE" || v.substr(0, 4) == "RSRS" ||
+        v.substr(0, 4) == "HUHU")
+      v = "RISO";
+    for (const TAbreviacao& a : kAbreviacoes) {
+      if (a.de == v) {
+        v = a.para;
+        break;
+      }
+    }
+    if (!resultado.empty()) resultado.push_back(' ');
+    resultado += v;
+  }
+  return resultado;
+}
+
+TStringArray Separar(std::string_view frase) {
+  TStringArray palavras;
+  Dividir(Normalizar(frase), palavras);
+  return palavras;
+}
+
+std::string Radical(std::string_view palavra) {
+  std::string_view w = palavra;
+  if (w.size() > 4 && w.back() == 'S') w.remove_suffix(1);
+  for (std::string_view sufixo : {"ZINHA", "ZINHO", "INHA", "INHO"}) {
+    if (w.size() > sufixo.size() + 2 && Termina(w, sufixo)) {
+      w.remove_suffix(sufixo.size());
+      break;
+    }
+  }
+  if (w.size() > 3 && (w.back() == 'A' || w.back() == 'E' || w.back() == 'O')) w.remove_suffix(1);
+  if (w.size() < 3) return {};
+  return std::string(w);
+}
+
+TTracos Tracos(std::string_view frase) {
+  const TStringArray palavras = Separar(frase);
+  // The feature strings go one after another into one buffer and are sorted
+  // as views into it.
+  std::string texto;
+  std::vector<std::pair<uint32_t, uint32_t>> partes;  // start, length
+  size_t letras = 0;
+  for (const std::string& w : palavras) letras += w.size();
+  texto.reserve(letras * 24 + palavras.size() * 8 + 16);
+  partes.reserve(letras + palavras.size() * 4);
+  auto juntar = [&](std::initializer_list<std::string_view> pedacos) {
+    const size_t inicio = texto.size();
+    for (std::string_view p : pedacos) texto += p;
+    partes.emplace_back(static_cast<uint32_t>(inicio), static_cast<uint32_t>(texto.size() - inicio));
+  };
+  std::string_view anterior = "^";
+  for (const std::string& w : palavras) {
+    if (w == "?") {
+      juntar({"?"});
+      continue;
+    }
+    juntar({"P:", w});
+    juntar({"D:", anterior, "_", w});
+    const std::string r = Radical(w);
+    if (!r.empty()) juntar({"R:", r});
+    anterior = w;
+    // Trigrams of "#" + w + "#".
+    const std::string_view sw = w;
+    if (sw.size() == 1) {
+      juntar({"L:#", sw, "#"});
+      continue;
+    }
+    juntar({"L:#", sw.substr(0, 2)});
+    for (size_t i = 0; i + 3 <= sw.size(); ++i) juntar({"L:", sw.substr(i, 3)});
+    juntar({"L:", sw.substr(sw.size() - 2), "#"});
+  }
+  // Byte order of the strings, compared first by their first eight bytes as
+  // one number (features hold no NUL, so the zero padding sorts first).
+  struct TChave {
+    uint64_t prefixo;
+    std::string_view texto;
+    bool operator<(const TChave& o) const {
+      if (prefixo != o.prefixo) return prefixo < o.prefixo;
+      return texto.substr(std::min<size_t>(8, texto.size())) <
+             o.texto.substr(std::min<size_t>(8, o.texto.size()));
+    }
+    bool operator==(const TChave& o) const { return prefixo == o.prefixo && texto == o.texto; }
+  };
+  std::vector<TChave> chaves;
+  chaves.reserve(partes.size());
+  for (const auto& [inicio, tamanho] : partes) {
+    std::string_view v(texto.data() + inicio, tamanho);
+    uint64_t prefixo = 0;
+    for (size_t i = 0; i < 8; ++i)
+      prefixo = (prefixo << 8) | (i < v.size() ? static_cast<unsigned char>(v[i]) : 0u);
+    chaves.push_back({prefixo, v});
+  }
+  std::sort(chaves.begin(), chaves.end());
+  chaves.erase(std::unique(chaves.begin(), chaves.end()), chaves.end());
+  TTracos tracos;
+  tracos.reserve(chaves.size());
+  for (const TChave& c : chaves) tracos.push_back(Balde(c.texto));
+  return tracos;
+}
+
+int32_t Balde(std::string_view traco) {
+  uint32_t v = 2166136261u;
+  for (char c : traco) {
+    v ^= static_cast<unsigned char>(c);
+    v *= 16777619u;
+  }
+  return static_cast<int32_t>(v & (kBaldes - 1));
+}
+
+TRede::TRede(int32_t n) : NumIntencoes(std::max<int32_t>(n, 0)), Semente(20261016u) {
+  const size_t saidas = static_cast<size_t>(NumIntencoes);
+  PesosEntrada.resize(static_cast<size_t>(kBaldes) * kOcultos);
+  PesosSaida.resize(saidas * kOcultos);
+  ViesSaida.assign(saidas, 0.0f);
+  for (float& w : PesosEntrada) w = ProximoAleatorio() * 0.08f;
+  for (float& w : PesosSaida) w = ProximoAleatorio() * 0.25f;
+  ViesOculto.fill(0.01f);
+}
+
+float TRede::ProximoAleatorio() {
+  Semente = Semente * 1664525u + 1013904223u;
+  // 24 bits times 2^-23, minus 1: exact in a float.
+  return static_cast<float>(Semente >> 8) * 0x1p-23f - 1.0f;
+}
+
+void TRede::Propagar(const TTracos& t, float* oculto, float* prob) const {
+  PropagarNucleo(PesosEntrada.data(), ViesOculto.data(), PesosSaida.data(), ViesSaida.data(),
+                 NumIntencoes, t.data(), t.size(), oculto, prob);
+}
+
+int32_t TRede::Prever(const TTracos& t, float& melhor, float& segunda,
+                      int32_t& indiceSegunda) const {
+  float oculto[kOcultos];
+  rascunhoProb_.resize(static_cast<size_t>(NumIntencoes));
+  Propagar(t, oculto, rascunhoProb_.data());
+  melhor = -1.0f;
+  segunda = -1.0f;
+  indiceSegunda = -1;
+  int32_t resultado = 0;
+  for (int32_t k = 0; k < NumIntencoes; ++k) {
+    const float pk = rascunhoProb_[static_cast<size_t>(k)];
+    if (pk > melhor) {
+      segunda = melhor;
+      indiceSegunda = melhor >= 0.0f ? resultado : -1;
+      melhor = pk;
+      resultado = k;
+    } else if (pk > segunda) {
+      segunda = pk;
+      indiceSegunda = k;
+    }
+  }
+  return resultado;
+}
+
+void TRede::Treinar(const std::vector<TTracos>& amostras, const std::vector<int32_t>& rotulos,
+                    int32_t epocas) {
+  const int32_t n = NumIntencoes;
+  const size_t total = std::min(amostras.size(), rotulos.size());
+  if (n <= 0 || total == 0 || epocas <= 0) return;
+
+  // Every buffer is sized here once; the loop over samples allocates nothing.
+  TTreino t;
+  t.n = n;
+  t.np = (n + 7) / 8 * 8;
+  const size_t sn = static_cast<size_t>(n), snp = static_cast<size_t>(t.np);
+  t.ps.assign(snp * kOcultos, 0.0f);
+  t.vs.assign(snp, 0.0f);
+  t.p.assign(snp, 0.0f);
+  t.g.assign(snp, 0.0f);
+  t.rg.assign(snp, 0.0f);
+  t.vazia.assign(snp, 0.0f);
+  for (size_t j = 0; j < kOcultos; ++j)
+    for (size_t k = 0; k < sn; ++k) t.ps[j * snp + k] = PesosSaida[j * sn + k];
+  std::copy(ViesSaida.begin(), ViesSaida.end(), t.vs.begin());
+
+  std::vector<int32_t> ordem(total);
+  for (size_t i = 0; i < total; ++i) ordem[i] = static_cast<int32_t>(i);
+
+  for (int32_t e = 0; e < epocas; ++e) {
+    const float r = 0.08f / (1.0f + 0.04f * static_cast<float>(e));
+    for (size_t i = total - 1; i >= 1; --i) {
+      const float x = ProximoAleatorio();
+      size_t j = static_cast<size_t>((x + 1.0f) * 0.5f * static_cast<float>(i + 1));
+      if (j > i) j = i;
+      std::swap(ordem[i], ordem[j]);
+    }
+    for (size_t pos = 0; pos < total; ++pos) {
+      const size_t s = static_cast<size_t>(ordem[pos]);
+      const int32_t y = rotulos[s];
+      if (y < 0 || y >= n) continue;
+      const TTracos& amostra = amostras[s];
+      PassoTreino(r, y, amostra.data(), amostra.size(), PesosEntrada.data(), ViesOculto.data(), t);
+    }
+  }
+
+  for (size_t j = 0; j < kOcultos; ++j)
+    for (size_t k = 0; k < sn; ++k) PesosSaida[j * sn + k] = t.ps[j * snp + k];
+  std::copy(t.vs.begin(), t.vs.begin() + n, ViesSaida.begin());
+}
+
+int64_t TRede::TamanhoArquivo(int32_t n) {
+  const int64_t saidas = std::max<int32_t>(n, 0);
+  return kCabecalho + 4 * (int64_t{kBaldes} * kOcultos + kOcultos + kOcultos * saidas + saidas);
+}
+
+void TRede::Salvar(const std::string& arquivo, uint32_t chave) const noexcept {
+  try {
+    std::string modelo = arquivo + ".tmpXXXXXX";
+    int fd = mkstemp(modelo.data());
+    if (fd < 0) return;
+    char cabecalho[kCabecalho];
+    PorLE(cabecalho + 0, Magica);
+    PorLE(cabecalho + 4, chave);
+    PorLE(cabecalho + 8, static_cast<uint32_t>(kBaldes));
+    PorLE(cabecalho + 12, static_cast<uint32_t>(kOcultos));
+    PorLE(cabecalho + 16, static_cast<uint32_t>(NumIntencoes));
+    bool ok = EscreverTudo(fd, cabecalho, sizeof(cabecalho)) &&
+              EscreverFloats(fd, PesosEntrada.data(), PesosEntrada.size()) &&
+              EscreverFloats(fd, ViesOculto.data(), ViesOculto.size()) &&
+              EscreverFloats(fd, PesosSaida.data(), PesosSaida.size()) &&
+              EscreverFloats(fd, ViesSaida.data(), ViesSaida.size());
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok) ::fchmod(fd, 0644);
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(modelo.c_str(), arquivo.c_str()) != 0) ok = false;
+    if (!ok) std::remove(modelo.c_str());
+  } catch (...) {
+  }
+}
+
+bool TRede::Carregar(const std::string& arquivo, uint32_t chave) noexcept {
+  try {
+    const int64_t esperado =
+        kCabecalho + 4 * static_cast<int64_t>(PesosEntrada.size() + ViesOculto.size() +
+                                              PesosSaida.size() + ViesSaida.size());
+    int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != esperado) {
+      ::close(fd);
+      return false;
+    }
+    // Read the whole file first: a failure half-way must not leave the
+    // network half-loaded, since the caller then trains it afresh.
+    std::vector<char> dados(static_cast<size_t>(esperado));
+    size_t lido = 0;
+    while (lido < dados.size()) {
+      ssize_t m = ::read(fd, dados.data() + lido, dados.size() - lido);
+      if (m < 0 && errno == EINTR) continue;
+      if (m <= 0) break;
+      lido += static_cast<size_t>(m);
+    }
+    ::close(fd);
+    if (lido != dados.size()) return false;
+    const char* p = dados.data();
+    if (DeLE(p) != Magica || DeLE(p + 4) != chave ||
+        static_cast<int32_t>(DeLE(p + 8)) != kBaldes ||
+        static_cast<int32_t>(DeLE(p + 12)) != kOcultos ||
+        static_cast<int32_t>(DeLE(p + 16)) != NumIntencoes)
+      return false;
+    p += kCabecalho;
+    LerFloats(p, PesosEntrada.data(), PesosEntrada.size());
+    p += 4 * PesosEntrada.size();
+    LerFloats(p, ViesOculto.data(), ViesOculto.size());
+    p += 4 * ViesOculto.size();
+    LerFloats(p, PesosSaida.data(), PesosSaida.size());
+    p += 4 * PesosSaida.size();
+    LerFloats(p, ViesSaida.data(), ViesSaida.size());
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace zelu
