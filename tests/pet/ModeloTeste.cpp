@@ -1,0 +1,281 @@
+#include "Calendario.h"
+#include "Ferramentas.h"
+#include "FilaPedidos.h"
+#include "Lembretes.h"
+#include "Loja.h"
+#include "Vencimentos.h"
+
+#include <gtest/gtest.h>
+
+namespace zelu::pet {
+namespace {
+
+double Em(int ano, int mes, int dia, int hora, int minuto) {
+  return static_cast<double>(DiasDeCivil(ano, mes, dia)) * 86400 + hora * 3600 + minuto * 60;
+}
+
+TLembrete Lembrete(std::string repetir, std::string hora, std::string data = {}, std::vector<int> dias = {}) {
+  TLembrete l;
+  l.repetir = std::move(repetir);
+  l.hora = std::move(hora);
+  l.data = std::move(data);
+  if (l.repetir == "semana") l.semana = dias;
+  if (l.repetir == "mes") l.mes = dias;
+  return l;
+}
+
+TEST(Lembretes, ProximoToquePelaRegra) {
+  struct Caso {
+    const char* nome;
+    TLembrete l;
+    double agora;
+    double esperado;
+  };
+  const double quarta10h = Em(2027, 2, 10, 10, 0);  // 2027-02-10 is a Wednesday
+  const Caso casos[] = {
+      {"uma vez, hora passada hoje: amanha", Lembrete("uma_vez", "09:00", "2027-02-10"), quarta10h,
+       Em(2027, 2, 11, 9, 0)},
+      {"uma vez, hora ainda por vir hoje", Lembrete("uma_vez", "18:30", "2027-02-10"), quarta10h,
+       Em(2027, 2, 10, 18, 30)},
+      {"uma vez, data futura mantida", Lembrete("uma_vez", "08:00", "2027-03-01"), quarta10h, Em(2027, 3, 1, 8, 0)},
+      {"uma vez, data velha: hoje na hora", Lembrete("uma_vez", "20:00", "2026-01-01"), quarta10h,
+       Em(2027, 2, 10, 20, 0)},
+      {"exatamente agora nao conta", Lembrete("todo_dia", "10:00"), quarta10h, Em(2027, 2, 11, 10, 0)},
+      {"semana: seg e qua, depois da hora de quarta", Lembrete("semana", "09:00", {}, {1, 3}), quarta10h,
+       Em(2027, 2, 15, 9, 0)},
+      {"semana vazia nunca toca", Lembrete("semana", "09:00"), quarta10h, 0},
+      {"dia 31 em fevereiro: ultimo dia", Lembrete("mes", "07:00", {}, {31}), quarta10h, Em(2027, 2, 28, 7, 0)},
+      {"dia 30 em fevereiro bissexto", Lembrete("mes", "07:00", {}, {30}), Em(2028, 2, 1, 0, 0),
+       Em(2028, 2, 29, 7, 0)},
+      {"dia 31 em abril, vindo de 31 de marco", Lembrete("mes", "07:00", {}, {31}), Em(2027, 3, 31, 8, 0),
+       Em(2027, 4, 30, 7, 0)},
+      {"o dia mais cedo dos listados", Lembrete("mes", "07:00", {}, {20, 12}), quarta10h, Em(2027, 2, 12, 7, 0)},
+      {"hora invalida nunca toca", Lembrete("todo_dia", "25:00"), quarta10h, 0},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TLembretes::ProximoToque(c.l, c.agora), c.esperado) << c.nome;
+}
+
+TEST(Lembretes, SalvarDeUmaVezPassadaVaiParaAmanhaETocaUmaVez) {
+  TLembretes ls;
+  const double agora = Em(2027, 2, 10, 20, 0);
+  ASSERT_TRUE(ls.Executar(R"(SALVAR {"id":0,"texto":"  Ligar  ","hora":"19:00","repetir":"uma_vez",)"
+                          R"("data":"2027-02-10","semana":[],"mes":[]})",
+                          agora));
+  const TLembrete& l = ls.Itens().at(0);
+  EXPECT_EQ(l.data, "2027-02-11");
+  EXPECT_EQ(l.texto, "Ligar");
+  EXPECT_EQ(l.proximo, Em(2027, 2, 11, 19, 0));
+
+  EXPECT_TRUE(ls.Avancar(l.proximo - 1).empty());
+  EXPECT_EQ(ls.Avancar(l.proximo), std::vector<int>{l.id});
+  EXPECT_TRUE(ls.Avancar(l.proximo + 1).empty()) << "a ring starts once";
+  EXPECT_EQ(ls.Tocando(), std::vector<int>{l.id});
+  EXPECT_TRUE(ls.Executar("OK " + std::to_string(l.id), l.proximo + 5));
+  EXPECT_TRUE(ls.Tocando().empty());
+  EXPECT_EQ(ls.Itens().at(0).proximo, 0) << "a one-time reminder does not ring again";
+
+  // Edits that cannot be scheduled are refused whole.
+  EXPECT_FALSE(ls.Executar(R"(SALVAR {"id":0,"hora":"7h"})", agora));
+  EXPECT_FALSE(ls.Executar(R"(SALVAR {"id":42,"hora":"07:00"})", agora)) << "unknown id";
+  EXPECT_EQ(ls.Itens().size(), 1u);
+}
+
+TEST(Lembretes, TimerPausaContinuaTocaESoneca) {
+  TLembretes ls;
+  const double t0 = 1000;
+  ASSERT_TRUE(ls.Executar("TIMER 10 Chá", t0));
+  int id = ls.Itens().at(0).id;
+  std::string sid = std::to_string(id);
+  EXPECT_TRUE(ls.Vivo());
+  ls.Avancar(t0 + 4);
+  ASSERT_TRUE(ls.Executar("PAUSAR " + sid, t0 + 4));
+  ls.Avancar(t0 + 100);
+  EXPECT_EQ(ls.PorId(id)->resta, 6) << "a paused timer keeps its time";
+  ASSERT_TRUE(ls.Executar("CONTINUAR " + sid, t0 + 100));
+  EXPECT_TRUE(ls.Avancar(t0 + 105).empty());
+  EXPECT_EQ(ls.Avancar(t0 + 106), std::vector<int>{id});
+  EXPECT_TRUE(ls.PorId(id)->tocando);
+  ASSERT_TRUE(ls.Executar("SONECA " + sid + " 5", t0 + 110));
+  EXPECT_FALSE(ls.PorId(id)->tocando);
+  EXPECT_EQ(ls.Avancar(t0 + 110 + 300), std::vector<int>{id});
+  ASSERT_TRUE(ls.Executar("OK " + sid, t0 + 411));
+  EXPECT_EQ(ls.PorId(id)->estado, "parado");
+  EXPECT_FALSE(ls.Executar("OK " + sid, t0 + 412)) << "nothing rings any more";
+  EXPECT_FALSE(ls.Executar("TIMER 0 nada", t0));
+  EXPECT_FALSE(ls.Executar("PAUSAR 99", t0));
+}
+
+TEST(FilaPedidos, PedirInterrompeEORetomadoContinuaDeOndeParou) {
+  TCatalogo cat;
+  TEstadoPet estado(cat);
+  TFilaPedidos fila(estado, nullptr);
+  ASSERT_TRUE(fila.Enfileirar("estudar", "", "menu", "10:00"));  // 10 s
+  fila.Avancar(4);
+  ASSERT_EQ(fila.AcaoAtual(), "estudar");
+  ASSERT_TRUE(fila.Pedir("banho", "", "conversa", "10:00"));  // 6 s, now
+  fila.Avancar(0);
+  EXPECT_EQ(fila.AcaoAtual(), "banho");
+  ASSERT_EQ(fila.Fila().size(), 1u);
+  EXPECT_TRUE(fila.Fila()[0].pausado);
+  EXPECT_EQ(fila.Fila()[0].motivo, "pausou para tomar banho");
+
+  auto fim = fila.Avancar(6);
+  ASSERT_EQ(fim.size(), 1u);
+  EXPECT_EQ(fim[0].acao, "banho");
+  EXPECT_EQ(estado.Barra("banho"), 100);
+  EXPECT_EQ(fila.AcaoAtual(), "estudar");
+  EXPECT_TRUE(fila.Avancar(5.5).empty()) << "4 of its 10 s were already done";
+  ASSERT_EQ(fila.Avancar(0.5).size(), 1u);
+  EXPECT_EQ(estado.Barra("experiencia"), 18);
+}
+
+TEST(FilaPedidos, PedidosQueNaoPodemSerFeitosSaoPulados) {
+  TCatalogo cat;
+  TEstadoPet estado(cat);
+  TFilaPedidos fila(estado, nullptr);
+  struct Caso {
+    const char* acao;
+    const char* arg;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"trabalhar", "", "precisa estudar antes"},
+      {"jogar", "", "precisa comprar video game na loja"},
+      {"comer", "pizza", "não tem pizza na geladeira"},
+      {"comer", "agua", "não conhece essa comida"},
+      {"remedio", "verde", "não tem injeção verde"},
+      {"roupa", "capa", "não tem essa roupa"},
+      {"renascer", "", "ela está viva"},
+  };
+  for (const auto& c : casos) {
+    ASSERT_TRUE(fila.Enfileirar(c.acao, c.arg, "menu", "10:00"));
+    auto fim = fila.Avancar(0);
+    ASSERT_EQ(fim.size(), 1u) << c.acao;
+    EXPECT_EQ(fim[0].estado, "pulado") << c.acao;
+    EXPECT_EQ(fim[0].motivo, c.motivo) << c.acao;
+  }
+  EXPECT_FALSE(fila.Enfileirar("voar", "", "menu", "10:00"));
+
+  // Nothing named: the most filling food in stock is taken from the fridge.
+  ASSERT_TRUE(fila.Enfileirar("comer", "", "menu", "10:00"));
+  fila.Avancar(0);
+  EXPECT_EQ(fila.Atual()->arg, "banana");
+  EXPECT_EQ(fila.Atual()->texto, "comer banana");
+  EXPECT_EQ(estado.Estoque("banana"), 1);
+}
+
+TEST(FilaPedidos, OrdemCancelamentoEMorte) {
+  TCatalogo cat;
+  TEstadoPet estado(cat);
+  TFilaPedidos fila(estado, nullptr);
+  fila.Enfileirar("sentar", "", "menu", "");
+  fila.Enfileirar("estudar", "", "menu", "");
+  fila.Enfileirar("banho", "", "menu", "");
+  fila.Avancar(0);  // sentar runs; estudar (2) and banho (3) wait
+  ASSERT_EQ(fila.Fila().size(), 2u);
+  EXPECT_TRUE(fila.Subir(3));
+  EXPECT_EQ(fila.Fila()[0].id, 3);
+  EXPECT_FALSE(fila.Subir(3)) << "already first";
+  EXPECT_TRUE(fila.Descer(3));
+  EXPECT_FALSE(fila.Descer(3)) << "already last";
+  EXPECT_TRUE(fila.Cancelar(2));
+  EXPECT_TRUE(fila.Avancar(0).empty()) << "a cancelled request gets no PRONTO";
+  EXPECT_EQ(fila.Feitos().front().estado, "cancelado");
+
+  // Starving: health falls while food is empty, then the pet dies and only
+  // "renascer" goes through.
+  estado.DefinirBarra("comida", 0);
+  estado.DefinirBarra("saude", 1);
+  EXPECT_TRUE(estado.Avancar(10, fila.AcaoAtual()));
+  EXPECT_TRUE(estado.morta);
+  fila.Interromper("ela virou fantasminha");
+  auto fim = fila.Avancar(0);
+  ASSERT_EQ(fim.size(), 1u);
+  EXPECT_EQ(fim[0].estado, "parou");
+  EXPECT_FALSE(fila.Ocupada());
+  fila.Enfileirar("estudar", "", "menu", "");
+  EXPECT_EQ(fila.Avancar(0).at(0).estado, "pulado");
+  fila.Enfileirar("renascer", "", "menu", "");
+  fila.Avancar(0);
+  ASSERT_EQ(fila.Avancar(3).at(0).estado, "feito");
+  EXPECT_FALSE(estado.morta);
+  EXPECT_EQ(estado.Barra("saude"), 100);
+}
+
+TEST(Loja, DinheiroSaiNaHoraEEstoqueChegaDepois) {
+  TCatalogo cat;
+  TEstadoPet estado(cat);
+  TLoja loja(estado);
+  estado.dinheiro = 100;
+  ASSERT_EQ(loja.Comprar("banana:2,pizza:1", 0), "");
+  EXPECT_EQ(estado.dinheiro, 100 - 2 * 5 - 25);
+  EXPECT_TRUE(estado.comprando);
+  EXPECT_EQ(estado.Estoque("banana"), 2);
+  EXPECT_FALSE(loja.Avancar(TLoja::kEntrega - 0.1));
+  EXPECT_TRUE(loja.Avancar(TLoja::kEntrega));
+  EXPECT_EQ(estado.Estoque("banana"), 4);
+  EXPECT_EQ(estado.Estoque("pizza"), 1);
+  EXPECT_FALSE(estado.comprando);
+
+  // Refused orders change nothing; unreadable ones are told apart.
+  EXPECT_EQ(loja.Comprar("esteira:1", 0), "faltam $ 335");
+  EXPECT_EQ(loja.Comprar("banana:1,agua:1", 0), "Água é de graça");
+  EXPECT_EQ(estado.dinheiro, 65);
+  for (const char* ruim : {"", "banana", "banana:0", "banana:x", ":2", "banana:2,", "banana:100"})
+    EXPECT_FALSE(loja.Comprar(ruim, 0).has_value()) << ruim;
+
+  // An activity is bought once, even when named twice.
+  estado.dinheiro = 1000;
+  ASSERT_EQ(loja.Comprar("ioga:1,ioga:3", 0), "");
+  EXPECT_EQ(estado.dinheiro, 800);
+  loja.Avancar(TLoja::kEntrega);
+  EXPECT_EQ(estado.Estoque("ioga"), 1);
+  EXPECT_EQ(loja.Comprar("ioga:1", 0), "já tem Ioga");
+}
+
+TEST(Ferramentas, JanelasSoDaTabela) {
+  struct Caso {
+    const char* texto;
+    std::vector<TAlvo> alvos;
+    int ignorados;
+  };
+  const Caso casos[] = {
+      {"lembretes loja", {{TFerramenta::Lembretes, ""}, {TFerramenta::Loja, ""}}, 0},
+      {"loja comida", {{TFerramenta::Loja, "comida"}}, 0},
+      {"barras contas", {{std::nullopt, ""}, {TFerramenta::Contas, ""}}, 0},
+      {"comida", {}, 1},
+      {"conversa bebida", {{TFerramenta::Conversa, ""}}, 1},
+      {"rastreador atualizar apoie", {}, 3},
+      {"../../bin/sh conversa;rm LOJA", {}, 3},
+  };
+  for (const auto& c : casos) {
+    int ignorados = -1;
+    EXPECT_EQ(LerJanelas(c.texto, &ignorados), c.alvos) << c.texto;
+    EXPECT_EQ(ignorados, c.ignorados) << c.texto;
+  }
+  EXPECT_EQ(LinhaDeComando("/x/ZeluPet", TFerramenta::Loja, 47800, 77, "bebida"),
+            (std::vector<std::string>{"/x/ZeluPet", "--loja", "--pid", "77", "--porta", "47809", "--porta-pet",
+                                      "47808", "--filtro", "bebida"}));
+  EXPECT_EQ(LinhaDeComando("/x/ZeluPet", TFerramenta::Rastreador, 40000, 5),
+            (std::vector<std::string>{"/x/ZeluPet", "--rastreador", "--pid", "5", "--porta", "40000"}));
+}
+
+TEST(Vencimentos, SoAsContasDeHojeAteUmaSemana) {
+  const int64_t hoje = DiasDeCivil(2027, 2, 10);
+  const char* arquivo = R"({"gerado":"2027-02-10 08:00:00","contas":[
+    {"id":1,"descr":"ATRASADA","total":10,"vencimento":"2027-02-09"},
+    {"id":2,"descr":"CONTA DE LUZ","total":1234.5,"vencimento":"2027-02-10"},
+    "lixo",
+    {"id":3,"descr":"AGUA","total":80,"vencimento":"2027-02-17"},
+    {"id":4,"descr":"LONGE","total":1,"vencimento":"2027-02-18"},
+    {"id":5,"descr":"SEM DATA","total":1,"vencimento":"10/02/2027"}]})";
+  auto contas = ContasAVencer(arquivo, hoje);
+  ASSERT_EQ(contas.size(), 2u);
+  EXPECT_EQ(DescreverConta(contas[0]), "CONTA DE LUZ vence hoje (R$ 1.234,50)");
+  EXPECT_EQ(DescreverConta(contas[1]), "AGUA vence em 7 dias (R$ 80,00)");
+  EXPECT_TRUE(ContasAVencer("[1,2]", hoje).empty());
+  EXPECT_TRUE(ContasAVencer("{\"contas\":", hoje).empty());
+}
+
+}  // namespace
+}  // namespace zelu::pet
