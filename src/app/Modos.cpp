@@ -41,7 +41,6 @@ void PrepararCaixas() {
 std::unique_ptr<QApplication> CriarAplicacao(const char* titulo) {
   auto app = std::make_unique<QApplication>(gArgc, gArgv);
   app->setApplicationName(QString::fromUtf8(titulo));
-  app->setApplicationDisplayName(QString::fromUtf8(titulo));
   PrepararCaixas();
   return app;
 }

@@ -1,0 +1,96 @@
+#include "mente/Comum.h"
+
+#include "base/Unicode.h"
+
+namespace zelu::mente {
+
+std::string Aparado(std::string_view s) { return std::string(Aparar(s)); }
+
+std::string MinusculasAscii(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+
+bool ComecaCom(std::string_view s, std::string_view prefixo) { return s.substr(0, prefixo.size()) == prefixo; }
+
+bool TerminaCom(std::string_view s, std::string_view sufixo) {
+  return s.size() >= sufixo.size() && s.substr(s.size() - sufixo.size()) == sufixo;
+}
+
+std::string TrocarTodos(std::string_view s, std::string_view de, std::string_view para) {
+  if (de.empty()) return std::string(s);
+  std::string r;
+  r.reserve(s.size());
+  size_t pos = 0;
+  while (true) {
+    size_t onde = s.find(de, pos);
+    if (onde == std::string_view::npos) break;
+    r.append(s.substr(pos, onde - pos));
+    r.append(para);
+    pos = onde + de.size();
+  }
+  r.append(s.substr(pos));
+  return r;
+}
+
+size_t TamanhoUtf8(unsigned char c) {
+  if (c >= 0xF0 && c <= 0xF7) return 4;
+  if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
+  if (c >= 0xC0) return 2;
+  return 1;
+}
+
+namespace {
+size_t TamanhoPrimeiro(std::string_view s) {
+  size_t n = TamanhoUtf8(static_cast<unsigned char>(s[0]));
+  return n > s.size() ? s.size() : n;
+}
+}  // namespace
+
+std::string PrimeiraMinuscula(std::string_view s) {
+  if (s.empty()) return {};
+  size_t n = TamanhoPrimeiro(s);
+  return MinusculasUnicode(s.substr(0, n)) + std::string(s.substr(n));
+}
+
+std::string Capitalizar(std::string_view s) {
+  if (s.empty()) return {};
+  size_t n = TamanhoPrimeiro(s);
+  return MaiusculasUnicode(s.substr(0, n)) + MinusculasUnicode(s.substr(n));
+}
+
+std::string EntreBrancos(std::string_view s) {
+  std::string r;
+  r.reserve(s.size() + 2);
+  r += ' ';
+  r.append(s);
+  r += ' ';
+  return r;
+}
+
+std::string JuntarComE(const TStringArray& itens) {
+  std::string r;
+  for (size_t i = 0; i < itens.size(); ++i) {
+    if (i > 0) r += (i + 1 == itens.size()) ? " e " : ", ";
+    r += itens[i];
+  }
+  return r;
+}
+
+int64_t Inteiro64(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 9.2e18) return INT64_MAX;
+  if (v <= -9.2e18) return INT64_MIN;
+  return static_cast<int64_t>(v);
+}
+
+std::string TextoInteiro(double v) { return std::to_string(Inteiro64(v)); }
+
+bool IguaisSemCaixa(std::string_view a, std::string_view b) {
+  if (a.size() == b.size() && MinusculasAscii(a) == MinusculasAscii(b)) return true;
+  return MinusculasUnicode(a) == MinusculasUnicode(b);
+}
+
+}  // namespace zelu::mente

@@ -1,0 +1,34 @@
+#pragma once
+
+// Small text helpers shared by the mind's source files.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Tipos.h"
+
+namespace zelu::mente {
+
+std::string Aparado(std::string_view s);
+std::string MinusculasAscii(std::string_view s);
+bool ComecaCom(std::string_view s, std::string_view prefixo);
+bool TerminaCom(std::string_view s, std::string_view sufixo);
+// Every occurrence, left to right, without rescanning what was put in.
+std::string TrocarTodos(std::string_view s, std::string_view de, std::string_view para);
+// Length in bytes of the UTF-8 sequence that starts with this byte (1 for junk).
+size_t TamanhoUtf8(unsigned char c);
+std::string PrimeiraMinuscula(std::string_view s);
+// First character upper-cased, the rest lower-cased.
+std::string Capitalizar(std::string_view s);
+// " s ": a blank on each side.
+std::string EntreBrancos(std::string_view s);
+// "a, b e c"
+std::string JuntarComE(const TStringArray& itens);
+bool IguaisSemCaixa(std::string_view a, std::string_view b);
+// A whole number as int64, saturated at its limits (documents may hold anything); NaN gives 0.
+int64_t Inteiro64(double v);
+// Its decimal text.
+std::string TextoInteiro(double v);
+
+}  // namespace zelu::mente

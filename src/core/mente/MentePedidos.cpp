@@ -1,0 +1,405 @@
+// Requests: the checks on one action, several requests in one message, timed
+// requests and the end of a queued request.
+#include <cmath>
+#include <cstdlib>
+
+#include "base/Unicode.h"
+#include "comandos/ZeluComandos.h"
+#include "comandos/ZeluTempo.h"
+#include "mente/Comum.h"
+#include "mente/ZeluMente.h"
+
+namespace zelu {
+
+using namespace mente;
+
+namespace {
+
+const std::pair<const char*, const char*> kPassos[] = {
+    {"dormir", "dormir"},          {"acordar", "acordar"},
+    {"sentar", "sentar"},          {"estudar", "estudar"},
+    {"trabalhar", "trabalhar"},    {"jogar", "jogar videogame"},
+    {"banho", "tomar banho"},      {"banheiro", "ir ao banheiro"},
+    {"comer", "comer"},            {"beber", "beber"},
+    {"comprar", "comprar"},        {"remedio", "tomar remédio"},
+    {"roupa", "trocar de roupa"},  {"renascer", "renascer"},
+    {"ioga", "fazer ioga"},        {"futebol", "jogar futebol"},
+    {"barra", "fazer barra"},      {"relaxar", "relaxar no sofá"},
+    {"esteira", "andar na esteira"}, {"pula_pula", "pular no pula-pula"}};
+
+const TStringArray kEnchimentos = {"um",        "uma",       "uns",       "umas", "pouco", "pouquinho", "pouquinha",
+                                   "rapidinho", "rapidinha", "agora",     "mesmo", "no",   "na",        "nos",
+                                   "nas",       "pra",       "pro",       "por",  "que",   "comigo",    "de",
+                                   "do",        "da",        "em",        "quietinha"};
+
+const TStringArray kConectivos = {" e depois ", " e então ", " e entao ", " e aí ",  " e ai ", " em seguida ",
+                                  " depois ",   " então ",   " entao ",   " aí ",    " ai ",   " e "};
+
+const TStringArray kMarcasDeDepois = {"DEPOIS", "EM SEGUIDA", "QUANDO TERMINAR", "QUANDO ACABAR", "MAIS TARDE",
+                                      "DAQUI A POUCO"};
+
+bool EhAcao(std::string_view nome) { return EstaEm(NomesDeAcao, nome); }
+
+// Words of three bytes or fewer never count; a longer word matches another
+// when either starts with the other.
+int Pontuacao(const TStringArray& frase, const TStringArray& item) {
+  int pontos = 0;
+  for (const std::string& v : item) {
+    if (v.size() <= 3) continue;
+    for (const std::string& u : frase) {
+      if (u.size() <= 3) continue;
+      if (ComecaCom(u, v) || ComecaCom(v, u)) {
+        ++pontos;
+        break;
+      }
+    }
+  }
+  return pontos;
+}
+
+}  // namespace
+
+int32_t TMente::Estoque(std::string_view id) const { return zelu::Estoque(FEstado, id); }
+
+std::string TMente::NomeDoItem(const TItemCatalogo& o) { return MinusculasUnicode(o.nome); }
+
+std::string TMente::TextoPreco(int64_t n) {
+  const bool negativo = n < 0;
+  // The magnitude of the smallest int64 does not fit an int64.
+  const uint64_t absoluto = negativo ? uint64_t(0) - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  const std::string digitos = std::to_string(absoluto);
+  std::string s;
+  s.reserve(digitos.size() + 3);
+  if (negativo) s += '-';
+  // A dot before the last three digits, and one before the last six when the
+  // text has reached eight characters with the first dot.
+  const size_t tam = digitos.size();
+  const bool milhar = tam > 3;
+  const bool milhao = milhar && tam + 1 >= 8;
+  for (size_t i = 0; i < tam; ++i) {
+    if ((milhar && i == tam - 3) || (milhao && i == tam - 6)) s += '.';
+    s += digitos[i];
+  }
+  return s;
+}
+
+std::optional<TItemCatalogo> TMente::AcharItem(std::string_view frase, const TStringArray& tipos,
+                                               bool soComPreco) const {
+  const TStringArray u = Separar(frase);
+  std::optional<TItemCatalogo> melhor;
+  int melhorPontos = 0;
+  for (const char* lista : kListasDoCatalogo) {
+    for (TItemCatalogo& o : ListaDoCatalogo(FCatalogo, lista)) {
+      if (!tipos.empty() && !EstaEm(tipos, o.TipoOuInjecao())) continue;
+      if (soComPreco && ArredondarPar(o.preco) == 0) continue;
+      const int pontos = Pontuacao(u, Separar(o.nome + " " + TrocarTodos(o.id, "_", " ")));
+      if (pontos > melhorPontos) {
+        melhorPontos = pontos;
+        melhor = std::move(o);
+      }
+    }
+  }
+  return melhor;
+}
+
+std::optional<TItemCatalogo> TMente::AcharRemedio(std::string_view frase) const {
+  if (!FCatalogo.Lista("remedios")) return std::nullopt;
+  const TStringArray palavras = Separar(frase);
+  for (TItemCatalogo& o : ListaDoCatalogo(FCatalogo, "remedios")) {
+    if (!o.temPalavra) continue;
+    const std::string palavra = Normalizar(o.palavra);
+    if (palavra.empty()) continue;
+    for (const std::string& p : palavras)
+      if (ComecaCom(p, palavra)) return std::move(o);
+  }
+  return AcharItem(frase, {"injecao"}, false);
+}
+
+std::optional<TItemCatalogo> TMente::MelhorDoEstoque(const TStringArray& tipos, std::string_view campo) const {
+  const TJson* lista = FCatalogo.Lista("alimentos");
+  if (!lista) return std::nullopt;
+  std::optional<TItemCatalogo> melhor;
+  double maior = -1;
+  for (const TJson& elemento : *lista) {
+    TItemCatalogo o = LerItemCatalogo(elemento);
+    if (!EstaEm(tipos, o.tipo) || Estoque(o.id) == 0) continue;
+    const double v = elemento.is_object() ? LerNumero(elemento, campo, 0) : 0;
+    if (v > maior) {
+      maior = v;
+      melhor = std::move(o);
+    }
+  }
+  return melhor;
+}
+
+std::optional<TItemCatalogo> TMente::AtividadePorAcao(std::string_view acao) const {
+  for (TItemCatalogo& o : ListaDoCatalogo(FCatalogo, "atividades"))
+    if (o.acao == acao) return std::move(o);
+  return std::nullopt;
+}
+
+std::optional<TItemCatalogo> TMente::ItemPorId(std::string_view id) const {
+  // An empty id names nothing, not an element that lacks one.
+  if (id.empty()) return std::nullopt;
+  for (const char* lista : kListasDoCatalogo)
+    for (TItemCatalogo& o : ListaDoCatalogo(FCatalogo, lista))
+      if (o.id == id) return std::move(o);
+  return std::nullopt;
+}
+
+void TMente::ResponderAcao(const std::string& acao, const std::string& item, std::string_view frase,
+                           TResposta& r) {
+  std::string s = acao;
+  r.acao = acao;
+  r.item = item;
+  FItem.clear();
+  FPreco.clear();
+  FFalta.clear();
+
+  if (auto atividade = AtividadePorAcao(acao); atividade && Estoque(atividade->id) == 0) {
+    FItem = atividade->nome;
+    FPreco = TextoPreco(Inteiro64(ArredondarPar(atividade->preco)));
+    r.acao.clear();
+    r.texto = ResponderAssunto("bloqueada", r);
+    return;
+  }
+
+  if (acao == "comer" || acao == "beber") {
+    const TStringArray tipos = acao == "comer" ? TStringArray{"comida"} : TStringArray{"copo", "garrafa"};
+    auto o = AcharItem(frase, tipos, false);
+    if (!o) o = MelhorDoEstoque(tipos, acao == "comer" ? "comida" : "sede");
+    if (o) {
+      FItem = NomeDoItem(*o);
+      r.item = o->id;
+      if (Estoque(o->id) == 0) {
+        s = "sem_item";
+        r.acao.clear();
+      }
+    } else {
+      FItem = "alguma coisa";
+    }
+  } else if (acao == "comprar") {
+    auto o = AcharItem(frase, {}, true);
+    if (!o) {
+      r.acao.clear();
+      s = "comprar_qual";
+    } else {
+      FItem = NomeDoItem(*o);
+      r.item = o->id;
+      const double p = o->preco;
+      const double d = FEstado.Numero("dinheiro", 50);
+      FPreco = TextoPreco(Inteiro64(ArredondarPar(p)));
+      if (o->tipo == "atividade" && Estoque(o->id) > 0) {
+        s = "ja_comprada";
+        r.acao.clear();
+      } else if (d >= p) {
+        // Answers before the pet's next state already see the money spent.
+        const double resta = d - p;
+        if (resta == std::floor(resta) && std::fabs(resta) < 9e15)
+          FEstado.Definir("dinheiro", TJson(static_cast<int64_t>(resta)));
+        else
+          FEstado.Definir("dinheiro", TJson(resta));
+      } else {
+        FFalta = TextoPreco(Inteiro64(std::ceil(p - d)));
+        s = "sem_dinheiro";
+        r.acao.clear();
+      }
+    }
+  } else if (acao == "remedio") {
+    auto o = AcharRemedio(frase);
+    if (!o && !item.empty()) o = AcharRemedio(item);
+    if (Numero("morta") == 1) {
+      s = "fantasma_remedio";
+      r.acao.clear();
+    } else if (o) {
+      FItem = NomeDoItem(*o);
+      FPreco = TextoInteiro(ArredondarPar(o->preco));
+      r.item = o->temPalavra ? o->palavra : o->id;
+      if (Estoque(o->id) == 0) {
+        s = "sem_remedio";
+        r.acao.clear();
+      }
+    } else {
+      r.item.clear();
+      if (Valor("remedios").empty()) {
+        s = "sem_nenhum_remedio";
+        r.acao.clear();
+      } else {
+        FItem = "o remédio";
+      }
+    }
+  } else if (acao == "trabalhar") {
+    const std::string w = FEstado.Texto("pode_trabalhar", "");
+    if (w == "estudar") {
+      s = "nao_trabalha_estudar";
+      r.acao.clear();
+    } else if (!w.empty()) {
+      s = "nao_trabalha_cuidar";
+      r.acao.clear();
+    }
+  } else if (acao == "roupa" && item.empty()) {
+    s = "roupa_qual";
+    r.acao.clear();
+  } else if (acao == "renascer" && Numero("morta") != 1) {
+    s = "renascer_viva";
+    r.acao.clear();
+  }
+
+  r.texto = ResponderAssunto(s, r);
+}
+
+TStringArray TMente::DividirPedidos(std::string_view frase) const {
+  std::string s = EntreBrancos(MinusculasUnicode(frase));
+  s = TrocarTodos(s, ",", " | ");
+  s = TrocarTodos(s, ";", " | ");
+  s = TrocarTodos(s, ".", " | ");
+  // The "aí" of "senta aí um pouquinho" is no "then".
+  for (const std::string& w : kEnchimentos) {
+    const std::string meio = EntreBrancos(w);
+    s = TrocarTodos(s, " aí" + meio, meio);
+    s = TrocarTodos(s, " ai" + meio, meio);
+  }
+  for (const std::string& c : kConectivos) {
+    s = TrocarTodos(s, c, " | ");
+    s = TrocarTodos(s, c, " | ");
+  }
+  TStringArray passos;
+  size_t pos = 0;
+  while (pos <= s.size()) {
+    size_t fim = s.find('|', pos);
+    if (fim == std::string::npos) fim = s.size();
+    std::string passo = Aparado(std::string_view(s).substr(pos, fim - pos));
+    if (!passo.empty()) passos.push_back(std::move(passo));
+    pos = fim + 1;
+  }
+  return passos;
+}
+
+TPedidoFila TMente::ClassificarPasso(std::string_view passo) {
+  TPedidoFila p;
+  if (!AcaoPedida(passo, p.acao, p.item) || p.acao.empty()) {
+    p.acao.clear();
+    p.item.clear();
+    if (FIntencoes.empty()) return p;
+    float melhor = 0, segunda = 0;
+    int32_t indiceSegunda = -1;
+    const int32_t k = FRede->Prever(Tracos(passo), melhor, segunda, indiceSegunda);
+    if (k < 0 || k >= static_cast<int32_t>(FIntencoes.size())) return p;
+    const std::string& acao = FIntencoes[k];
+    if (melhor < 0.4f || !EhAcao(acao) || !EhPedido(passo)) return p;
+    p.acao = acao;
+  }
+  std::optional<TItemCatalogo> o;
+  if (p.acao == "comer") o = AcharItem(passo, {"comida"}, false);
+  else if (p.acao == "beber") o = AcharItem(passo, {"copo", "garrafa"}, false);
+  else if (p.acao == "comprar") o = AcharItem(passo, {}, true);
+  else if (p.acao == "remedio") o = AcharRemedio(passo);
+  if (o) p.item = o->id;
+  return p;
+}
+
+std::string TMente::DescreverPasso(const std::string& acao, const std::string& item) const {
+  std::string d = acao;
+  for (const auto& [nome, palavras] : kPassos)
+    if (acao == nome) d = palavras;
+  if (auto o = ItemPorId(item)) {
+    if (acao == "remedio") return "tomar " + NomeDoItem(*o);
+    return d + " " + NomeDoItem(*o);
+  }
+  if (acao == "roupa" && !item.empty()) {
+    if (item == "uniforme") return "vestir o uniforme";
+    if (item == "pijama") return "vestir o pijama";
+    if (item == "diversao") return "vestir a roupa de diversão";
+    if (item == "ioga") return "vestir a roupa de ioga";
+    return "vestir a roupa de " + item;
+  }
+  return d;
+}
+
+bool TMente::TemDepois(std::string_view frase) const {
+  const std::string s = EntreBrancos(Normalizar(frase));
+  for (const std::string& m : kMarcasDeDepois)
+    if (s.find(EntreBrancos(m)) != std::string::npos) return true;
+  return false;
+}
+
+bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
+  r.fila.clear();
+  if (!EhPedido(frase)) return false;
+  FLista.clear();
+  int n = 0;
+  for (const std::string& passo : DividirPedidos(frase)) {
+    TPedidoFila p = ClassificarPasso(passo);
+    if (p.acao.empty()) continue;
+    if (n > 0) FLista += ", depois ";
+    FLista += DescreverPasso(p.acao, p.item);
+    r.fila.push_back(std::move(p));
+    ++n;
+  }
+  if (n >= 2 || (n == 1 && TemDepois(frase))) {
+    r.intencao = "fila";
+    r.confianca = 1;
+    r.texto = ResponderAssunto("anotei_fila", r);
+    return true;
+  }
+  r.fila.clear();
+  return false;
+}
+
+void TMente::ResponderTempo(const std::string& assunto, const std::string& textoPedido, TResposta& r) {
+  const TPedidoTempo pt = TextoParaPedidoTempo(textoPedido);
+  FTempo = pt.quando;
+  FLembrete = PrimeiraMinuscula(pt.texto);
+  r.item = textoPedido;
+
+  if (pt.comando.empty() && assunto != "lembrete_quando") {
+    r.intencao = "nao_entendi";
+    r.texto = ResponderAssunto("nao_entendi", r);
+    return;
+  }
+
+  std::string a = assunto;
+  if (pt.quando == "agora" && TemSecao(assunto + "_agora")) a = assunto + "_agora";
+  r.texto = ResponderAssunto(a, r);
+
+  if (assunto == "desligar") {
+    // Nothing goes out before a "sim".
+    FOfertaAcao = "desligar_sim";
+    FOfertaItem = textoPedido;
+  } else if (assunto == "lembrete_quando") {
+    r.janela = "lembretes";
+    FLembretePendente = "#" + pt.texto;
+  } else {
+    r.comando = pt.comando;
+    if (ComecaCom(pt.comando, "LEMBRETE TIMER ")) r.nota = "timer: " + FTempo;
+    else if (ComecaCom(pt.comando, "LEMBRETE ")) r.nota = "lembrete: " + FTempo;
+    else if (pt.comando == "DESLIGAR CANCELA") r.nota = "cancela o desligamento do computador";
+    else if (ComecaCom(pt.comando, "DESLIGAR ")) r.nota = "desliga o computador: " + FTempo;
+    else r.nota = "se fecha: " + FTempo;
+    if (!FLembrete.empty()) r.nota += " (" + FLembrete + ")";
+  }
+}
+
+TResposta TMente::ResponderFeito(std::string_view json) {
+  TResposta r;
+  TDocumento doc;
+  if (!doc.Ler(json)) return r;
+  const std::string a = doc.Texto("acao", "");
+  const std::string e = doc.Texto("estado", "");
+  FPedido = PrimeiraMinuscula(doc.Texto("texto", a));
+  FMotivo = PrimeiraMinuscula(doc.Texto("motivo", ""));
+  FItem.clear();
+  if (auto o = ItemPorId(doc.Texto("arg", ""))) FItem = NomeDoItem(*o);
+
+  std::string assunto;
+  if (e == "feito") assunto = TemSecao("feito_" + a) ? "feito_" + a : "feito";
+  else if (e == "pulado") assunto = "pulado";
+  else assunto = "parou";
+
+  r.intencao = assunto;
+  r.confianca = 1;
+  r.texto = ResponderAssunto(assunto, r);
+  return r;
+}
+
+}  // namespace zelu

@@ -1,0 +1,198 @@
+// The response lines: choosing one, its conditions and its tags.
+#include <cmath>
+#include <cstdio>
+
+#include "mente/Comum.h"
+#include "mente/ZeluMente.h"
+
+namespace zelu {
+
+using namespace mente;
+
+namespace {
+
+bool EhBarra(std::string_view nome) {
+  for (const char* b : kBarras)
+    if (nome == b) return true;
+  return false;
+}
+
+std::string Arrumar(std::string s) {
+  s = TrocarTodos(s, "  ", " ");
+  s = Aparado(s);
+  s = TrocarTodos(s, " !", "!");
+  s = TrocarTodos(s, " ?", "?");
+  s = TrocarTodos(s, " .", ".");
+  return s;
+}
+
+}  // namespace
+
+uint32_t TMente::Sortear(uint32_t n) {
+  FSorte = FSorte * 1664525u + 1013904223u;
+  if (n < 2) return 0;
+  return (FSorte >> 8) % n;
+}
+
+std::string TMente::ResponderAssunto(const std::string& nome, TResposta& r) {
+  auto it = FRespostas.find(nome);
+  if (it == FRespostas.end()) return {};
+  const TLinhasSecao& linhas = it->second;
+
+  // The first line that holds picks the group; lines right after it with the
+  // very same condition join the draw.
+  std::vector<int> candidatas;
+  const std::string* grupo = nullptr;
+  for (size_t i = 0; i < linhas.size(); ++i) {
+    const TLinhaSecao& l = linhas[i];
+    if (!grupo) {
+      if (l.condicao.empty() || CondicaoVale(l.condicao)) {
+        grupo = &l.condicao;
+        candidatas.push_back(static_cast<int>(i));
+      }
+    } else if (l.condicao == *grupo) {
+      candidatas.push_back(static_cast<int>(i));
+    } else {
+      break;
+    }
+  }
+  if (candidatas.empty()) return {};
+
+  const uint32_t n = static_cast<uint32_t>(candidatas.size());
+  uint32_t k = Sortear(n);
+  auto ultima = FUltimaLinha.find(nome);
+  if (n >= 2 && ultima != FUltimaLinha.end() && candidatas[k] == ultima->second)
+    k = (k + 1 + Sortear(n - 1)) % n;
+  const int escolhida = candidatas[k];
+  FUltimaLinha[nome] = escolhida;
+
+  std::string texto = Renderizar(linhas[escolhida].texto, r);
+  FAssuntoDaVez = nome;
+  return texto;
+}
+
+std::string TMente::Renderizar(std::string_view linha, TResposta& r) {
+  std::string saida;
+  saida.reserve(linha.size() + 16);
+  size_t pos = 0;
+  while (pos < linha.size()) {
+    char c = linha[pos];
+    if (c != '{') {
+      saida += c;
+      ++pos;
+      continue;
+    }
+    size_t fim = linha.find('}', pos + 1);
+    std::string_view conteudo =
+        fim == std::string_view::npos ? linha.substr(pos + 1) : linha.substr(pos + 1, fim - pos - 1);
+    pos = fim == std::string_view::npos ? linha.size() : fim + 1;
+    TEtiqueta e = LerEtiqueta(conteudo);
+    switch (e.tipo) {
+      case TEtiqueta::TTipo::Pose:
+        r.pose = e.pose;
+        break;
+      case TEtiqueta::TTipo::Oferta:
+        FOfertaAcao = e.acao;
+        FOfertaItem = e.detalhe;
+        break;
+      case TEtiqueta::TTipo::Marcador: {
+        std::string valor = Valor(e.nome);
+        if (!valor.empty()) {
+          saida += e.prefixo;
+          saida += valor;
+        }
+        break;
+      }
+    }
+  }
+  return Arrumar(std::move(saida));
+}
+
+bool TMente::CondicaoVale(std::string_view condicao) const {
+  size_t pos = 0;
+  while (true) {
+    size_t onde = condicao.find(" e ", pos);
+    std::string_view parte =
+        onde == std::string_view::npos ? condicao.substr(pos) : condicao.substr(pos, onde - pos);
+    TParteCondicao p = AnalisarParte(parte);
+    if (!p.valida) return false;
+    const double v = Numero(p.nome);
+    bool vale = false;
+    if (p.operador == "<=") vale = v <= p.numero;
+    else if (p.operador == ">=") vale = v >= p.numero;
+    else if (p.operador == "<>") vale = v != p.numero;
+    else if (p.operador == "<") vale = v < p.numero;
+    else if (p.operador == ">") vale = v > p.numero;
+    else vale = v == p.numero;
+    if (!vale) return false;
+    if (onde == std::string_view::npos) return true;
+    pos = onde + 3;
+  }
+}
+
+std::string TMente::ListaDeGostos(const TStringArray& lista) const {
+  const size_t ini = lista.size() > 5 ? lista.size() - 5 : 0;
+  return JuntarComE(TStringArray(lista.begin() + static_cast<std::ptrdiff_t>(ini), lista.end()));
+}
+
+std::string TMente::ListaDoEstoque(std::string_view lista) const {
+  TStringArray itens;
+  for (const TItemCatalogo& o : ListaDoCatalogo(FCatalogo, lista)) {
+    const int32_t n = Estoque(o.id);
+    if (n < 0) itens.push_back(NomeDoItem(o) + " (à vontade)");
+    else if (n > 0) itens.push_back(NomeDoItem(o) + " (" + std::to_string(n) + ")");
+  }
+  return JuntarComE(itens);
+}
+
+std::string TMente::Valor(std::string_view nome) const {
+  if (EhBarra(nome)) return TextoInteiro(BarraConversa(FEstado, nome));
+  if (nome == "dinheiro") return TextoInteiro(DinheiroConversa(FEstado));
+  if (nome == "hora") {
+    const TDataHora agora = FRelogio();
+    char b[16];
+    std::snprintf(b, sizeof b, "%.2d:%.2d", agora.hora % 100, agora.minuto % 100);
+    return b;
+  }
+  if (nome == "fazendo") return FazendoConversa(FEstado);
+  if (nome == "roupa") return RoupaConversa(FEstado);
+  if (nome == "nome") return FNome;
+  if (nome == "usuario") return FUsuario;
+  if (nome == "item") return FItem;
+  if (nome == "preco") return FPreco;
+  if (nome == "falta") return FFalta;
+  if (nome == "lista") return FLista;
+  if (nome == "pedido") return FPedido;
+  if (nome == "motivo") return FMotivo;
+  if (nome == "tempo") return FTempo;
+  if (nome == "lembrete") return FLembrete;
+  if (nome == "opcao") return FOpcao;
+  if (nome == "aprendida") return FAprendida;
+  if (nome == "resposta") return FRespostaAprendida;
+  if (nome == "gosto") return FGosto;
+  if (nome == "gostos") return ListaDeGostos(FGostos);
+  if (nome == "naogostos") return ListaDeGostos(FNaoGostos);
+  if (nome == "menor") return TextoInteiro(MenorConversa(FEstado));
+  if (nome == "geladeira") {
+    std::string s = ListaDoEstoque("alimentos");
+    return s.empty() ? std::string("nada") : s;
+  }
+  if (nome == "remedios") {
+    std::string s = ListaDoEstoque("remedios");
+    return s.empty() ? std::string() : " E de remédio: " + s + ".";
+  }
+  return {};
+}
+
+double TMente::Numero(std::string_view nome) const {
+  const TDataHora agora = nome == "hora" ? FRelogio() : TDataHora{};
+  if (auto v = ValorDoEstado(FEstado, nome, agora)) return *v;
+  if (nome == "temnome") return FNome.empty() ? 0 : 1;
+  if (nome == "temusuario") return FUsuario.empty() ? 0 : 1;
+  if (nome == "jasabia") return FJaSabia ? 1 : 0;
+  if (nome == "gostos") return static_cast<double>(FGostos.size());
+  if (nome == "naogostos") return static_cast<double>(FNaoGostos.size());
+  return 0;
+}
+
+}  // namespace zelu

@@ -1,0 +1,277 @@
+#pragma once
+
+// The pet's conversational mind: gets each phrase the user types and gives back
+// what the pet says and what the pet program must do. Owns the intent network,
+// both texts, the learned lessons and the short memory of the conversation.
+//
+// Single-threaded: the chat's main thread calls everything, except Preparar
+// (once, on a worker, before the first phrase) and TTreinoRede::Executar (on a
+// worker, over a snapshot that shares nothing with the mind).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Tipos.h"
+#include "documentos/Documento.h"
+#include "documentos/Relogio.h"
+#include "mente/Textos.h"
+#include "rede/ZeluRede.h"
+
+namespace zelu {
+
+// One queued request ("FILA").
+struct TPedidoFila {
+  std::string acao;
+  std::string item;
+};
+
+// The answer to one phrase.
+struct TResposta {
+  std::string texto;        // what the pet says; empty: nothing to show
+  std::string acao;         // action to start now ("ACAO")
+  std::string item;         // its detail, or the text form of a timed request
+  std::string pose;         // pose to strike ("POSE")
+  std::string janela;       // window names, separated by blanks
+  bool fechar = false;      // close `janela` instead of opening it
+  std::string comando;      // ready-made message for the pet
+  std::string nota;         // the note the chat shows for `comando`
+  bool limpar = false;      // clear the chat before showing `texto`
+  std::string intencao;     // intent or subject answered
+  float confianca = 0;      // 0 to 1 (1 for rule results)
+  std::vector<TPedidoFila> fila;  // requests to append to the queue ("FILA")
+  std::string opcao;        // the network's guess (doubts, the not-understood log)
+  std::string aprendizado;  // "phrase\tintent" when a phrase was learned this turn
+};
+
+// What Classificar found for one phrase.
+struct TClassificacao {
+  std::string intencao;
+  std::string detalhe;
+  float confianca = 0;
+  std::string segunda;          // runner-up of the network, or empty
+  float confiancaSegunda = 0;
+  std::string bruta;            // the network's own result, before the rules on it
+};
+
+// One training phrase and its intent index.
+struct TFrase {
+  std::string texto;
+  int32_t intencao = 0;
+};
+
+// A training snapshot: copied from the mind on the main thread, trained on a
+// worker, adopted back on the main thread. Touches nothing of the mind.
+class TTreinoRede {
+ public:
+  std::vector<TTracos> FAmostras;
+  std::vector<int32_t> FRotulos;
+  int32_t FSaidas = 0;
+  uint32_t FChave = 0;
+  std::unique_ptr<TRede> FRedeNova;
+
+  // Creates FRedeNova and trains it on the snapshot (25 epochs).
+  void Treinar();
+  // The worker's entry point.
+  void Executar() { Treinar(); }
+};
+
+// The number of passes over the phrases in every training.
+inline constexpr int32_t kEpocasDeTreino = 25;
+
+class TMente {
+ public:
+  // Builds the mind from the training and response texts. With a data folder,
+  // the network file is "<pasta>/rede.bin" and the lessons are loaded from
+  // "<pasta>/aprendidas.txt"; without one, nothing is read or written.
+  TMente(std::string_view intencoes, std::string_view respostas, const std::string& pastaDados = {});
+
+  TMente(const TMente&) = delete;
+  TMente& operator=(const TMente&) = delete;
+
+  // The generator starts from the clock; tools and tests fix it.
+  void DefinirSemente(uint32_t semente) { FSorte = semente; }
+  uint32_t Semente() const { return FSorte; }
+  // Where "now" comes from (the local clock by default).
+  void DefinirRelogio(TRelogio relogio);
+  TDataHora Agora() const { return FRelogio(); }
+
+  // ---- Conversation ----
+  TResposta Responder(std::string_view frase);
+  TClassificacao Classificar(std::string_view frase);
+  bool ResponderPerguntas(std::string_view frase, TResposta& r);
+  // The text after "ESTADO " / "CATALOGO "; kept only when it is a JSON object.
+  bool AtualizarEstado(std::string_view json);
+  bool AtualizarCatalogo(std::string_view json);
+
+  void Lembrar(const std::string& assunto, const std::string& item, const std::string& frase);
+  std::string AssuntoDeSeguimento(const std::string& intencao) const;
+  // "não, ..." with something after it: true and the rest.
+  bool RestoAposNao(std::string_view frase, std::string& resto) const;
+  // The name given after one of the prefixes (each the canonical words of a phrase), or empty.
+  std::string NomeNaFrase(std::string_view frase, const std::vector<TStringArray>& prefixos) const;
+  // A taste told ("eu gosto de pizza"): true with the taste and whether it is liked.
+  bool GostoNaFrase(std::string_view frase, std::string& gosto, bool& gosta) const;
+
+  // ---- Texts ----
+  std::string ResponderAssunto(const std::string& nome, TResposta& r);
+  std::string Renderizar(std::string_view linha, TResposta& r);
+  bool CondicaoVale(std::string_view condicao) const;
+  std::string Valor(std::string_view nome) const;
+  double Numero(std::string_view nome) const;
+  uint32_t Sortear(uint32_t n);
+  bool TemSecao(const std::string& nome) const { return FRespostas.count(nome) > 0; }
+
+  // ---- Requests ----
+  void ResponderAcao(const std::string& acao, const std::string& item, std::string_view frase, TResposta& r);
+  bool ResponderFila(std::string_view frase, TResposta& r);
+  TStringArray DividirPedidos(std::string_view frase) const;
+  TPedidoFila ClassificarPasso(std::string_view passo);
+  std::string DescreverPasso(const std::string& acao, const std::string& item) const;
+  bool TemDepois(std::string_view frase) const;
+  void ResponderTempo(const std::string& assunto, const std::string& textoPedido, TResposta& r);
+  // The pet's comment when a queued request ends (the text after "PRONTO ").
+  TResposta ResponderFeito(std::string_view json);
+
+  // Catalog helpers; "none" is an empty optional.
+  std::optional<TItemCatalogo> AcharItem(std::string_view frase, const TStringArray& tipos, bool soComPreco) const;
+  std::optional<TItemCatalogo> AcharRemedio(std::string_view frase) const;
+  std::optional<TItemCatalogo> MelhorDoEstoque(const TStringArray& tipos, std::string_view campo) const;
+  std::optional<TItemCatalogo> AtividadePorAcao(std::string_view acao) const;
+  std::optional<TItemCatalogo> ItemPorId(std::string_view id) const;
+  int32_t Estoque(std::string_view id) const;
+  static std::string NomeDoItem(const TItemCatalogo& o);
+  static std::string TextoPreco(int64_t n);
+
+  // ---- Learning ----
+  void CarregarAprendidas(const std::string& caminho);
+  void SalvarAprendidas() const;
+  void RefazerAprendidas();
+  void AprenderFrase(std::string_view frase, const std::string& intencao);
+  void AprenderResposta(std::string_view frase, std::string_view resposta);
+  std::string EsquecerLinha(int indice);
+  std::string DescreverAprendida(int indice) const;
+  std::string ConfirmarAprendida(std::string_view frase, const std::string& intencao);
+  bool EnsinoNaFrase(std::string_view frase, std::string& x, std::string& y) const;
+  static std::string LimparAspas(std::string_view t);
+
+  uint32_t ChaveDeTreino() const;
+  // A snapshot of the current training data; the caller owns it.
+  std::unique_ptr<TTreinoRede> NovoTreino() const;
+  // Makes the snapshot's network the one in use (the snapshot gives it up) and
+  // saves it to the network file.
+  void AdotarRede(TTreinoRede& treino);
+  // Loads the network file, or trains a network and adopts it.
+  void Preparar();
+
+  // ---- State the chat window reads or keeps ----
+  const std::string& Nome() const { return FNome; }
+  void DefinirNome(std::string nome) { FNome = std::move(nome); }
+  const std::string& Usuario() const { return FUsuario; }
+  void DefinirUsuario(std::string usuario) { FUsuario = std::move(usuario); }
+  const TStringArray& Gostos() const { return FGostos; }
+  const TStringArray& NaoGostos() const { return FNaoGostos; }
+  void DefinirGostos(TStringArray gostos, TStringArray naoGostos);
+
+  const TStringArray& Aprendidas() const { return FAprendidas; }
+  const std::string& ArquivoAprendidas() const { return FArquivoAprendidas; }
+  const std::string& ArquivoRede() const { return FArquivoRede; }
+  void DefinirArquivoRede(std::string arquivo) { FArquivoRede = std::move(arquivo); }
+  bool PrecisaTreinar() const { return FPrecisaTreinar; }
+  bool Treinada() const { return FTreinada; }
+
+  const TStringArray& Intencoes() const { return FIntencoes; }
+  const std::vector<TFrase>& Frases() const { return FFrases; }
+  int32_t FrasesDeFabrica() const { return FFrasesDeFabrica; }
+  const TRede& Rede() const { return *FRede; }
+  // The words for an intent in "o_que_quis_dizer", or empty.
+  std::string Significado(const std::string& intencao) const;
+  const TDocumento& Estado() const { return FEstado; }
+  const TDocumento& Catalogo() const { return FCatalogo; }
+  // Pending dialogue state, for the tests and the terminal tool.
+  const std::string& OfertaAcao() const { return FOfertaAcao; }
+  const std::string& OfertaItem() const { return FOfertaItem; }
+  const std::string& PerguntaPendente() const { return FPerguntaPendente; }
+  const std::string& NaoEntendida() const { return FNaoEntendida; }
+  bool EmDuvida() const { return FEmDuvida; }
+
+  // Lesson lines: the answer line "=\tX\tY" and the phrase line "intent\tphrase".
+  static TStringArray PartesDaLinha(std::string_view linha);
+
+ private:
+  struct TLinhaSecao {
+    std::string condicao;  // empty for a plain line
+    std::string texto;
+  };
+  using TLinhasSecao = std::vector<TLinhaSecao>;
+
+  int IndiceDaIntencao(std::string_view nome) const;
+  std::string ListaDeGostos(const TStringArray& lista) const;
+  std::string ListaDoEstoque(std::string_view lista) const;
+  std::string TextoEmRascunho(const std::string& secao);
+
+  std::unique_ptr<TRede> FRede;
+  TStringArray FIntencoes;
+  std::vector<TFrase> FFrases;
+  std::unordered_map<std::string, TLinhasSecao> FRespostas;
+  std::unordered_map<std::string, int> FUltimaLinha;
+  TDocumento FEstado;
+  TDocumento FCatalogo;
+  std::string FOfertaAcao, FOfertaItem;
+  std::string FNome, FUsuario;
+  std::string FItem, FPreco, FFalta, FLista, FPedido, FMotivo;
+  uint32_t FSorte = 1;
+  bool FTreinada = false;
+  std::string FArquivoRede;
+  std::string FFraseDuvida;
+  bool FEmDuvida = false;
+  std::string FTempo, FLembrete;
+  std::string FLembretePendente;
+  std::map<std::string, std::string> FSignificados;
+  std::string FOpcao;
+  std::string FUltimoAssunto, FUltimoItem, FUltimaFrase, FUltimaPergunta;
+  std::string FAssuntoAnterior, FAssuntoDaVez;
+  TStringArray FGostos, FNaoGostos;
+  std::string FGosto;
+  bool FJaSabia = false;
+  TStringArray FAprendidas;
+  std::string FArquivoAprendidas;
+  bool FAprendidasIlegivel = false;  // the file exists but could not be read
+  std::unordered_map<std::string, std::string> FFrasesAprendidas;
+  std::unordered_map<std::string, std::string> FRespostasEnsinadas;
+  int32_t FFrasesDeFabrica = 0;
+  std::string FNaoEntendida;
+  std::string FPerguntaPendente;
+  std::string FAprendida, FRespostaAprendida;
+  bool FPrecisaTreinar = false;
+  std::string FFraseRespondida;
+  TRelogio FRelogio;
+  int FProfundidade = 0;  // nested corrections in this turn
+  static constexpr int kMaxCorrecoes = 8;
+};
+
+// The pet-name and user-name prefixes of NomeNaFrase, in canonical words.
+extern const std::vector<TStringArray> PrefixosNomeDoPet;
+extern const std::vector<TStringArray> PrefixosNomeDoUsuario;
+
+// ---- The log of phrases not understood ("aprender.txt") ----
+
+// "?\tphrase\tguess\tpercent" for one answer.
+std::string LinhaNaoEntendida(std::string_view frase, std::string_view opcao, float confianca);
+// Appends the line unless an equal one (ignoring case) is there; keeps the newest 300.
+// False when nothing changed.
+bool AcrescentarNaoEntendida(TStringArray& linhas, const std::string& linha);
+// Drops every line for that phrase (exact match). False when nothing changed.
+bool RetirarNaoEntendidaDe(TStringArray& linhas, std::string_view frase);
+// The same on the file itself; read and write errors are ignored.
+void RegistrarNaoEntendida(const std::string& arquivo, const std::string& linha);
+void RetirarNaoEntendida(const std::string& arquivo, std::string_view frase);
+
+inline constexpr int kMaxNaoEntendidas = 300;
+
+}  // namespace zelu

@@ -1,0 +1,224 @@
+// zelu-mente: talk to the pet's mind from a terminal.
+//
+// Reads one phrase per line on standard input and prints one JSON object per
+// phrase with the whole answer. "PRONTO <json>" lines go to ResponderFeito;
+// "ESTADO <json>" and "CATALOGO <json>" lines replace the pet's documents, as
+// the pet's own messages would, and print nothing.
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "base/Arquivo.h"
+#include "documentos/Documento.h"
+#include "mente/ZeluMente.h"
+
+using namespace zelu;
+
+namespace {
+
+void Uso() {
+  std::cerr << "uso: zelu-mente [--estado ARQ] [--catalogo ARQ] [--dados PASTA] [--semente N]\n"
+               "                [--agora \"aaaa-mm-dd hh:mm\"] [--classificar]\n"
+               "                [--intencoes ARQ] [--respostas ARQ]\n"
+               "Lê uma frase por linha e escreve um objeto JSON por frase.\n"
+               "Linhas \"PRONTO {...}\" vão para o fim de pedido; \"ESTADO {...}\" e\n"
+               "\"CATALOGO {...}\" trocam os documentos do pet.\n";
+}
+
+bool LerAgora(const std::string& texto, TDataHora& d) {
+  int ano, mes, dia, hora, minuto;
+  char resto;
+  if (std::sscanf(texto.c_str(), "%d-%d-%d %d:%d%c", &ano, &mes, &dia, &hora, &minuto, &resto) != 5) return false;
+  if (mes < 1 || mes > 12 || dia < 1 || dia > 31 || hora < 0 || hora > 23 || minuto < 0 || minuto > 59) return false;
+  d = TDataHora{};
+  d.ano = ano;
+  d.mes = mes;
+  d.dia = dia;
+  d.hora = hora;
+  d.minuto = minuto;
+  d.diaSemana = DiaDaSemana(ano, mes, dia);
+  return true;
+}
+
+// Four decimals are plenty for a confidence and keep the output readable.
+double Arredondada(float c) { return std::round(static_cast<double>(c) * 10000.0) / 10000.0; }
+
+std::string Json(const TJson& j) { return j.dump(-1, ' ', false, TJson::error_handler_t::replace); }
+
+TJson JsonDaResposta(const TResposta& r) {
+  TJson j = TJson::object();
+  j["texto"] = r.texto;
+  j["acao"] = r.acao;
+  j["item"] = r.item;
+  j["pose"] = r.pose;
+  j["janela"] = r.janela;
+  j["fechar"] = r.fechar;
+  j["comando"] = r.comando;
+  j["nota"] = r.nota;
+  j["limpar"] = r.limpar;
+  j["intencao"] = r.intencao;
+  j["confianca"] = Arredondada(r.confianca);
+  TJson fila = TJson::array();
+  for (const TPedidoFila& p : r.fila) fila.push_back(TJson{{"acao", p.acao}, {"item", p.item}});
+  j["fila"] = std::move(fila);
+  j["opcao"] = r.opcao;
+  j["aprendizado"] = r.aprendizado;
+  return j;
+}
+
+TJson JsonDaClassificacao(const TClassificacao& c) {
+  TJson j = TJson::object();
+  j["intencao"] = c.intencao;
+  j["detalhe"] = c.detalhe;
+  j["confianca"] = Arredondada(c.confianca);
+  j["segunda"] = c.segunda;
+  j["confianca_segunda"] = Arredondada(c.confiancaSegunda);
+  j["bruta"] = c.bruta;
+  return j;
+}
+
+bool LerTexto(const std::string& caminho, std::string& texto) {
+  auto t = LerArquivo(caminho);
+  if (!t) {
+    std::cerr << "zelu-mente: não consegui ler " << caminho << "\n";
+    return false;
+  }
+  texto = std::move(*t);
+  return true;
+}
+
+// The payload, with or without the message word in front.
+std::string_view SemPrefixo(std::string_view texto, std::string_view prefixo) {
+  return texto.substr(0, prefixo.size()) == prefixo ? texto.substr(prefixo.size()) : texto;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string arqEstado, arqCatalogo, pasta, arqIntencoes, arqRespostas;
+  std::string fonte = ZELU_FONTE_DIR;
+  arqIntencoes = fonte + "/resources/intencoes.txt";
+  arqRespostas = fonte + "/resources/respostas.txt";
+  bool classificar = false, temSemente = false, temAgora = false;
+  uint32_t semente = 0;
+  TDataHora agora;
+
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto valor = [&](std::string& destino) {
+      if (i + 1 >= argc) return false;
+      destino = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--classificar") {
+      classificar = true;
+    } else if (a == "--estado") {
+      if (!valor(arqEstado)) return Uso(), 2;
+    } else if (a == "--catalogo") {
+      if (!valor(arqCatalogo)) return Uso(), 2;
+    } else if (a == "--dados") {
+      if (!valor(pasta)) return Uso(), 2;
+    } else if (a == "--intencoes") {
+      if (!valor(arqIntencoes)) return Uso(), 2;
+    } else if (a == "--respostas") {
+      if (!valor(arqRespostas)) return Uso(), 2;
+    } else if (a == "--semente") {
+      if (!valor(v)) return Uso(), 2;
+      char* fim = nullptr;
+      const unsigned long long n = std::strtoull(v.c_str(), &fim, 10);
+      if (v.empty() || *fim != '\0' || v[0] == '-' || n > 0xFFFFFFFFull) return Uso(), 2;
+      semente = static_cast<uint32_t>(n);
+      temSemente = true;
+    } else if (a == "--agora") {
+      if (!valor(v) || !LerAgora(v, agora)) return Uso(), 2;
+      temAgora = true;
+    } else if (a == "--ajuda" || a == "--help" || a == "-h") {
+      Uso();
+      return 0;
+    } else {
+      Uso();
+      return 2;
+    }
+  }
+
+  std::string intencoes, respostas;
+  if (!LerTexto(arqIntencoes, intencoes) || !LerTexto(arqRespostas, respostas)) return 1;
+
+  // Without --dados the mind works in a fresh folder that goes away at the end.
+  std::string temporaria;
+  if (pasta.empty()) {
+    std::string modelo = (std::filesystem::temp_directory_path() / "zelu-mente-XXXXXX").string();
+    if (!mkdtemp(modelo.data())) {
+      std::cerr << "zelu-mente: não consegui criar uma pasta temporária\n";
+      return 1;
+    }
+    temporaria = pasta = modelo;
+  } else {
+    std::error_code erro;
+    std::filesystem::create_directories(pasta, erro);
+  }
+
+  int saida = 0;
+  {
+    TMente mente(intencoes, respostas, pasta);
+    if (temSemente) mente.DefinirSemente(semente);
+    if (temAgora) mente.DefinirRelogio([agora] { return agora; });
+
+    std::string texto;
+    if (!arqEstado.empty()) {
+      if (!LerTexto(arqEstado, texto)) saida = 1;
+      else if (!mente.AtualizarEstado(SemPrefixo(texto, "ESTADO ")))
+        std::cerr << "zelu-mente: " << arqEstado << " não é um objeto JSON; ignorado\n";
+    }
+    if (!arqCatalogo.empty()) {
+      if (!LerTexto(arqCatalogo, texto)) saida = 1;
+      else if (!mente.AtualizarCatalogo(SemPrefixo(texto, "CATALOGO ")))
+        std::cerr << "zelu-mente: " << arqCatalogo << " não é um objeto JSON; ignorado\n";
+    }
+
+    if (saida == 0) {
+      mente.Preparar();
+      const std::string log = pasta + "/aprender.txt";
+      std::string linha;
+      while (std::getline(std::cin, linha)) {
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        const std::string_view l = linha;
+        if (l.substr(0, 7) == "ESTADO ") {
+          mente.AtualizarEstado(l.substr(7));
+          continue;
+        }
+        if (l.substr(0, 9) == "CATALOGO ") {
+          mente.AtualizarCatalogo(l.substr(9));
+          continue;
+        }
+        if (classificar) {
+          std::cout << Json(JsonDaClassificacao(mente.Classificar(linha))) << std::endl;
+          continue;
+        }
+        if (l.substr(0, 7) == "PRONTO ") {
+          std::cout << Json(JsonDaResposta(mente.ResponderFeito(l.substr(7)))) << std::endl;
+          continue;
+        }
+        const TResposta r = mente.Responder(linha);
+        // The same log of phrases not understood that the chat keeps.
+        if (r.intencao == "nao_entendi" || r.intencao == "duvida")
+          RegistrarNaoEntendida(log, LinhaNaoEntendida(linha, r.opcao, r.confianca));
+        else if (!r.aprendizado.empty())
+          RetirarNaoEntendida(log, r.aprendizado.substr(0, r.aprendizado.find('\t')));
+        std::cout << Json(JsonDaResposta(r)) << std::endl;
+      }
+    }
+  }
+
+  if (!temporaria.empty()) {
+    std::error_code erro;
+    std::filesystem::remove_all(temporaria, erro);
+  }
+  return saida;
+}
