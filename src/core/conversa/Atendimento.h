@@ -1,0 +1,40 @@
+#pragma once
+
+// What one answer of the mind turns into in the chat: the datagrams for the
+// pet, in order, and the entries the window adds (the pet's text, then notes).
+
+#include <string>
+#include <vector>
+
+#include "base/Tipos.h"
+#include "conversa/ModeloConversa.h"
+#include "mente/ZeluMente.h"
+
+namespace zelu {
+
+struct TAtendimento {
+  bool limpar = false;                 // empty the chat before adding the entries
+  std::vector<TEntradaChat> entradas;  // rectangles unset: the window lays them out
+  TStringArray mensagens;              // for the pet, in sending order
+};
+
+TAtendimento Atendimento(const TResposta& r);
+
+// The mind's profile, compared before and after an answer and kept in
+// "conversa.ini".
+struct TPerfilConversa {
+  std::string nome;     // the pet's name
+  std::string usuario;  // the user's name
+  TStringArray gostos, naoGostos;
+  bool operator==(const TPerfilConversa&) const = default;
+};
+
+TPerfilConversa PerfilDe(const TMente& mente);
+void AplicarPerfil(const TPerfilConversa& perfil, TMente& mente);
+
+// True when the answer should be logged as not understood.
+bool NaoEntendeu(const TResposta& r);
+// The phrase of an `aprendizado` ("phrase\tintent"): the text before the tab.
+std::string FraseAprendida(const std::string& aprendizado);
+
+}  // namespace zelu
