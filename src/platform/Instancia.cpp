@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -40,12 +42,17 @@ TInstanciaUnica::~TInstanciaUnica() {
 
 namespace {
 
-// Abstract names need no file and vanish with the last descriptor; the user id
-// keeps users of one machine apart.
+// Abstract names need no file and vanish with the last descriptor. The user id
+// and the runtime folder (where the locks live) scope the name to one user's
+// session, like the named objects it stands in for.
 socklen_t EnderecoAbstrato(const std::string& nome, sockaddr_un& a) {
   std::memset(&a, 0, sizeof a);
   a.sun_family = AF_UNIX;
-  std::string n = nome + "." + std::to_string(getuid());
+  uint32_t h = 2166136261u;
+  for (unsigned char c : PastaExecucao()) h = (h ^ c) * 16777619u;
+  char sessao[9];
+  std::snprintf(sessao, sizeof sessao, "%08x", h);
+  std::string n = nome + "." + std::to_string(getuid()) + "." + sessao;
   size_t tam = std::min(n.size(), sizeof(a.sun_path) - 1);
   std::memcpy(a.sun_path + 1, n.data(), tam);  // sun_path[0] == 0: abstract
   return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + tam);

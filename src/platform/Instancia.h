@@ -24,7 +24,7 @@ class TInstanciaUnica {
 };
 
 // The tracker's close event: an abstract-namespace Unix datagram socket named
-// after the event and the user id. The running tracker holds it and polls
+// after the event, the user id and the runtime folder of PastaExecucao(). The running tracker holds it and polls
 // Descritor(); a newer tracker calls Sinalizar.
 class TCanalFecho {
  public:

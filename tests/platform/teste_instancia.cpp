@@ -88,3 +88,17 @@ TEST(ProcessoPet, SemPidOuInexistenteNaoAbre) {
   TProcessoPet nenhum(0x7FFFFFF0u);
   EXPECT_FALSE(nenhum.Aberto());
 }
+
+TEST(CanalFecho, OutraSessaoNaoOuve) {
+  const std::string nome = NomeUnico("Teste.Sessao");
+  teste::TPastaTemp sessaoA, sessaoB;
+  setenv("XDG_RUNTIME_DIR", sessaoA.Caminho().c_str(), 1);
+  auto canal = TCanalFecho::Abrir(nome);
+  ASSERT_NE(canal, nullptr);
+  setenv("XDG_RUNTIME_DIR", sessaoB.Caminho().c_str(), 1);
+  EXPECT_FALSE(TCanalFecho::Sinalizar(nome));  // another session's tracker is not closed
+  setenv("XDG_RUNTIME_DIR", sessaoA.Caminho().c_str(), 1);
+  EXPECT_TRUE(TCanalFecho::Sinalizar(nome));
+  EXPECT_TRUE(canal->Sinalizado());
+  unsetenv("XDG_RUNTIME_DIR");
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zelu {
+
+// Screen rectangle in physical pixels; right and bottom are exclusive.
+struct TRetangulo {
+  int32_t Esquerda = 0;
+  int32_t Topo = 0;
+  int32_t Direita = 0;
+  int32_t Base = 0;
+
+  int32_t Largura() const { return Direita - Esquerda; }
+  int32_t Altura() const { return Base - Topo; }
+  bool operator==(const TRetangulo&) const = default;
+};
+
+// One tracked top-level window.
+struct TJanela {
+  uint32_t Handle = 0;
+  TRetangulo Rect;
+  bool operator==(const TJanela&) const = default;
+};
+using TJanelas = std::vector<TJanela>;
+
+// A visible piece [Inicio, Fim) of one edge: x for a top edge, y for a side.
+struct TTrecho {
+  int32_t Inicio = 0;
+  int32_t Fim = 0;
+  bool operator==(const TTrecho&) const = default;
+};
+// Ascending, never overlapping.
+using TTrechos = std::vector<TTrecho>;
+
+// The spans without the cut [c1, c2); empty pieces are dropped.
+TTrechos Subtrair(const TTrechos& trechos, int32_t c1, int32_t c2);
+
+// Visible pieces of window i's top edge. `janelas` is topmost first: only the
+// windows before i can cover it, and only those whose rows hold i's top
+// (their bottom is exclusive, so one ending exactly there does not cut).
+TTrechos BordaSuperior(const TJanelas& janelas, size_t i);
+
+// Visible pieces of window i's vertical line at column x (y ranges).
+TTrechos BordaVertical(const TJanelas& janelas, size_t i, int32_t x);
+
+}  // namespace zelu

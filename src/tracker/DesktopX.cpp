@@ -1,0 +1,392 @@
+#include "tracker/DesktopX.h"
+
+#include <unistd.h>
+#include <xcb/shape.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace zelu {
+
+namespace {
+
+// Frees an XCB reply when it goes out of scope.
+struct TLiberar {
+  void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using TResposta = std::unique_ptr<T, TLiberar>;
+
+template <typename T>
+TResposta<T> Resposta(T* p) {
+  return TResposta<T>(p);
+}
+
+// The first `n` 32-bit items of a property reply of format 32.
+struct TValores {
+  const uint32_t* dados = nullptr;
+  uint32_t quantos = 0;
+  bool Tem(uint32_t v) const { return std::find(dados, dados + quantos, v) != dados + quantos; }
+};
+
+TValores Valores(const xcb_get_property_reply_t* r) {
+  TValores v;
+  if (!r || r->format != 32 || r->type == XCB_ATOM_NONE) return v;
+  v.dados = static_cast<const uint32_t*>(xcb_get_property_value(r));
+  v.quantos = static_cast<uint32_t>(xcb_get_property_value_length(r)) / 4;
+  return v;
+}
+
+bool TemTexto(const xcb_get_property_reply_t* r) {
+  return r && r->type != XCB_ATOM_NONE && (xcb_get_property_value_length(r) > 0 || r->bytes_after > 0);
+}
+
+xcb_get_property_cookie_t Pedir(xcb_connection_t* c, xcb_window_t w, xcb_atom_t atomo, xcb_atom_t tipo,
+                                uint32_t quantos) {
+  return xcb_get_property_unchecked(c, 0, w, atomo, tipo, 0, quantos);
+}
+
+TResposta<xcb_get_property_reply_t> Receber(xcb_connection_t* c, xcb_get_property_cookie_t k) {
+  return Resposta(xcb_get_property_reply(c, k, nullptr));
+}
+
+// The requests about one window, all sent before any reply is waited for.
+// The property requests go out only for windows not known yet.
+struct TConsulta {
+  xcb_window_t janela;
+  xcb_get_window_attributes_cookie_t atributos;
+  xcb_get_geometry_cookie_t geometria;
+  xcb_translate_coordinates_cookie_t posicao;
+  bool propriedades;
+  xcb_get_property_cookie_t estado, tipo, pid, nome, nomeAntigo, mesa, moldura, molduraGtk, dono;
+  bool temEntrada;
+  xcb_shape_get_rectangles_cookie_t entrada;
+};
+
+constexpr uint32_t kTodasAsMesas = 0xFFFFFFFFu;
+
+}  // namespace
+
+std::unique_ptr<TDesktopX> TDesktopX::Conectar() {
+  int tela = 0;
+  xcb_connection_t* c = xcb_connect(nullptr, &tela);
+  if (!c || xcb_connection_has_error(c)) {
+    if (c) xcb_disconnect(c);
+    return nullptr;
+  }
+  std::unique_ptr<TDesktopX> d(new TDesktopX(c, tela));
+  if (d->FRaiz == XCB_WINDOW_NONE) return nullptr;
+  return d;
+}
+
+TDesktopX::TDesktopX(xcb_connection_t* conexao, int tela)
+    : FConexao(conexao), FTela(tela), FPidProprio(static_cast<uint32_t>(getpid())) {
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(FConexao));
+  for (int i = 0; i < tela && it.rem; ++i) xcb_screen_next(&it);
+  if (!it.rem) return;
+  FRaiz = it.data->root;
+
+  xcb_intern_atom_cookie_t* atomos = xcb_ewmh_init_atoms(FConexao, &FEwmh);
+  static constexpr char kGtk[] = "_GTK_FRAME_EXTENTS";
+  auto cGtk = xcb_intern_atom(FConexao, 0, sizeof kGtk - 1, kGtk);
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(FConexao, &xcb_shape_id);
+  FTemShape = shape && shape->present;
+  if (FTemShape) FEventoShape = shape->first_event;
+  auto cVersao = FTemShape ? xcb_shape_query_version(FConexao) : xcb_shape_query_version_cookie_t{};
+  if (!xcb_ewmh_init_atoms_replies(&FEwmh, atomos, nullptr)) {
+    FEwmh.connection = nullptr;  // already cleaned up by the failed call
+    FRaiz = XCB_WINDOW_NONE;
+    return;
+  }
+  if (auto r = Resposta(xcb_intern_atom_reply(FConexao, cGtk, nullptr))) FGtkFrameExtents = r->atom;
+  if (FTemShape) {
+    // Input shapes came with version 1.1 of the extension.
+    auto v = Resposta(xcb_shape_query_version_reply(FConexao, cVersao, nullptr));
+    FTemShape = v && (v->major_version > 1 || (v->major_version == 1 && v->minor_version >= 1));
+  }
+
+  // Frames come and go, move and restack as children of the root; the
+  // window manager's lists and the current workspace are root properties.
+  uint32_t mascara = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(FConexao, FRaiz, XCB_CW_EVENT_MASK, &mascara);
+  xcb_flush(FConexao);
+}
+
+TDesktopX::~TDesktopX() {
+  if (FEwmh.connection) xcb_ewmh_connection_wipe(&FEwmh);
+  xcb_disconnect(FConexao);
+}
+
+int TDesktopX::Descritor() const { return xcb_get_file_descriptor(FConexao); }
+
+bool TDesktopX::Perdida() const { return xcb_connection_has_error(FConexao) != 0; }
+
+void TDesktopX::Descarregar() { xcb_flush(FConexao); }
+
+bool TDesktopX::AtomoRelevante(xcb_atom_t a) const {
+  const xcb_ewmh_connection_t& e = FEwmh;
+  return a == e._NET_CLIENT_LIST_STACKING || a == e._NET_CLIENT_LIST || a == e._NET_CURRENT_DESKTOP ||
+         a == e._NET_WM_STATE || a == e._NET_WM_DESKTOP || a == e._NET_FRAME_EXTENTS ||
+         a == e._NET_WM_NAME || a == e._NET_WM_WINDOW_TYPE || a == e._NET_WM_PID || a == XCB_ATOM_WM_NAME ||
+         a == XCB_ATOM_WM_TRANSIENT_FOR || (FGtkFrameExtents != XCB_ATOM_NONE && a == FGtkFrameExtents);
+}
+
+bool TDesktopX::LerEventos() {
+  bool mudou = false;
+  while (xcb_generic_event_t* ev = xcb_poll_for_event(FConexao)) {
+    uint8_t tipo = ev->response_type & 0x7F;
+    switch (tipo) {
+      case XCB_CONFIGURE_NOTIFY: {
+        auto* c = reinterpret_cast<xcb_configure_notify_event_t*>(ev);
+        if (c->event == c->window) {  // about a client itself, not a child of the root
+          auto p = FPropriedades.find(c->window);
+          if (p != FPropriedades.end()) {
+            p->second.largura = c->width;
+            p->second.altura = c->height;
+            p->second.borda = c->border_width;
+          }
+        }
+        mudou = true;
+        break;
+      }
+      case XCB_MAP_NOTIFY:
+      case XCB_UNMAP_NOTIFY:
+      case XCB_REPARENT_NOTIFY:
+      case XCB_GRAVITY_NOTIFY:
+      case XCB_CIRCULATE_NOTIFY:
+        mudou = true;
+        break;
+      case XCB_DESTROY_NOTIFY: {
+        xcb_window_t w = reinterpret_cast<xcb_destroy_notify_event_t*>(ev)->window;
+        FAssinadas.erase(w);
+        FPropriedades.erase(w);
+        mudou = true;
+        break;
+      }
+      case XCB_PROPERTY_NOTIFY: {
+        auto* p = reinterpret_cast<xcb_property_notify_event_t*>(ev);
+        if (AtomoRelevante(p->atom)) {
+          FPropriedades.erase(p->window);
+          mudou = true;
+        }
+        break;
+      }
+      default:
+        if (FTemShape && tipo == FEventoShape + XCB_SHAPE_NOTIFY) {
+          FPropriedades.erase(reinterpret_cast<xcb_shape_notify_event_t*>(ev)->affected_window);
+          mudou = true;
+        }
+        // Errors of requests about windows that vanished meanwhile land here.
+        break;
+    }
+    std::free(ev);
+  }
+  return mudou;
+}
+
+void TDesktopX::Assinar(const std::vector<xcb_window_t>& janelas) {
+  // Moves inside the frame, title, state and input shape changes are only
+  // seen on the client itself. Asked for before the first query of the
+  // window, so no change after that query goes unnoticed.
+  const uint32_t mascara = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+  for (xcb_window_t w : janelas) {
+    if (!FAssinadas.insert(w).second) continue;
+    xcb_change_window_attributes(FConexao, w, XCB_CW_EVENT_MASK, &mascara);
+    if (FTemShape) xcb_shape_select_input(FConexao, w, 1);
+  }
+  // Windows that left the list without a destroy event reaching us.
+  if (FAssinadas.size() > janelas.size() || FPropriedades.size() > janelas.size()) {
+    std::unordered_set<xcb_window_t> atuais(janelas.begin(), janelas.end());
+    std::erase_if(FAssinadas, [&](xcb_window_t w) { return !atuais.count(w); });
+    std::erase_if(FPropriedades, [&](const auto& p) { return !atuais.count(p.first); });
+  }
+}
+
+void TDesktopX::ColetarJanelas(uint32_t pidPet, TJanelas& janelas) {
+  janelas.clear();
+  xcb_connection_t* c = FConexao;
+  auto cPilha = xcb_ewmh_get_client_list_stacking(&FEwmh, FTela);
+  auto cMesa = xcb_ewmh_get_current_desktop(&FEwmh, FTela);
+
+  std::vector<xcb_window_t> lista;
+  xcb_ewmh_get_windows_reply_t pilha;
+  if (xcb_ewmh_get_client_list_stacking_reply(&FEwmh, cPilha, &pilha, nullptr)) {
+    lista.assign(pilha.windows, pilha.windows + pilha.windows_len);
+    xcb_ewmh_get_windows_reply_wipe(&pilha);
+  } else {
+    // No EWMH window manager: the root's children are the clients, bottom first.
+    if (auto arvore = Resposta(xcb_query_tree_reply(c, xcb_query_tree(c, FRaiz), nullptr))) {
+      const xcb_window_t* filhos = xcb_query_tree_children(arvore.get());
+      lista.assign(filhos, filhos + xcb_query_tree_children_length(arvore.get()));
+    }
+  }
+  uint32_t mesaAtual = kTodasAsMesas;
+  if (!xcb_ewmh_get_current_desktop_reply(&FEwmh, cMesa, &mesaAtual, nullptr)) mesaAtual = kTodasAsMesas;
+
+  std::reverse(lista.begin(), lista.end());  // topmost first
+  FClientes.clear();
+  FClientes.insert(lista.begin(), lista.end());
+  Assinar(lista);
+
+  const xcb_ewmh_connection_t& e = FEwmh;
+  std::vector<TConsulta> consultas(lista.size());
+  for (size_t i = 0; i < lista.size(); ++i) {
+    xcb_window_t w = lista[i];
+    TConsulta& q = consultas[i];
+    q.janela = w;
+    q.atributos = xcb_get_window_attributes_unchecked(c, w);
+    q.posicao = xcb_translate_coordinates_unchecked(c, w, FRaiz, 0, 0);
+    q.propriedades = !FPropriedades.count(w);
+    q.temEntrada = q.propriedades && FTemShape;
+    if (!q.propriedades) continue;
+    q.geometria = xcb_get_geometry_unchecked(c, w);
+    q.estado = Pedir(c, w, e._NET_WM_STATE, XCB_ATOM_ATOM, 32);
+    q.tipo = Pedir(c, w, e._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 16);
+    q.pid = Pedir(c, w, e._NET_WM_PID, XCB_ATOM_CARDINAL, 1);
+    // One word is enough to tell a title from none.
+    q.nome = Pedir(c, w, e._NET_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 1);
+    q.nomeAntigo = Pedir(c, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 1);
+    q.mesa = Pedir(c, w, e._NET_WM_DESKTOP, XCB_ATOM_CARDINAL, 1);
+    q.moldura = Pedir(c, w, e._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 4);
+    q.molduraGtk = Pedir(c, w, FGtkFrameExtents, XCB_ATOM_CARDINAL, 4);
+    q.dono = Pedir(c, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1);
+    if (q.temEntrada) q.entrada = xcb_shape_get_rectangles_unchecked(c, w, XCB_SHAPE_SK_INPUT);
+  }
+
+  // Every reply is collected, even of a window already skipped, so that
+  // none is left waiting in the connection.
+  for (TConsulta& q : consultas) {
+    auto atributos = Resposta(xcb_get_window_attributes_reply(c, q.atributos, nullptr));
+    auto posicao = Resposta(xcb_translate_coordinates_reply(c, q.posicao, nullptr));
+    if (q.propriedades) {
+      auto geometria = Resposta(xcb_get_geometry_reply(c, q.geometria, nullptr));
+      auto estado = Receber(c, q.estado);
+      auto tipo = Receber(c, q.tipo);
+      auto pid = Receber(c, q.pid);
+      auto nome = Receber(c, q.nome);
+      auto nomeAntigo = Receber(c, q.nomeAntigo);
+      auto mesa = Receber(c, q.mesa);
+      auto moldura = Receber(c, q.moldura);
+      auto molduraGtk = Receber(c, q.molduraGtk);
+      auto dono = Receber(c, q.dono);
+      TResposta<xcb_shape_get_rectangles_reply_t> entrada;
+      if (q.temEntrada) entrada = Resposta(xcb_shape_get_rectangles_reply(c, q.entrada, nullptr));
+      if (atributos && geometria) {  // a window gone meanwhile is not remembered
+        TPropriedades& p = FPropriedades[q.janela];
+        p.largura = geometria->width;
+        p.altura = geometria->height;
+        p.borda = geometria->border_width;
+        TValores estados = Valores(estado.get());
+        p.oculta = estados.Tem(e._NET_WM_STATE_HIDDEN);
+        p.foraDaBarra = estados.Tem(e._NET_WM_STATE_SKIP_TASKBAR);
+        TValores donos = Valores(dono.get());
+        p.temDono = donos.quantos && donos.dados[0] != XCB_WINDOW_NONE;
+        p.temTitulo = TemTexto(nome.get()) || TemTexto(nomeAntigo.get());
+        p.entradaVazia = entrada && entrada->rectangles_len == 0;
+        TValores pids = Valores(pid.get());
+        p.pid = pids.quantos ? pids.dados[0] : 0;
+        TValores mesas = Valores(mesa.get());
+        p.temMesa = mesas.quantos > 0;
+        p.mesa = p.temMesa ? mesas.dados[0] : 0;
+        TValores m = Valores(moldura.get());
+        if ((p.temMoldura = m.quantos == 4))
+          for (int k = 0; k < 4; ++k) p.moldura[k] = int32_t(m.dados[k]);
+        TValores g = Valores(molduraGtk.get());
+        if ((p.temSombra = g.quantos == 4))
+          for (int k = 0; k < 4; ++k) p.sombra[k] = int32_t(g.dados[k]);
+        // The first type we know decides: the list is in order of preference.
+        p.tipoPulado = false;
+        TValores tipos = Valores(tipo.get());
+        for (uint32_t k = 0; k < tipos.quantos; ++k) {
+          xcb_atom_t t = tipos.dados[k];
+          if (t == e._NET_WM_WINDOW_TYPE_NORMAL || t == e._NET_WM_WINDOW_TYPE_DIALOG) break;
+          if (t == e._NET_WM_WINDOW_TYPE_DESKTOP || t == e._NET_WM_WINDOW_TYPE_DOCK ||
+              t == e._NET_WM_WINDOW_TYPE_TOOLBAR || t == e._NET_WM_WINDOW_TYPE_MENU ||
+              t == e._NET_WM_WINDOW_TYPE_UTILITY || t == e._NET_WM_WINDOW_TYPE_SPLASH ||
+              t == e._NET_WM_WINDOW_TYPE_DROPDOWN_MENU || t == e._NET_WM_WINDOW_TYPE_POPUP_MENU ||
+              t == e._NET_WM_WINDOW_TYPE_TOOLTIP || t == e._NET_WM_WINDOW_TYPE_NOTIFICATION ||
+              t == e._NET_WM_WINDOW_TYPE_COMBO || t == e._NET_WM_WINDOW_TYPE_DND) {
+            p.tipoPulado = true;
+            break;
+          }
+        }
+      }
+    }
+    if (!atributos || !posicao) continue;  // gone meanwhile
+    auto achada = FPropriedades.find(q.janela);
+    if (achada == FPropriedades.end()) continue;
+    const TPropriedades& p = achada->second;
+
+    // Shown and not minimised. Override-redirect windows (menus, tooltips)
+    // only turn up when there is no window manager to list the clients.
+    if (atributos->map_state != XCB_MAP_STATE_VIEWABLE || p.oculta || atributos->override_redirect) continue;
+    if (pidPet != 0 && p.pid == pidPet) {
+      if (!p.temDono && !p.foraDaBarra) EsconderDaBarra(q.janela);
+      continue;
+    }
+    if (p.pid != 0 && p.pid == FPidProprio) continue;
+    // Tool-like windows: kept off the taskbar, letting every click through,
+    // or typed as something other than a main window or a dialog.
+    if (p.foraDaBarra || p.entradaVazia) continue;
+    if (!p.temTitulo) continue;
+    if (p.tipoPulado) continue;
+    // On another workspace (a window on all of them has 0xFFFFFFFF).
+    if (mesaAtual != kTodasAsMesas && p.temMesa && p.mesa != kTodasAsMesas && p.mesa != mesaAtual) continue;
+
+    // Outer bounds of the client, grown by the window manager's frame and
+    // shrunk by the invisible shadow of a client-side decorated window.
+    int32_t borda = p.borda;
+    TRetangulo r{posicao->dst_x - borda, posicao->dst_y - borda, posicao->dst_x + p.largura + borda,
+                 posicao->dst_y + p.altura + borda};
+    if (p.temMoldura) {
+      r.Esquerda -= p.moldura[0];
+      r.Direita += p.moldura[1];
+      r.Topo -= p.moldura[2];
+      r.Base += p.moldura[3];
+    }
+    if (p.temSombra) {
+      r.Esquerda += p.sombra[0];
+      r.Direita -= p.sombra[1];
+      r.Topo += p.sombra[2];
+      r.Base -= p.sombra[3];
+    }
+    if (r.Largura() < 80 || r.Altura() < 40) continue;
+    janelas.push_back({q.janela, r});
+  }
+}
+
+void TDesktopX::EsconderDaBarra(xcb_window_t janela) {
+  xcb_ewmh_request_change_wm_state(&FEwmh, FTela, janela, XCB_EWMH_WM_STATE_ADD, FEwmh._NET_WM_STATE_SKIP_TASKBAR,
+                                   FEwmh._NET_WM_STATE_SKIP_PAGER, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+}
+
+void TDesktopX::AplicarMouse(uint32_t janela, bool passar, uint32_t pidPet) {
+  if (janela == 0 || pidPet == 0 || !FTemShape) return;
+  xcb_connection_t* c = FConexao;
+  auto cPid = Pedir(c, janela, FEwmh._NET_WM_PID, XCB_ATOM_CARDINAL, 1);
+  auto cArvore = xcb_query_tree_unchecked(c, janela);
+  auto cEntrada = xcb_shape_get_rectangles_unchecked(c, janela, XCB_SHAPE_SK_INPUT);
+  auto pid = Receber(c, cPid);
+  auto arvore = Resposta(xcb_query_tree_reply(c, cArvore, nullptr));
+  auto entrada = Resposta(xcb_shape_get_rectangles_reply(c, cEntrada, nullptr));
+  if (!pid || !arvore || !entrada) return;  // no such window
+  // Only the pet's own top-level windows: a managed client, or a child of
+  // the root (an override-redirect window). Anything else named in a
+  // datagram is left alone.
+  TValores pids = Valores(pid.get());
+  if (!pids.quantos || pids.dados[0] != pidPet) return;
+  if (arvore->parent != FRaiz && !FClientes.count(janela)) return;
+
+  bool vazia = entrada->rectangles_len == 0;
+  if (passar && !vazia) {
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, janela, 0, 0, 0,
+                         nullptr);
+  } else if (!passar && vazia) {
+    // No mask: the input region goes back to the whole window.
+    xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, janela, 0, 0, XCB_PIXMAP_NONE);
+  }
+  xcb_flush(c);
+}
+
+}  // namespace zelu
