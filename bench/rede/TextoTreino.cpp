@@ -1,9 +1,8 @@
 #include "TextoTreino.h"
 
-#include <map>
-
 #include "base/Arquivo.h"
 #include "base/Unicode.h"
+#include "mente/Textos.h"
 
 namespace zelu::bancada {
 
@@ -14,29 +13,11 @@ size_t TConjunto::TotalFrases() const {
 }
 
 TConjunto LerTextoTreino(std::string_view texto) {
+  // The same section reading the mind uses, so the bench trains on what ships.
   TConjunto c;
-  std::map<std::string, size_t> indices;
-  long atual = -1;
-  size_t inicio = 0;
-  while (inicio <= texto.size()) {
-    size_t fim = texto.find('\n', inicio);
-    if (fim == std::string_view::npos) fim = texto.size();
-    std::string_view linha = Aparar(texto.substr(inicio, fim - inicio));
-    inicio = fim + 1;
-    if (linha.empty() || linha.front() == '#') continue;
-    if (linha.size() >= 2 && linha.front() == '[' && linha.back() == ']') {
-      std::string nome(linha.substr(1, linha.size() - 2));
-      for (char& ch : nome)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-      auto [it, novo] = indices.emplace(nome, c.Nomes.size());
-      if (novo) {
-        c.Nomes.push_back(nome);
-        c.Frases.emplace_back();
-      }
-      atual = static_cast<long>(it->second);
-      continue;
-    }
-    if (atual >= 0) c.Frases[static_cast<size_t>(atual)].emplace_back(linha);
+  for (TSecao& s : LerSecoes(texto)) {
+    c.Nomes.push_back(std::move(s.nome));
+    c.Frases.push_back(std::move(s.linhas));
   }
   return c;
 }

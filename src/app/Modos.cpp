@@ -66,6 +66,17 @@ int ModoJanelaSimples(const TJanelaModo& m) {
   return AindaNaoDisponivel(m.modo);
 }
 
+// The lock of a mode whose second start raises the running window (found by
+// its exact caption) instead of exiting silently; nullptr after raising it.
+std::unique_ptr<TInstanciaUnica> TomarOuTrazer(const char* nomeTrava, const char* titulo) {
+  auto trava = TInstanciaUnica::Tomar(nomeTrava);
+  if (!trava) {
+    QGuiApplication app(gArgc, gArgv);
+    TrazerJanelaPorTitulo(QString::fromUtf8(titulo));
+  }
+  return trava;
+}
+
 }  // namespace
 
 int ModoRastreadorEntrada(const TArgumentos& args) {
@@ -78,13 +89,17 @@ int ModoRastreadorEntrada(const TArgumentos& args) {
 }
 
 int ModoContas(const TArgumentos&) {
-  auto trava = TInstanciaUnica::Tomar("Vopel.ContasPagar");
-  if (!trava) {
-    QGuiApplication app(gArgc, gArgv);
-    TrazerJanelaPorTitulo(QStringLiteral("Contas à Pagar - Vopel"));
-    return 0;
-  }
+  auto trava = TomarOuTrazer("Vopel.ContasPagar", "Contas à Pagar - Vopel");
+  if (!trava) return 0;
   auto app = CriarAplicacao("Contas à Pagar");
+  const std::string pasta = PastaContas();
+  if (!CriarPastas(pasta)) {
+    // Unlike the other modes, the bills tool cannot work without its folder.
+    MostrarCaixa(TIconeCaixa::Erro, QStringLiteral("Contas à Pagar"),
+                 QStringLiteral("Não foi possível preparar o banco de dados.\r\rNão foi possível criar a pasta %1!")
+                     .arg(QString::fromStdString(pasta)));
+    return 1;
+  }
   return AindaNaoDisponivel(TModo::Contas);
 }
 
@@ -121,12 +136,8 @@ int ModoAtualizar(const TArgumentos&) {
 }
 
 int ModoApoie(const TArgumentos&) {
-  auto trava = TInstanciaUnica::Tomar("Vopel.Apoie");
-  if (!trava) {
-    QGuiApplication app(gArgc, gArgv);
-    TrazerJanelaPorTitulo(QStringLiteral("Apoie o Vopel"));
-    return 0;
-  }
+  auto trava = TomarOuTrazer("Vopel.Apoie", "Apoie o Vopel");
+  if (!trava) return 0;
   auto app = CriarAplicacao("Apoie o Vopel");
   return AindaNaoDisponivel(TModo::Apoie);
 }

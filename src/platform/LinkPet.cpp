@@ -47,6 +47,16 @@ bool TDespacho::Despachar(std::string_view m) const {
   return false;
 }
 
+namespace {
+sockaddr_in Loopback(uint16_t porta) {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(porta);
+  return a;
+}
+}  // namespace
+
 bool RemetenteLocal(uint32_t enderecoEmOrdemDeRede) { return (ntohl(enderecoEmOrdemDeRede) >> 24) == 127; }
 
 TLinkPet::~TLinkPet() { Fechar(); }
@@ -56,10 +66,7 @@ void TLinkPet::AbrirSocket(uint16_t portaPropria, uint16_t portaPet) {
   FPortaPet = portaPet;
   int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
   if (s < 0) return;
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(portaPropria);
+  sockaddr_in a = Loopback(portaPropria);
   if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
     close(s);
     return;
@@ -71,10 +78,7 @@ void TLinkPet::AbrirSocket(uint16_t portaPropria, uint16_t portaPet) {
 
 void TLinkPet::Enviar(std::string_view mensagem) const {
   if (FSocket == -1) return;
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(FPortaPet);
+  sockaddr_in a = Loopback(FPortaPet);
   sendto(FSocket, mensagem.data(), mensagem.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&a), sizeof a);
 }
 
@@ -109,10 +113,7 @@ void TLinkPet::Fechar() {
 void EnviarUmaVez(uint16_t portaPet, std::string_view mensagem) {
   int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
   if (s < 0) return;
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(portaPet);
+  sockaddr_in a = Loopback(portaPet);
   sendto(s, mensagem.data(), mensagem.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
   close(s);
 }

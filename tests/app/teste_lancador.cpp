@@ -81,3 +81,21 @@ TEST(Lancador, ModoDeJanelaCriaAPastaDeDados) {
   Rodar(pasta, {"--atualizar"});
   EXPECT_EQ(access((pasta / "Vopel/Atualizar").c_str(), F_OK), 0);
 }
+
+TEST(Lancador, ContasSemPastaMostraOErro) {
+  teste::TPastaTemp pasta;
+  // APPDATA under a plain file: the bills folder cannot be created.
+  { std::ofstream(pasta / "arquivo") << "x"; }
+  std::string log = pasta / "saida.txt";
+  teste::TProcessoFilho p({"/bin/sh", "-c", "exec \"$0\" --contas >\"$ZELU_LOG\" 2>&1", teste::Binario("ZeluPet")},
+                          {"ZELU_LOG=" + log, "XDG_RUNTIME_DIR=" + pasta.Caminho(), "APPDATA=" + (pasta / "arquivo"),
+                           "ZELU_CAIXA_AUTOMATICA=1", "QT_QPA_PLATFORM=offscreen"});
+  EXPECT_EQ(p.Esperar(20s), 1);
+  std::ifstream f(log);
+  std::stringstream s;
+  s << f.rdbuf();
+  EXPECT_NE(s.str().find("caixa: Contas à Pagar: Não foi possível preparar o banco de dados.\r\rNão foi possível "
+                         "criar a pasta " + pasta.Caminho() + "/arquivo/Vopel/Contas!"),
+            std::string::npos)
+      << s.str();
+}

@@ -35,13 +35,7 @@ bool LerAgora(const std::string& texto, TDataHora& d) {
   char resto;
   if (std::sscanf(texto.c_str(), "%d-%d-%d %d:%d%c", &ano, &mes, &dia, &hora, &minuto, &resto) != 5) return false;
   if (mes < 1 || mes > 12 || dia < 1 || dia > 31 || hora < 0 || hora > 23 || minuto < 0 || minuto > 59) return false;
-  d = TDataHora{};
-  d.ano = ano;
-  d.mes = mes;
-  d.dia = dia;
-  d.hora = hora;
-  d.minuto = minuto;
-  d.diaSemana = DiaDaSemana(ano, mes, dia);
+  d = CriarDataHora(ano, mes, dia, hora, minuto);
   return true;
 }
 

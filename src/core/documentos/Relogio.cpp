@@ -75,6 +75,18 @@ TDataHora AgoraLocal() {
   return r;
 }
 
+TDataHora CriarDataHora(int ano, int mes, int dia, int hora, int minuto, int segundo) {
+  TDataHora d;
+  d.ano = ano;
+  d.mes = mes;
+  d.dia = dia;
+  d.hora = hora;
+  d.minuto = minuto;
+  d.segundo = segundo;
+  d.diaSemana = DiaDaSemana(ano, mes, dia);
+  return d;
+}
+
 std::string HoraMinuto(const TDataHora& d) {
   auto dois = [](int v) {
     std::string r = std::to_string(v);

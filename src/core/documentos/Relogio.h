@@ -40,6 +40,9 @@ double SegundosLocais(const TDataHora& d);
 // Day of the week (0 Sunday) of a date.
 int DiaDaSemana(int ano, int mes, int dia);
 
+// A date and time with its day of the week filled in.
+TDataHora CriarDataHora(int ano, int mes, int dia, int hora = 0, int minuto = 0, int segundo = 0);
+
 // "hh:nn", two digits each (07:05).
 std::string HoraMinuto(const TDataHora& d);
 

@@ -10,15 +10,7 @@ namespace {
 
 // 2026-12-20 is a Sunday.
 TDataHora Em(int hora, int minuto, int segundo = 0, int dia = 20, int mes = 12, int ano = 2026) {
-  TDataHora d;
-  d.ano = ano;
-  d.mes = mes;
-  d.dia = dia;
-  d.hora = hora;
-  d.minuto = minuto;
-  d.segundo = segundo;
-  d.diaSemana = DiaDaSemana(ano, mes, dia);
-  return d;
+  return CriarDataHora(ano, mes, dia, hora, minuto, segundo);
 }
 
 TEST(Relogio, DatasCivis) {

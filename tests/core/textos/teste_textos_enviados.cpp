@@ -95,12 +95,7 @@ TEST(TextoDeTreino, NenhumaFraseVaziaOuEmDuasIntencoes) {
 // something else teaches the network an answer the pet never gives; an action
 // phrase that is a plain question is turned into the action's question.
 TEST(TextoDeTreino, FrasesConcordamComAsRegras) {
-  TDataHora agora;
-  agora.ano = 2026;
-  agora.mes = 12;
-  agora.dia = 20;
-  agora.hora = 15;
-  agora.diaSemana = DiaDaSemana(2026, 12, 20);
+  const TDataHora agora = CriarDataHora(2026, 12, 20, 15);
   for (const auto& s : LerSecoes(TextoIntencoes())) {
     const bool ehAcao = EstaEm(NomesDeAcao, s.nome);
     for (const auto& frase : s.linhas) {
@@ -315,16 +310,7 @@ class TextosNaMente : public ::testing::TestWithParam<TEstadoTeste> {
     mente = std::make_unique<TMente>(TextoIntencoes(), TextoRespostas());
     mente->DefinirSemente(20261220);
     const int hora = GetParam().hora;
-    mente->DefinirRelogio([hora] {
-      TDataHora d;
-      d.ano = 2026;
-      d.mes = 12;
-      d.dia = 20;
-      d.hora = hora;
-      d.minuto = 15;
-      d.diaSemana = DiaDaSemana(2026, 12, 20);
-      return d;
-    });
+    mente->DefinirRelogio([hora] { return CriarDataHora(2026, 12, 20, hora, 15); });
     ASSERT_TRUE(mente->AtualizarEstado(GetParam().estado));
     if (GetParam().conhecidos) {
       mente->DefinirNome("Mel");
