@@ -1,7 +1,10 @@
 // What one report costs and how quickly a change reaches the pet.
 //   BM_TextoRelatorio/200     the edge computation and text for 200 windows
 //   BM_ColetarERelatar/200    the same plus the X queries (batched) on a real
-//                             X server with 200 managed windows
+//                             X server with 200 managed windows, none of
+//                             them changing between reports
+//   BM_ColetarDoZero/200      the first collection, when nothing is known of
+//                             any of the 200 windows yet
 //   BM_MovimentoAteRelatorio  from a window move to the report showing it
 //   BM_OciosoVinteJanelas     the tracker's CPU share over 10 s, 20 windows
 #include <benchmark/benchmark.h>
@@ -154,6 +157,27 @@ void BM_ColetarERelatar(benchmark::State& estado) {
   estado.counters["janelas"] = double(js.size());
 }
 BENCHMARK(BM_ColetarERelatar)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_ColetarDoZero(benchmark::State& estado) {
+  CriarJanelas(int(estado.range(0)));
+  setenv("DISPLAY", Area().Tela().c_str(), 1);
+  zelu::TJanelas js;
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    auto desktop = zelu::TDesktopX::Conectar();
+    estado.ResumeTiming();
+    if (!desktop) {
+      estado.SkipWithError("no X");
+      return;
+    }
+    desktop->ColetarJanelas(1, js);
+    estado.PauseTiming();
+    desktop.reset();
+    estado.ResumeTiming();
+  }
+  estado.counters["janelas"] = double(js.size());
+}
+BENCHMARK(BM_ColetarDoZero)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -52,9 +52,12 @@ TResposta<xcb_get_property_reply_t> Receber(xcb_connection_t* c, xcb_get_propert
 }
 
 // The requests about one window, all sent before any reply is waited for.
-// The property requests go out only for windows not known yet.
+// Each group goes out only when what it reads is not known yet.
 struct TConsulta {
   xcb_window_t janela;
+  bool subir;
+  xcb_query_tree_cookie_t arvore;
+  bool pedirAtributos, pedirPosicao;
   xcb_get_window_attributes_cookie_t atributos;
   xcb_get_geometry_cookie_t geometria;
   xcb_translate_coordinates_cookie_t posicao;
@@ -65,6 +68,14 @@ struct TConsulta {
 };
 
 constexpr uint32_t kTodasAsMesas = 0xFFFFFFFFu;
+
+// What we ask of a client, and of a window the client sits in: its moves,
+// mappings and reparenting.
+constexpr uint32_t kMascaraCliente = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+constexpr uint32_t kMascaraAncestral = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+// Deeper than any window manager nests its frames; a client below that is
+// read afresh for every report instead of being remembered.
+constexpr int kMaxAncestrais = 16;
 
 }  // namespace
 
@@ -147,20 +158,38 @@ bool TDesktopX::LerEventos() {
             p->second.borda = c->border_width;
           }
         }
+        // The place is asked again rather than worked out from the event:
+        // the window manager's synthetic notices give root coordinates, the
+        // real ones coordinates in the parent.
+        Invalidar(c->window, true, false, false);
         mudou = true;
         break;
       }
       case XCB_MAP_NOTIFY:
+        Invalidar(reinterpret_cast<xcb_map_notify_event_t*>(ev)->window, false, true, false);
+        mudou = true;
+        break;
       case XCB_UNMAP_NOTIFY:
+        Invalidar(reinterpret_cast<xcb_unmap_notify_event_t*>(ev)->window, false, true, false);
+        mudou = true;
+        break;
       case XCB_REPARENT_NOTIFY:
+        Invalidar(reinterpret_cast<xcb_reparent_notify_event_t*>(ev)->window, true, true, true);
+        mudou = true;
+        break;
       case XCB_GRAVITY_NOTIFY:
+        Invalidar(reinterpret_cast<xcb_gravity_notify_event_t*>(ev)->window, true, false, false);
+        mudou = true;
+        break;
       case XCB_CIRCULATE_NOTIFY:
         mudou = true;
         break;
       case XCB_DESTROY_NOTIFY: {
         xcb_window_t w = reinterpret_cast<xcb_destroy_notify_event_t*>(ev)->window;
+        Invalidar(w, true, true, true);  // as an ancestor: its clients went elsewhere or with it
         FAssinadas.erase(w);
         FPropriedades.erase(w);
+        EsquecerLugar(w);
         mudou = true;
         break;
       }
@@ -185,21 +214,99 @@ bool TDesktopX::LerEventos() {
   return mudou;
 }
 
+void TDesktopX::Invalidar(xcb_window_t janela, bool posicao, bool atributos, bool cadeia) {
+  auto marcar = [&](TLugar& l) {
+    if (posicao) l.posicaoValida = false;
+    if (atributos) l.atributosValidos = false;
+    if (cadeia) l.cadeiaConhecida = false;
+  };
+  if (auto l = FLugares.find(janela); l != FLugares.end()) marcar(l->second);
+  if (auto d = FClientesDe.find(janela); d != FClientesDe.end())
+    for (xcb_window_t cliente : d->second)
+      if (auto l = FLugares.find(cliente); l != FLugares.end()) marcar(l->second);
+}
+
+void TDesktopX::EsquecerCadeia(xcb_window_t cliente, TLugar& lugar) {
+  for (xcb_window_t a : lugar.ancestrais) {
+    auto d = FClientesDe.find(a);
+    if (d == FClientesDe.end()) continue;
+    std::erase(d->second, cliente);
+    if (d->second.empty()) FClientesDe.erase(d);
+  }
+  lugar.ancestrais.clear();
+  lugar.cadeiaConhecida = false;
+}
+
+void TDesktopX::EsquecerLugar(xcb_window_t cliente) {
+  auto l = FLugares.find(cliente);
+  if (l == FLugares.end()) return;
+  EsquecerCadeia(cliente, l->second);
+  FLugares.erase(l);
+}
+
 void TDesktopX::Assinar(const std::vector<xcb_window_t>& janelas) {
   // Moves inside the frame, title, state and input shape changes are only
   // seen on the client itself. Asked for before the first query of the
   // window, so no change after that query goes unnoticed.
-  const uint32_t mascara = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   for (xcb_window_t w : janelas) {
     if (!FAssinadas.insert(w).second) continue;
-    xcb_change_window_attributes(FConexao, w, XCB_CW_EVENT_MASK, &mascara);
+    xcb_change_window_attributes(FConexao, w, XCB_CW_EVENT_MASK, &kMascaraCliente);
     if (FTemShape) xcb_shape_select_input(FConexao, w, 1);
   }
   // Windows that left the list without a destroy event reaching us.
-  if (FAssinadas.size() > janelas.size() || FPropriedades.size() > janelas.size()) {
+  if (FAssinadas.size() > janelas.size() || FPropriedades.size() > janelas.size() ||
+      FLugares.size() > janelas.size()) {
     std::unordered_set<xcb_window_t> atuais(janelas.begin(), janelas.end());
     std::erase_if(FAssinadas, [&](xcb_window_t w) { return !atuais.count(w); });
     std::erase_if(FPropriedades, [&](const auto& p) { return !atuais.count(p.first); });
+    for (auto l = FLugares.begin(); l != FLugares.end();) {
+      if (atuais.count(l->first)) {
+        ++l;
+        continue;
+      }
+      EsquecerCadeia(l->first, l->second);
+      l = FLugares.erase(l);
+    }
+  }
+}
+
+// The root's children (the frames, mostly) tell their moves, mappings and
+// reparenting through the root: a walk up from a client stops at one of them
+// without asking it anything. Any other ancestor has its events asked for
+// before its own parent is, so a later reparenting of it is told to us.
+bool TDesktopX::Subir(TSubida& s, xcb_window_t pai, int nivel, const std::vector<xcb_window_t>& filhosDaRaiz) {
+  if (pai == FRaiz || pai == XCB_WINDOW_NONE) {
+    s.lugar->cadeiaConhecida = true;
+    return false;
+  }
+  if (nivel >= kMaxAncestrais) return false;
+  s.lugar->ancestrais.push_back(pai);
+  FClientesDe[pai].push_back(s.cliente);
+  if (std::binary_search(filhosDaRaiz.begin(), filhosDaRaiz.end(), pai)) {
+    s.lugar->cadeiaConhecida = true;
+    return false;
+  }
+  // A client nested in another keeps the client's own selection.
+  const uint32_t* mascara = FAssinadas.count(pai) ? &kMascaraCliente : &kMascaraAncestral;
+  xcb_change_window_attributes(FConexao, pai, XCB_CW_EVENT_MASK, mascara);
+  s.atual = pai;
+  return true;
+}
+
+void TDesktopX::ContinuarSubidas(std::vector<TSubida> subidas, const std::vector<xcb_window_t>& filhosDaRaiz) {
+  // One level per round trip for all of them at once.
+  std::vector<xcb_query_tree_cookie_t> cookies;
+  for (int nivel = 1; !subidas.empty(); ++nivel) {
+    cookies.clear();
+    for (const TSubida& s : subidas) cookies.push_back(xcb_query_tree_unchecked(FConexao, s.atual));
+    size_t seguem = 0;
+    for (size_t i = 0; i < subidas.size(); ++i) {
+      TSubida s = subidas[i];
+      auto arvore = Resposta(xcb_query_tree_reply(FConexao, cookies[i], nullptr));
+      if (!arvore) continue;  // gone meanwhile: tried again next time
+      if (Subir(s, arvore->parent, nivel, filhosDaRaiz)) subidas[seguem++] = s;
+    }
+    subidas.resize(seguem);
   }
 }
 
@@ -231,12 +338,27 @@ void TDesktopX::ColetarJanelas(uint32_t pidPet, TJanelas& janelas) {
 
   const xcb_ewmh_connection_t& e = FEwmh;
   std::vector<TConsulta> consultas(lista.size());
+  bool pedirRaiz = true;
+  xcb_query_tree_cookie_t cRaiz{};
   for (size_t i = 0; i < lista.size(); ++i) {
     xcb_window_t w = lista[i];
     TConsulta& q = consultas[i];
     q.janela = w;
-    q.atributos = xcb_get_window_attributes_unchecked(c, w);
-    q.posicao = xcb_translate_coordinates_unchecked(c, w, FRaiz, 0, 0);
+    TLugar& l = FLugares[w];
+    // Where the client sits is asked before anything else about it, so that
+    // what follows is only remembered once its ancestors' events reach us.
+    q.subir = !l.cadeiaConhecida;
+    if (q.subir) {
+      if (pedirRaiz) cRaiz = xcb_query_tree_unchecked(c, FRaiz);
+      pedirRaiz = false;
+      EsquecerCadeia(w, l);
+      l.atributosValidos = l.posicaoValida = false;
+      q.arvore = xcb_query_tree_unchecked(c, w);
+    }
+    q.pedirAtributos = !l.atributosValidos;
+    q.pedirPosicao = !l.posicaoValida;
+    if (q.pedirAtributos) q.atributos = xcb_get_window_attributes_unchecked(c, w);
+    if (q.pedirPosicao) q.posicao = xcb_translate_coordinates_unchecked(c, w, FRaiz, 0, 0);
     q.propriedades = !FPropriedades.count(w);
     q.temEntrada = q.propriedades && FTemShape;
     if (!q.propriedades) continue;
@@ -256,9 +378,48 @@ void TDesktopX::ColetarJanelas(uint32_t pidPet, TJanelas& janelas) {
 
   // Every reply is collected, even of a window already skipped, so that
   // none is left waiting in the connection.
+  std::vector<xcb_window_t> filhosDaRaiz;  // sorted
+  std::vector<TSubida> subidas;            // past the first ancestor
+  bool raizLida = false;
   for (TConsulta& q : consultas) {
-    auto atributos = Resposta(xcb_get_window_attributes_reply(c, q.atributos, nullptr));
-    auto posicao = Resposta(xcb_translate_coordinates_reply(c, q.posicao, nullptr));
+    TLugar& l = FLugares[q.janela];
+    bool existe = true;
+    if (q.subir) {
+      if (!raizLida) {
+        raizLida = true;
+        if (auto raiz = Resposta(xcb_query_tree_reply(c, cRaiz, nullptr))) {
+          const xcb_window_t* filhos = xcb_query_tree_children(raiz.get());
+          filhosDaRaiz.assign(filhos, filhos + xcb_query_tree_children_length(raiz.get()));
+          std::sort(filhosDaRaiz.begin(), filhosDaRaiz.end());
+        }
+      }
+      if (auto arvore = Resposta(xcb_query_tree_reply(c, q.arvore, nullptr))) {
+        TSubida s{q.janela, q.janela, &l};
+        if (Subir(s, arvore->parent, 0, filhosDaRaiz)) subidas.push_back(s);
+      } else {
+        existe = false;
+      }
+    }
+    // Remembered only while the ancestors are known: otherwise a change to
+    // one of them would not reach us.
+    if (q.pedirAtributos) {
+      if (auto atributos = Resposta(xcb_get_window_attributes_reply(c, q.atributos, nullptr))) {
+        l.visivel = atributos->map_state == XCB_MAP_STATE_VIEWABLE;
+        l.sobrepoe = atributos->override_redirect;
+        l.atributosValidos = l.cadeiaConhecida;
+      } else {
+        existe = false;
+      }
+    }
+    if (q.pedirPosicao) {
+      if (auto posicao = Resposta(xcb_translate_coordinates_reply(c, q.posicao, nullptr))) {
+        l.x = posicao->dst_x;
+        l.y = posicao->dst_y;
+        l.posicaoValida = l.cadeiaConhecida;
+      } else {
+        existe = false;
+      }
+    }
     if (q.propriedades) {
       auto geometria = Resposta(xcb_get_geometry_reply(c, q.geometria, nullptr));
       auto estado = Receber(c, q.estado);
@@ -272,7 +433,7 @@ void TDesktopX::ColetarJanelas(uint32_t pidPet, TJanelas& janelas) {
       auto dono = Receber(c, q.dono);
       TResposta<xcb_shape_get_rectangles_reply_t> entrada;
       if (q.temEntrada) entrada = Resposta(xcb_shape_get_rectangles_reply(c, q.entrada, nullptr));
-      if (atributos && geometria) {  // a window gone meanwhile is not remembered
+      if (existe && geometria) {  // a window gone meanwhile is not remembered
         TPropriedades& p = FPropriedades[q.janela];
         p.largura = geometria->width;
         p.altura = geometria->height;
@@ -313,14 +474,14 @@ void TDesktopX::ColetarJanelas(uint32_t pidPet, TJanelas& janelas) {
         }
       }
     }
-    if (!atributos || !posicao) continue;  // gone meanwhile
+    if (!existe) continue;  // gone meanwhile
     auto achada = FPropriedades.find(q.janela);
     if (achada == FPropriedades.end()) continue;
     const TPropriedades& p = achada->second;
 
     // Shown and not minimised. Override-redirect windows (menus, tooltips)
     // only turn up when there is no window manager to list the clients.
-    if (atributos->map_state != XCB_MAP_STATE_VIEWABLE || p.oculta || atributos->override_redirect) continue;
+    if (!l.visivel || p.oculta || l.sobrepoe) continue;
     if (pidPet != 0 && p.pid == pidPet) {
       if (!p.temDono && !p.foraDaBarra) EsconderDaBarra(q.janela);
       continue;
@@ -337,8 +498,7 @@ void TDesktopX::ColetarJanelas(uint32_t pidPet, TJanelas& janelas) {
     // Outer bounds of the client, grown by the window manager's frame and
     // shrunk by the invisible shadow of a client-side decorated window.
     int32_t borda = p.borda;
-    TRetangulo r{posicao->dst_x - borda, posicao->dst_y - borda, posicao->dst_x + p.largura + borda,
-                 posicao->dst_y + p.altura + borda};
+    TRetangulo r{l.x - borda, l.y - borda, l.x + p.largura + borda, l.y + p.altura + borda};
     if (p.temMoldura) {
       r.Esquerda -= p.moldura[0];
       r.Direita += p.moldura[1];
@@ -354,6 +514,9 @@ void TDesktopX::ColetarJanelas(uint32_t pidPet, TJanelas& janelas) {
     if (r.Largura() < 80 || r.Altura() < 40) continue;
     janelas.push_back({q.janela, r});
   }
+  // Clients nested deeper than a child of the root: read afresh above, and
+  // remembered from the next report on.
+  if (!subidas.empty()) ContinuarSubidas(std::move(subidas), filhosDaRaiz);
 }
 
 void TDesktopX::EsconderDaBarra(xcb_window_t janela) {

@@ -15,10 +15,12 @@ namespace zelu {
 
 // The tracker's view of an X desktop managed by an EWMH window manager.
 // Every query that covers all windows is sent in one batch and collected
-// afterwards, so a report costs two round trips however many windows exist.
-// Properties and sizes are read once per window and again only after the
-// server has told of a change to them; position and mapping are read every
-// time.
+// afterwards, so a report costs a few round trips however many windows exist.
+// What is known of a window (properties, size, mapping, place on screen) is
+// read once and again only after the server has told of a change to it: the
+// window itself and every window it sits in report their moves and mappings
+// to us. A report of an unchanged desktop asks only for the stacking order
+// and the current workspace.
 class TDesktopX {
  public:
   // nullptr when the display named by DISPLAY cannot be reached.
@@ -64,7 +66,33 @@ class TDesktopX {
     int32_t moldura[4] = {}, sombra[4] = {};  // left, right, top, bottom
   };
 
+  // Where a client is and whether it is shown. Kept until an event on the
+  // client or on one of its ancestors may have changed it.
+  struct TLugar {
+    bool cadeiaConhecida = false;  // the ancestors below are the current ones
+    bool atributosValidos = false, posicaoValida = false;
+    bool visivel = false, sobrepoe = false;  // viewable, override-redirect
+    int16_t x = 0, y = 0;                    // the client's origin on the root
+    // Between the client and the root, innermost first (the frame, and any
+    // window the window manager put in between).
+    std::vector<xcb_window_t> ancestrais;
+  };
+
+  // A walk from a client up to the root, at `atual` so far.
+  struct TSubida {
+    xcb_window_t cliente, atual;
+    TLugar* lugar;
+  };
+
   void Assinar(const std::vector<xcb_window_t>& janelas);
+  // Takes `pai` as the parent of s.atual; true when the walk must go on up.
+  bool Subir(TSubida& s, xcb_window_t pai, int nivel, const std::vector<xcb_window_t>& filhosDaRaiz);
+  void ContinuarSubidas(std::vector<TSubida> subidas, const std::vector<xcb_window_t>& filhosDaRaiz);
+  void EsquecerCadeia(xcb_window_t cliente, TLugar& lugar);
+  void EsquecerLugar(xcb_window_t cliente);
+  // An event about `janela` may have moved, mapped or reparented the clients
+  // it is, or that it holds.
+  void Invalidar(xcb_window_t janela, bool posicao, bool atributos, bool cadeia);
   bool AtomoRelevante(xcb_atom_t atomo) const;
   void EsconderDaBarra(xcb_window_t janela);
 
@@ -80,6 +108,9 @@ class TDesktopX {
   std::unordered_set<xcb_window_t> FAssinadas;
   std::unordered_set<xcb_window_t> FClientes;
   std::unordered_map<xcb_window_t, TPropriedades> FPropriedades;
+  std::unordered_map<xcb_window_t, TLugar> FLugares;
+  // Ancestor -> the tracked clients inside it.
+  std::unordered_map<xcb_window_t, std::vector<xcb_window_t>> FClientesDe;
   uint8_t FEventoShape = 0;
 };
 

@@ -31,7 +31,9 @@ constexpr uint32_t kTiquesPorRelatorio = 15;
 constexpr size_t kBufferMouse = 128;
 // Without any window event the desktop is as it was, and a periodic report
 // may repeat the last list; it is read again after this long all the same,
-// in case some window manager changes a window without telling us.
+// in case some window manager changes a window without telling us (the
+// stacking order and workspace come from the server again; what the window
+// events keep up to date is taken as known).
 constexpr auto kValidadeDaLista = std::chrono::milliseconds(1000);
 
 struct TParametros {

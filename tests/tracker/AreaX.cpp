@@ -100,19 +100,47 @@ xcb_window_t TAreaX::Criar(int x, int y, int w, int h, const TOpcoesJanela& o) {
     xcb_atom_t tipo = o.tipo;
     xcb_ewmh_set_wm_window_type(&FEwmh, janela, 1, &tipo);
   }
+  Mostrar(janela, x, y);
+  return janela;
+}
+
+void TAreaX::Mostrar(xcb_window_t janela, int x, int y) {
   // A map request that reaches openbox while it is still starting up can be
   // dropped; asking again is harmless.
   bool gerenciada = false;
   for (int tentativa = 0; tentativa < 5 && !gerenciada; ++tentativa) {
-    xcb_unmap_window(c, janela);
-    xcb_map_window(c, janela);
-    xcb_flush(c);
+    xcb_unmap_window(FConexao, janela);
+    xcb_map_window(FConexao, janela);
+    xcb_flush(FConexao);
     gerenciada = EsperarGerenciada(janela, 2s);
   }
   if (!gerenciada) throw std::runtime_error("the window manager did not take the window");
   // Placement policies differ; put the frame exactly where asked.
   Mover(janela, x, y);
-  return janela;
+}
+
+void TAreaX::Retirar(xcb_window_t janela) {
+  xcb_unmap_window(FConexao, janela);
+  // The synthetic notice the ICCCM asks for, in case the real one is missed.
+  xcb_unmap_notify_event_t ev{};
+  ev.response_type = XCB_UNMAP_NOTIFY;
+  ev.event = FRaiz;
+  ev.window = janela;
+  xcb_send_event(FConexao, 0, FRaiz, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&ev));
+  xcb_flush(FConexao);
+  if (!EsperarAte([&] { return !Listada(janela) && Pai(janela) == FRaiz; }, 5s))
+    throw std::runtime_error("the window manager did not let the window go");
+}
+
+xcb_window_t TAreaX::Pai(xcb_window_t janela) {
+  TLivre<xcb_query_tree_reply_t> r{xcb_query_tree_reply(FConexao, xcb_query_tree(FConexao, janela), nullptr)};
+  return r ? r->parent : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+bool TAreaX::Listada(xcb_window_t janela) {
+  auto lista = Cardinais(FConexao, FRaiz, FEwmh._NET_CLIENT_LIST, XCB_ATOM_WINDOW);
+  return std::find(lista.begin(), lista.end(), janela) != lista.end();
 }
 
 xcb_window_t TAreaX::CriarFilha(xcb_window_t pai, int w, int h, uint32_t pid) {
@@ -133,8 +161,7 @@ bool TAreaX::EsperarGerenciada(xcb_window_t janela, std::chrono::milliseconds es
         TLivre<xcb_get_window_attributes_reply_t> a{
             xcb_get_window_attributes_reply(FConexao, xcb_get_window_attributes(FConexao, janela), nullptr)};
         if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE) return false;
-        auto lista = Cardinais(FConexao, FRaiz, FEwmh._NET_CLIENT_LIST, XCB_ATOM_WINDOW);
-        return std::find(lista.begin(), lista.end(), janela) != lista.end() &&
+        return Listada(janela) &&
                Cardinais(FConexao, janela, FEwmh._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL).size() == 4;
       },
       espera);
@@ -180,6 +207,17 @@ void TAreaX::Minimizar(xcb_window_t janela) {
   ev.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
   xcb_send_event(FConexao, 0, FRaiz, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&ev));
+  xcb_flush(FConexao);
+}
+
+void TAreaX::Restaurar(xcb_window_t janela) {
+  xcb_ewmh_request_change_active_window(&FEwmh, 0, janela, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME,
+                                        XCB_WINDOW_NONE);
+  xcb_flush(FConexao);
+}
+
+void TAreaX::MudarMesaAtual(uint32_t mesa) {
+  xcb_ewmh_request_change_current_desktop(&FEwmh, 0, mesa, XCB_CURRENT_TIME);
   xcb_flush(FConexao);
 }
 

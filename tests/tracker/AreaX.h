@@ -45,6 +45,15 @@ class TAreaX {
   xcb_window_t CriarFilha(xcb_window_t pai, int w, int h, uint32_t pid);
   void Destruir(xcb_window_t janela);
   void Minimizar(xcb_window_t janela);
+  // Asks the window manager to activate it (a minimised one comes back).
+  void Restaurar(xcb_window_t janela);
+  // Switches the desktop to another workspace.
+  void MudarMesaAtual(uint32_t mesa);
+  // Withdraws the window, waiting until the window manager has let it go;
+  // Mostrar maps it again, managed, with the frame's top-left at (x, y).
+  void Retirar(xcb_window_t janela);
+  void Mostrar(xcb_window_t janela, int x, int y);
+  xcb_window_t Pai(xcb_window_t janela);
   void MudarDeMesa(xcb_window_t janela, uint32_t mesa);
   // Puts the frame's top-left at (x, y); waits until it is there unless asked not to.
   void Mover(xcb_window_t janela, int x, int y, bool esperar = true);
@@ -61,6 +70,7 @@ class TAreaX {
 
  private:
   bool EsperarGerenciada(xcb_window_t janela, std::chrono::milliseconds espera);
+  bool Listada(xcb_window_t janela);
 
   TPastaTemp FPasta;
   std::unique_ptr<TProcessoFilho> FServidor;

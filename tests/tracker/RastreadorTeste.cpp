@@ -255,6 +255,103 @@ TEST_F(Rastreador, MudancasNasPropriedadesChegamAoRelatorio) {
   EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.Tem(titulo) && r.Tem(entrada) && !r.Tem(barra); }));
 }
 
+TEST_F(Rastreador, RestauradaOuDeVoltaAMesaAtualVoltaAoRelatorio) {
+  xcb_window_t a = Janela(100, 100, 300, 200, {.titulo = "minimizada"});
+  xcb_window_t b = Janela(500, 100, 300, 200, {.titulo = "na outra mesa"});
+  auto qa = Quadro(a, 100, 100, 300, 200);
+  auto qb = Quadro(b, 500, 100, 300, 200);
+  Area().MudarDeMesa(b, 1);
+  Iniciar();
+  ASSERT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.Tem(a) && !r.Tem(b); }));
+
+  Area().Minimizar(a);
+  ASSERT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return !r.Tem(a); }));
+  // The window manager may animate the way back: the last place counts.
+  Area().Restaurar(a);
+  std::string emCasa = Linha(a, qa[0], qa[1], qa[2], qa[3], " ");
+  ASSERT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(emCasa, 0) == 0; }));
+
+  // The windows of the workspace switched to are mapped again by the window
+  // manager; those of the one left behind are not shown.
+  Area().MudarMesaAtual(1);
+  std::string outra = Linha(b, qb[0], qb[1], qb[2], qb[3], " ");
+  ASSERT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(b).rfind(outra, 0) == 0 && !r.Tem(a); }));
+  Area().MudarMesaAtual(0);
+  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.Tem(a) && !r.Tem(b); }));
+}
+
+TEST_F(Rastreador, JanelaRetiradaEMostradaDeNovoSegueAMolduraNova) {
+  // Withdrawn and mapped again, the window gets a new frame: its old one, and
+  // whatever was known of where it sat, must not be trusted any more.
+  xcb_window_t a = Janela(100, 100, 300, 200, {.titulo = "vai e volta"});
+  xcb_window_t fica = Janela(700, 100, 300, 200, {.titulo = "fica"});
+  Iniciar();
+  ASSERT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.Tem(a) && r.Tem(fica); }));
+  xcb_window_t molduraAntiga = Area().Pai(a);
+
+  Area().Retirar(a);
+  ASSERT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return !r.Tem(a); }));
+  Area().Mostrar(a, 300, 350);
+  EXPECT_NE(Area().Pai(a), molduraAntiga);
+  auto q = Quadro(a, 300, 350, 300, 200);
+  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, q[0], q[1], q[2], q[3], " "), 0) == 0; }));
+  Area().Mover(a, 150, 250);
+  q = Quadro(a, 150, 250, 300, 200);
+  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, q[0], q[1], q[2], q[3], " "), 0) == 0; }));
+
+  // Destroyed while tracked: gone from the next reports, the others stay.
+  Area().Destruir(a);
+  std::erase(FJanelas, a);
+  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return !r.Tem(a) && r.Tem(fica); }));
+}
+
+TEST_F(Rastreador, MolduraMovidaOuEscondidaSemAvisarAJanelaChegaAoRelatorio) {
+  // Only the frame changes and the client itself hears nothing, as under a
+  // window manager that sends no notices of its own.
+  xcb_connection_t* c = Area().Conexao();
+  xcb_window_t a = Janela(100, 100, 300, 200, {.titulo = "na moldura"});
+  auto q = Quadro(a, 100, 100, 300, 200);
+  Iniciar();
+  ASSERT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, q[0], q[1], q[2], q[3], " "), 0) == 0; }));
+  xcb_window_t moldura = Area().Pai(a);
+  ASSERT_NE(moldura, XCB_WINDOW_NONE);
+  // Moved straight, not through the window manager.
+  uint32_t sobrepoe = 1;
+  xcb_change_window_attributes(c, moldura, XCB_CW_OVERRIDE_REDIRECT, &sobrepoe);
+  uint32_t lugar[] = {uint32_t(q[0] + 250), uint32_t(q[1] + 120)};
+  xcb_configure_window(c, moldura, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, lugar);
+  xcb_flush(c);
+  std::string movida = Linha(a, q[0] + 250, q[1] + 120, q[2] + 250, q[3] + 120, " ");
+  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(movida, 0) == 0; }));
+
+  // One level deeper, as under window managers that wrap their frames: the
+  // frame goes into a window of its own, which is then moved.
+  xcb_window_t involucro = xcb_generate_id(c);
+  xcb_screen_t* tela = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, involucro, tela->root, 0, 0, 1280, 800, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    tela->root_visual, XCB_CW_OVERRIDE_REDIRECT, &sobrepoe);
+  xcb_map_window(c, involucro);
+  xcb_reparent_window(c, moldura, involucro, int16_t(q[0] + 250), int16_t(q[1] + 120));
+  uint32_t deslocado[] = {30, 40};
+  xcb_configure_window(c, involucro, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, deslocado);
+  xcb_flush(c);
+  std::string funda = Linha(a, q[0] + 280, q[1] + 160, q[2] + 280, q[3] + 160, " ");
+  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(funda, 0) == 0; }));
+  deslocado[0] = 60;
+  deslocado[1] = 80;
+  xcb_configure_window(c, involucro, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, deslocado);
+  xcb_flush(c);
+  funda = Linha(a, q[0] + 310, q[1] + 200, q[2] + 310, q[3] + 200, " ");
+  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(funda, 0) == 0; }));
+
+  // Hidden by the frame, now below a child of the root.
+  xcb_unmap_window(c, moldura);
+  xcb_flush(c);
+  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return !r.Tem(a); }));
+  xcb_destroy_window(c, involucro);
+  std::erase(FJanelas, a);  // went with it
+}
+
 TEST_F(Rastreador, JanelaDoPetFicaDeForaESaiDaBarraDeTarefas) {
   xcb_window_t pet = Janela(200, 200, 200, 150, {.titulo = "pet", .pid = PidPet()});
   xcb_window_t outra = Janela(500, 200, 300, 200, {.titulo = "outra", .pid = uint32_t(getpid())});
