@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace zelu {
 
 void TDespacho::AoPrefixo(std::string prefixo, TTratador tratador) {
@@ -83,14 +85,21 @@ void TLinkPet::Enviar(std::string_view mensagem) const {
 }
 
 int TLinkPet::LerSocket(const std::function<void(std::string_view)>& aoReceber) {
+  return LerSocket(aoReceber, 65536);
+}
+
+int TLinkPet::LerSocket(const std::function<void(std::string_view)>& aoReceber, size_t limite) {
   if (FSocket == -1) return 0;
   char buf[65536];
+  limite = std::min(limite, sizeof buf);
   int n = 0;
   for (;;) {
     sockaddr_in de{};
     socklen_t tam = sizeof de;
-    ssize_t r = recvfrom(FSocket, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&de), &tam);
+    // MSG_TRUNC: the datagram's real length, so an oversized one is seen as such.
+    ssize_t r = recvfrom(FSocket, buf, limite, MSG_TRUNC, reinterpret_cast<sockaddr*>(&de), &tam);
     if (r < 1) break;
+    if (static_cast<size_t>(r) > limite) continue;
     // The pet is named by its address: only local programs may speak to a tool.
     if (de.sin_family != AF_INET || !RemetenteLocal(de.sin_addr.s_addr)) continue;
     ++n;
@@ -110,12 +119,20 @@ void TLinkPet::Fechar() {
   }
 }
 
-void EnviarUmaVez(uint16_t portaPet, std::string_view mensagem) {
-  int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
-  if (s < 0) return;
-  sockaddr_in a = Loopback(portaPet);
-  sendto(s, mensagem.data(), mensagem.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  close(s);
+TEmissorPet::TEmissorPet(uint16_t portaPet) : FPortaPet(portaPet) {
+  FSocket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
 }
+
+TEmissorPet::~TEmissorPet() {
+  if (FSocket >= 0) close(FSocket);
+}
+
+void TEmissorPet::Enviar(std::string_view mensagem) const {
+  if (FSocket < 0) return;
+  sockaddr_in a = Loopback(FPortaPet);
+  sendto(FSocket, mensagem.data(), mensagem.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&a), sizeof a);
+}
+
+void EnviarUmaVez(uint16_t portaPet, std::string_view mensagem) { TEmissorPet(portaPet).Enviar(mensagem); }
 
 }  // namespace zelu

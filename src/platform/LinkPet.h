@@ -49,6 +49,9 @@ class TLinkPet {
   // empty datagram, an error). Datagrams from non-loopback senders are dropped.
   // Returns the number of datagrams handed on.
   int LerSocket(const TDespacho& despacho);
+  // The same with a buffer of `limite` bytes: a longer datagram is dropped
+  // whole, never read as its first bytes.
+  int LerSocket(const std::function<void(std::string_view)>& aoReceber, size_t limite);
   // The same reading loop with a plain callback.
   int LerSocket(const std::function<void(std::string_view)>& aoReceber);
   void Fechar();
@@ -60,6 +63,22 @@ class TLinkPet {
  private:
   int FSocket = -1;
   uint16_t FPortaPet = 0;
+};
+
+// An unbound UDP socket that sends to 127.0.0.1 at the pet's port (the
+// tracker's reports). Failures are silent.
+class TEmissorPet {
+ public:
+  explicit TEmissorPet(uint16_t portaPet);
+  ~TEmissorPet();
+  TEmissorPet(const TEmissorPet&) = delete;
+  TEmissorPet& operator=(const TEmissorPet&) = delete;
+  void Enviar(std::string_view mensagem) const;
+  uint16_t PortaPet() const { return FPortaPet; }
+
+ private:
+  int FSocket = -1;
+  uint16_t FPortaPet;
 };
 
 // The updater's one-shot sender: an unbound UDP socket, one datagram to

@@ -1,9 +1,6 @@
 #include "tracker/ModoRastreador.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -67,22 +64,12 @@ TInstancia GarantirInstancia() {
   return i;
 }
 
-sockaddr_in Loopback(uint16_t porta) {
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(porta);
-  return a;
-}
-
 class TRastreador {
  public:
   TRastreador(TProcessoPet& pet, TDesktopX& desktop, TCanalFecho* canal, uint16_t porta)
-      : FPet(pet), FDesktop(desktop), FCanal(canal), FPetEndereco(Loopback(porta)) {}
+      : FPet(pet), FDesktop(desktop), FCanal(canal), FEmissor(porta) {}
 
   ~TRastreador() {
-    if (FEnvio >= 0) close(FEnvio);
-    if (FRecebe >= 0) close(FRecebe);
     if (FTimer >= 0) close(FTimer);
   }
 
@@ -98,9 +85,8 @@ class TRastreador {
   TProcessoPet& FPet;
   TDesktopX& FDesktop;
   TCanalFecho* FCanal;
-  sockaddr_in FPetEndereco;
-  int FEnvio = -1;
-  int FRecebe = -1;
+  TEmissorPet FEmissor;  // reports, from an unbound socket
+  TLinkPet FOuvinte;     // "MOUSE", on the pet's port plus one
   int FTimer = -1;
   bool FOuvindo = false;
   uint32_t FAlvoMouse = 0;
@@ -113,20 +99,12 @@ class TRastreador {
 };
 
 void TRastreador::AbrirSockets() {
-  FEnvio = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
   // The listener is one port above the pet's; at the top of the range there
   // is no such port, and binding port 0 would listen where nobody sends.
-  uint32_t portaMouse = uint32_t(ntohs(FPetEndereco.sin_port)) + 1;
+  uint32_t portaMouse = uint32_t(FEmissor.PortaPet()) + 1;
   if (portaMouse > 0xFFFF) return;
-  FRecebe = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_UDP);
-  if (FRecebe < 0) return;
-  sockaddr_in a = Loopback(static_cast<uint16_t>(portaMouse));
-  if (bind(FRecebe, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    close(FRecebe);
-    FRecebe = -1;
-    return;
-  }
-  FOuvindo = true;
+  FOuvinte.AbrirSocket(static_cast<uint16_t>(portaMouse), FEmissor.PortaPet());
+  FOuvindo = FOuvinte.Aberto();
 }
 
 void TRastreador::EnviarRelatorio(bool recolher) {
@@ -137,27 +115,20 @@ void TRastreador::EnviarRelatorio(bool recolher) {
   }
   std::string texto = TextoRelatorio(FRelatorios, FOuvindo, FJanelas);
   ++FRelatorios;
-  if (FEnvio >= 0)
-    sendto(FEnvio, texto.data(), texto.size(), 0, reinterpret_cast<const sockaddr*>(&FPetEndereco),
-           sizeof FPetEndereco);
+  FEmissor.Enviar(texto);
 }
 
 void TRastreador::LerMouse() {
-  char buf[kBufferMouse];
-  for (;;) {
-    sockaddr_in de{};
-    socklen_t tam = sizeof de;
-    // MSG_TRUNC: the datagram's real length, so an oversized one is dropped
-    // instead of read as its first 128 bytes.
-    ssize_t n = recvfrom(FRecebe, buf, sizeof buf, MSG_TRUNC, reinterpret_cast<sockaddr*>(&de), &tam);
-    if (n < 1) return;
-    if (size_t(n) > sizeof buf || de.sin_family != AF_INET || !RemetenteLocal(de.sin_addr.s_addr)) continue;
-    if (auto pedido = InterpretarMouse(std::string_view(buf, size_t(n)))) {
-      FAlvoMouse = pedido->Janela;
-      FPassarMouse = pedido->Passar;
-      AplicarMouse();
-    }
-  }
+  // An oversized datagram is dropped, not read as its first 128 bytes.
+  FOuvinte.LerSocket(
+      [this](std::string_view m) {
+        if (auto pedido = InterpretarMouse(m)) {
+          FAlvoMouse = pedido->Janela;
+          FPassarMouse = pedido->Passar;
+          AplicarMouse();
+        }
+      },
+      kBufferMouse);
 }
 
 bool TRastreador::AoTique() {
@@ -187,7 +158,7 @@ int TRastreador::Rodar() {
   fds[kTimer] = {FTimer, POLLIN, 0};
   fds[kPet] = {FPet.Descritor(), POLLIN, 0};
   fds[kFecho] = {FCanal ? FCanal->Descritor() : -1, POLLIN, 0};
-  fds[kMouse] = {FRecebe, POLLIN, 0};
+  fds[kMouse] = {FOuvinte.Socket(), POLLIN, 0};
 
   for (;;) {
     // Events may already sit in XCB's queue, read in with some reply: poll

@@ -1,6 +1,7 @@
 #include "FilaPedidos.h"
 
 #include "base/Unicode.h"
+#include "mente/Textos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,32 +11,31 @@ namespace {
 
 struct TAcaoInfo {
   const char* acao;
-  const char* palavras;  // the request in words
-  const char* fazendo;   // what the pet is doing meanwhile
-  double duracao;        // seconds of the pet's clock
+  const char* fazendo;  // what the pet is doing meanwhile
+  double duracao;       // seconds of the pet's clock
 };
 
 constexpr TAcaoInfo kAcoes[] = {
-    {"dormir", "dormir", "dormindo", 30},
-    {"acordar", "acordar", "acordando", 1},
-    {"sentar", "sentar", "sentada", 8},
-    {"estudar", "estudar", "estudando", 10},
-    {"trabalhar", "trabalhar", "trabalhando", 12},
-    {"jogar", "jogar videogame", "jogando videogame", 10},
-    {"banho", "tomar banho", "tomando banho", 6},
-    {"banheiro", "ir ao banheiro", "no banheiro", 4},
-    {"comer", "comer", "comendo", 5},
-    {"beber", "beber", "bebendo", 3},
-    {"comprar", "comprar", "comprando pelo celular", 2},
-    {"remedio", "tomar remédio", "tomando remédio", 2},
-    {"roupa", "trocar de roupa", "trocando de roupa", 2},
-    {"renascer", "renascer", "renascendo", 3},
-    {"ioga", "fazer ioga", "fazendo ioga", 8},
-    {"futebol", "jogar futebol", "jogando futebol", 8},
-    {"barra", "fazer barra", "fazendo barra", 8},
-    {"relaxar", "relaxar no sofá", "relaxando no sofá", 8},
-    {"esteira", "andar na esteira", "andando na esteira", 8},
-    {"pula_pula", "pular no pula-pula", "pulando no pula-pula", 8},
+    {"dormir", "dormindo", 30},
+    {"acordar", "acordando", 1},
+    {"sentar", "sentada", 8},
+    {"estudar", "estudando", 10},
+    {"trabalhar", "trabalhando", 12},
+    {"jogar", "jogando videogame", 10},
+    {"banho", "tomando banho", 6},
+    {"banheiro", "no banheiro", 4},
+    {"comer", "comendo", 5},
+    {"beber", "bebendo", 3},
+    {"comprar", "comprando pelo celular", 2},
+    {"remedio", "tomando remédio", 2},
+    {"roupa", "trocando de roupa", 2},
+    {"renascer", "renascendo", 3},
+    {"ioga", "fazendo ioga", 8},
+    {"futebol", "jogando futebol", 8},
+    {"barra", "fazendo barra", 8},
+    {"relaxar", "relaxando no sofá", 8},
+    {"esteira", "andando na esteira", 8},
+    {"pula_pula", "pulando no pula-pula", 8},
 };
 
 const TAcaoInfo* Info(const std::string& acao) {
@@ -61,18 +61,11 @@ TFilaPedidos::TFilaPedidos(TEstadoPet& estado, TComprador comprador)
 bool TFilaPedidos::AcaoConhecida(const std::string& acao) { return Info(acao) != nullptr; }
 
 std::string TFilaPedidos::Descrever(const std::string& acao, const std::string& arg) const {
-  const TAcaoInfo* info = Info(acao);
-  std::string d = info ? info->palavras : acao;
+  const std::string d = PalavrasDoPasso(acao);
   const TCatalogo& cat = FEstado.Catalogo();
   const TItemCatalogo* item = acao == "remedio" ? cat.Remedio(arg) : cat.PorId(arg);
   if (item) return acao == "remedio" ? "tomar " + Minusculo(item->nome) : d + " " + Minusculo(item->nome);
-  if (acao == "roupa" && !arg.empty()) {
-    if (arg == "uniforme") return "vestir o uniforme";
-    if (arg == "pijama") return "vestir o pijama";
-    if (arg == "diversao") return "vestir a roupa de diversão";
-    if (arg == "ioga") return "vestir a roupa de ioga";
-    return "vestir a roupa de " + arg;
-  }
+  if (acao == "roupa" && !arg.empty()) return DescreverRoupa(arg);
   return d;
 }
 

@@ -70,13 +70,26 @@ std::string MaiusculasUnicode(std::string_view utf8) {
 }
 
 std::string MinusculasUnicode(std::string_view utf8) {
-  if (SoAscii(utf8)) {
-    std::string r(utf8);
-    for (char& c : r)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return r;
-  }
+  if (SoAscii(utf8)) return MinusculasAscii(utf8);
   return MudarCaixa(utf8, Caixa::Baixa);
+}
+
+std::string MinusculasAscii(std::string_view texto) {
+  std::string r(texto);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return r;
+}
+
+bool IguaisSemCaixaAscii(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
 }
 
 std::string_view Aparar(std::string_view texto) {

@@ -13,6 +13,11 @@ std::string MaiusculasUnicode(std::string_view utf8);
 // Lower-cases likewise (root locale).
 std::string MinusculasUnicode(std::string_view utf8);
 
+// Only the ASCII letters A-Z change; every other byte stays.
+std::string MinusculasAscii(std::string_view texto);
+// Equal when only the case of ASCII letters differs.
+bool IguaisSemCaixaAscii(std::string_view a, std::string_view b);
+
 // Drops leading and trailing characters whose code is 32 or less.
 std::string_view Aparar(std::string_view texto);
 

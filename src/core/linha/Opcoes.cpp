@@ -3,19 +3,10 @@
 #include <charconv>
 #include <optional>
 
+#include "base/Unicode.h"
+
 namespace zelu {
 namespace {
-
-bool IguaisSemCaixa(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // Visits every value given to the option, in order.
 template <typename F>
@@ -56,7 +47,7 @@ TArgumentos ArgumentosDe(int argc, const char* const* argv) {
 
 bool TemParametro(const TArgumentos& args, const std::string& chave) {
   for (const auto& a : args)
-    if (IguaisSemCaixa(a, chave)) return true;
+    if (IguaisSemCaixaAscii(a, chave)) return true;
   return false;
 }
 

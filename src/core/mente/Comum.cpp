@@ -6,12 +6,6 @@ namespace zelu::mente {
 
 std::string Aparado(std::string_view s) { return std::string(Aparar(s)); }
 
-std::string MinusculasAscii(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
-}
 
 bool ComecaCom(std::string_view s, std::string_view prefixo) { return s.substr(0, prefixo.size()) == prefixo; }
 

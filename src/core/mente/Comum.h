@@ -11,7 +11,6 @@
 namespace zelu::mente {
 
 std::string Aparado(std::string_view s);
-std::string MinusculasAscii(std::string_view s);
 bool ComecaCom(std::string_view s, std::string_view prefixo);
 bool TerminaCom(std::string_view s, std::string_view sufixo);
 // Every occurrence, left to right, without rescanning what was put in.

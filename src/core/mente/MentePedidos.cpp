@@ -15,18 +15,6 @@ using namespace mente;
 
 namespace {
 
-const std::pair<const char*, const char*> kPassos[] = {
-    {"dormir", "dormir"},          {"acordar", "acordar"},
-    {"sentar", "sentar"},          {"estudar", "estudar"},
-    {"trabalhar", "trabalhar"},    {"jogar", "jogar videogame"},
-    {"banho", "tomar banho"},      {"banheiro", "ir ao banheiro"},
-    {"comer", "comer"},            {"beber", "beber"},
-    {"comprar", "comprar"},        {"remedio", "tomar remédio"},
-    {"roupa", "trocar de roupa"},  {"renascer", "renascer"},
-    {"ioga", "fazer ioga"},        {"futebol", "jogar futebol"},
-    {"barra", "fazer barra"},      {"relaxar", "relaxar no sofá"},
-    {"esteira", "andar na esteira"}, {"pula_pula", "pular no pula-pula"}};
-
 const TStringArray kEnchimentos = {"um",        "uma",       "uns",       "umas", "pouco", "pouquinho", "pouquinha",
                                    "rapidinho", "rapidinha", "agora",     "mesmo", "no",   "na",        "nos",
                                    "nas",       "pra",       "pro",       "por",  "que",   "comigo",    "de",
@@ -299,20 +287,12 @@ TPedidoFila TMente::ClassificarPasso(std::string_view passo) {
 }
 
 std::string TMente::DescreverPasso(const std::string& acao, const std::string& item) const {
-  std::string d = acao;
-  for (const auto& [nome, palavras] : kPassos)
-    if (acao == nome) d = palavras;
+  const std::string d = PalavrasDoPasso(acao);
   if (auto o = ItemPorId(item)) {
     if (acao == "remedio") return "tomar " + NomeDoItem(*o);
     return d + " " + NomeDoItem(*o);
   }
-  if (acao == "roupa" && !item.empty()) {
-    if (item == "uniforme") return "vestir o uniforme";
-    if (item == "pijama") return "vestir o pijama";
-    if (item == "diversao") return "vestir a roupa de diversão";
-    if (item == "ioga") return "vestir a roupa de ioga";
-    return "vestir a roupa de " + item;
-  }
+  if (acao == "roupa" && !item.empty()) return DescreverRoupa(item);
   return d;
 }
 

@@ -10,13 +10,6 @@ namespace zelu {
 
 namespace {
 
-std::string MinusculasAscii(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
-}
-
 std::string Aparado(std::string_view s) { return std::string(Aparar(s)); }
 
 // Decimal reading in the C locale; "" or junk gives nullopt-like false.
@@ -243,5 +236,34 @@ const TStringArray SecoesSemCondicao = [] {
     if (s != "o_que_quis_dizer" && s != "ja_fazendo") r.push_back(s);
   return r;
 }();
+
+namespace {
+const std::pair<const char*, const char*> kPassos[] = {
+    {"dormir", "dormir"},          {"acordar", "acordar"},
+    {"sentar", "sentar"},          {"estudar", "estudar"},
+    {"trabalhar", "trabalhar"},    {"jogar", "jogar videogame"},
+    {"banho", "tomar banho"},      {"banheiro", "ir ao banheiro"},
+    {"comer", "comer"},            {"beber", "beber"},
+    {"comprar", "comprar"},        {"remedio", "tomar remédio"},
+    {"roupa", "trocar de roupa"},  {"renascer", "renascer"},
+    {"ioga", "fazer ioga"},        {"futebol", "jogar futebol"},
+    {"barra", "fazer barra"},      {"relaxar", "relaxar no sofá"},
+    {"esteira", "andar na esteira"}, {"pula_pula", "pular no pula-pula"}};
+
+}  // namespace
+
+std::string PalavrasDoPasso(std::string_view acao) {
+  for (const auto& [nome, palavras] : kPassos)
+    if (acao == nome) return palavras;
+  return std::string(acao);
+}
+
+std::string DescreverRoupa(std::string_view roupa) {
+  if (roupa == "uniforme") return "vestir o uniforme";
+  if (roupa == "pijama") return "vestir o pijama";
+  if (roupa == "diversao") return "vestir a roupa de diversão";
+  if (roupa == "ioga") return "vestir a roupa de ioga";
+  return "vestir a roupa de " + std::string(roupa);
+}
 
 }  // namespace zelu

@@ -93,6 +93,11 @@ extern const TStringArray NomesDeCondicao;   // values a condition may test
 extern const TStringArray NomesDeMarcador;   // placeholder names with a value
 extern const TStringArray NomesDePose;       // poses the pet can strike
 extern const TStringArray NomesDeAcao;       // the twenty actions, dormir..renascer
+
+// A queued step in words: "tomar banho" for banho; an unknown action as it is.
+std::string PalavrasDoPasso(std::string_view acao);
+// Changing into an outfit in words ("vestir o pijama", "vestir a roupa de x").
+std::string DescreverRoupa(std::string_view roupa);
 extern const TStringArray NomesDeIntencao;   // the 97 intents, in network order
 extern const TStringArray SecoesDeResposta;  // response sections beyond the intents
 // Sections the mind may ask for in any state, so they need a line that answers

@@ -8,9 +8,9 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
+#include "base/Arquivo.h"
 #include "base/Unicode.h"
 
 // The hot loops get an AVX2 copy picked at load time; lanes are always
@@ -293,33 +293,14 @@ uint32_t DeLE(const char* origem) {
   return v;
 }
 
-bool EscreverTudo(int fd, const void* dados, size_t tamanho) {
-  const char* p = static_cast<const char*>(dados);
-  while (tamanho > 0) {
-    ssize_t n = ::write(fd, p, tamanho);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    tamanho -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-bool EscreverFloats(int fd, const float* v, size_t quantos) {
+void AcrescentarFloats(std::string& destino, const float* v, size_t quantos) {
+  const size_t inicio = destino.size();
+  destino.resize(inicio + 4 * quantos);
+  char* p = destino.data() + inicio;
   if constexpr (std::endian::native == std::endian::little) {
-    return EscreverTudo(fd, v, quantos * sizeof(float));
+    std::memcpy(p, v, quantos * sizeof(float));
   } else {
-    char bloco[4096];
-    size_t i = 0;
-    while (i < quantos) {
-      size_t m = std::min(quantos - i, sizeof(bloco) / 4);
-      for (size_t t = 0; t < m; ++t) PorLE(bloco + 4 * t, std::bit_cast<uint32_t>(v[i + t]));
-      if (!EscreverTudo(fd, bloco, m * 4)) return false;
-      i += m;
-    }
-    return true;
+    for (size_t i = 0; i < quantos; ++i) PorLE(p + 4 * i, std::bit_cast<uint32_t>(v[i]));
   }
 }
 
@@ -590,25 +571,19 @@ int64_t TRede::TamanhoArquivo(int32_t n) {
 
 void TRede::Salvar(const std::string& arquivo, uint32_t chave) const noexcept {
   try {
-    std::string modelo = arquivo + ".tmpXXXXXX";
-    int fd = mkstemp(modelo.data());
-    if (fd < 0) return;
-    char cabecalho[kCabecalho];
-    PorLE(cabecalho + 0, Magica);
-    PorLE(cabecalho + 4, chave);
-    PorLE(cabecalho + 8, static_cast<uint32_t>(kBaldes));
-    PorLE(cabecalho + 12, static_cast<uint32_t>(kOcultos));
-    PorLE(cabecalho + 16, static_cast<uint32_t>(NumIntencoes));
-    bool ok = EscreverTudo(fd, cabecalho, sizeof(cabecalho)) &&
-              EscreverFloats(fd, PesosEntrada.data(), PesosEntrada.size()) &&
-              EscreverFloats(fd, ViesOculto.data(), ViesOculto.size()) &&
-              EscreverFloats(fd, PesosSaida.data(), PesosSaida.size()) &&
-              EscreverFloats(fd, ViesSaida.data(), ViesSaida.size());
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (ok) ::fchmod(fd, 0644);
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(modelo.c_str(), arquivo.c_str()) != 0) ok = false;
-    if (!ok) std::remove(modelo.c_str());
+    std::string dados(kCabecalho, '\0');
+    dados.reserve(static_cast<size_t>(TamanhoArquivo(NumIntencoes)));
+    PorLE(dados.data() + 0, Magica);
+    PorLE(dados.data() + 4, chave);
+    PorLE(dados.data() + 8, static_cast<uint32_t>(kBaldes));
+    PorLE(dados.data() + 12, static_cast<uint32_t>(kOcultos));
+    PorLE(dados.data() + 16, static_cast<uint32_t>(NumIntencoes));
+    AcrescentarFloats(dados, PesosEntrada.data(), PesosEntrada.size());
+    AcrescentarFloats(dados, ViesOculto.data(), ViesOculto.size());
+    AcrescentarFloats(dados, PesosSaida.data(), PesosSaida.size());
+    AcrescentarFloats(dados, ViesSaida.data(), ViesSaida.size());
+    // A crash or a full disk never leaves half a cache behind.
+    EscreverArquivoAtomico(arquivo, dados);
   } catch (...) {
   }
 }
