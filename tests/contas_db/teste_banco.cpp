@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "BancoTemp.h"
+#include "MotorTeste.h"
 #include "TMotorBanco.h"
 #include "ZeluContasDB.h"
 
@@ -15,6 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using teste::TBancoTemp;
+
+// The setting that hides the system engine, for one scope.
+struct TSemMotorDoSistema {
+  TSemMotorDoSistema() { setenv("ZELU_MOTOR_SISTEMA", "0", 1); }
+  ~TSemMotorDoSistema() { unsetenv("ZELU_MOTOR_SISTEMA"); }
+};
 
 int Contar(TZeluDB& db, const char* sql) {
   db.OpenSQL(sql);
@@ -97,18 +105,39 @@ TEST(ZeluDB, SemConfirmarNadaFicaGravado) {
   EXPECT_EQ(Contar(outra, "SELECT COUNT(*) FROM CONTAS_PAGAR"), 2);
 }
 
+TEST(ZeluDB, FaltaMotorSoQuandoNenhumMotorEstaCompleto) {
+  TBancoTemp b(false);
+  // The Debian engine is installed where the tests run.
+  EXPECT_TRUE(TMotorBanco::SistemaDisponivel());
+  EXPECT_FALSE(TZeluDB::FaltaMotor());
+  std::optional<TSemMotorDoSistema> escondido;
+  escondido.emplace();
+  EXPECT_TRUE(TZeluDB::FaltaMotor());
+  teste::MontarMotorNaPasta(b.Pasta());
+  EXPECT_FALSE(TZeluDB::FaltaMotor());
+  // Any one file missing (the last of the list too) makes the folder engine incomplete.
+  for (const auto& a : TMotorBanco::ArquivosDaPasta()) {
+    const std::string caminho = b.Pasta() + "/" + a;
+    fs::rename(caminho, caminho + ".fora");
+    EXPECT_TRUE(TZeluDB::FaltaMotor()) << a;
+    EXPECT_EQ(TMotorBanco::Origem(b.Pasta()), TMotorBanco::TOrigem::Nenhuma) << a;
+    fs::rename(caminho + ".fora", caminho);
+  }
+  EXPECT_EQ(TMotorBanco::Origem(b.Pasta()), TMotorBanco::TOrigem::Pasta);
+  escondido.reset();
+  EXPECT_EQ(TMotorBanco::Origem(b.Pasta()), TMotorBanco::TOrigem::Sistema);
+}
+
 // The system engine hidden and a folder "engine" whose SQL tool is a script
 // of the test: the three creation failures.
 class CriarBancoFalhas : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("ZELU_MOTOR_SISTEMA", "0", 1);
     for (const auto& a : TMotorBanco::ArquivosDaPasta()) {
       fs::create_directories(fs::path(FBanco.Pasta() + "/" + a).parent_path());
       std::ofstream(FBanco.Pasta() + "/" + a) << "falso\n";
     }
   }
-  void TearDown() override { unsetenv("ZELU_MOTOR_SISTEMA"); }
   void Isql(const std::string& corpo, mode_t modo = 0755) {
     const std::string caminho = FBanco.Pasta() + "/isql-fb";
     std::ofstream(caminho) << "#!/bin/sh\n" << corpo;
@@ -124,6 +153,7 @@ class CriarBancoFalhas : public ::testing::Test {
     }
     return "(sem erro)";
   }
+  TSemMotorDoSistema FEscondido;
   TBancoTemp FBanco{false};
 };
 

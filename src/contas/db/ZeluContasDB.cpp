@@ -270,6 +270,18 @@ void TZeluDB::PrepararBanco(const TBaixarMotor& baixarMotor) {
   }
   TZeluDB db;
   db.CriarTabelas();
+  db.ManterAberto();
+}
+
+void TZeluDB::ManterAberto() {
+  // Every operation attaches and detaches; the engine keeps the database and
+  // its metadata loaded for a while after the last detach, instead of
+  // opening the file afresh for each query.
+  OpenSQL(QStringLiteral("SELECT COALESCE(RDB$LINGER, 0) FROM RDB$DATABASE"));
+  const int atual = Consulta().next() ? Consulta().value(0).toInt() : 0;
+  Consulta().finish();
+  if (atual != kSegundosAberto)
+    ExecuteSQL(QStringLiteral("ALTER DATABASE SET LINGER TO %1").arg(kSegundosAberto), true);
 }
 
 }  // namespace zelu

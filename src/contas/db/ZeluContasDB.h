@@ -43,6 +43,9 @@ class TZeluDB {
   bool OpenSQL(const QString& sql, const TParametros& parametros = {});
   bool TabelaExiste(const std::string& nome);
   bool CriarTabelas();
+  // How long the engine keeps the database loaded after the last operation.
+  static constexpr int kSegundosAberto = 60;
+  void ManterAberto();
 
   // Creates the database file with the command-line SQL tool; saida gets
   // the tool's output.
