@@ -13,7 +13,6 @@
 #include "base/Arquivo.h"
 #include "base/Texto.h"
 #include "base/Unicode.h"
-#include "platform/Pastas.h"
 
 namespace zelu {
 
@@ -337,7 +336,7 @@ void TContaPagarModel::getDetalhes(TBufDados& destino, int id) {
 }
 
 void TContaPagarModel::gerarVencimentos() {
-  const std::string caminho = PastaContas() + "/vencimentos.json";
+  const std::string caminho = TZeluDB::Pasta() + "/vencimentos.json";
   nlohmann::ordered_json doc;
   try {
     const QDateTime agora = FAgora();

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "ConfigContas.h"
+#include "contas/ZeluContas.h"
 #include "base/Arquivo.h"
 #include "platform/Pastas.h"
 
@@ -98,7 +98,7 @@ const std::vector<std::string>& TMotorBanco::ArquivosDoSistema() {
 }
 
 bool TMotorBanco::SistemaDisponivel() {
-  if (!ConfigContas::MotorSistemaPermitido()) return false;
+  if (!Zelu().Configuracao().motorSistema) return false;
   for (const auto& a : ArquivosDoSistema())
     if (!Existe(a)) return false;
   return true;

@@ -11,9 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ConfigContas.h"
 #include "TMotorBanco.h"
-#include "platform/Pastas.h"
+#include "contas/ZeluContas.h"
 
 namespace zelu {
 
@@ -60,7 +59,7 @@ TZeluDB::TZeluDB() {
   FConexao.setHostName(QString());
   FConexao.setDatabaseName(QString::fromStdString(CaminhoBanco()));
   FConexao.setUserName(QStringLiteral("SYSDBA"));
-  FConexao.setPassword(QString::fromStdString(ConfigContas::SenhaBanco()));
+  FConexao.setPassword(QString::fromStdString(Zelu().Configuracao().senhaBanco));
   FConexao.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
 }
 
@@ -76,13 +75,15 @@ TZeluDB::~TZeluDB() {
   QSqlDatabase::removeDatabase(FNome);
 }
 
-std::string TZeluDB::CaminhoBanco() { return PastaContas() + "/CONTAS.FDB"; }
+std::string TZeluDB::Pasta() { return TZelu::PastaContas().toStdString(); }
+
+std::string TZeluDB::CaminhoBanco() { return Pasta() + "/CONTAS.FDB"; }
 
 bool TZeluDB::Conectado() const { return FConexao.isOpen(); }
 
 void TZeluDB::Conectar() {
   if (FConexao.isOpen()) return;
-  TMotorBanco::Preparar(PastaContas());
+  TMotorBanco::Preparar(Pasta());
   if (!FConexao.isValid())
     throw TErroBanco("O driver QIBASE do Qt não está disponível.");
   if (!FConexao.open()) throw TErroBanco(TextoDoErro(FConexao.lastError()));
@@ -195,7 +196,7 @@ bool TZeluDB::CriarTabelas() {
 
 void TZeluDB::CriarBanco(std::string& saida) {
   saida.clear();
-  const std::string pasta = PastaContas();
+  const std::string pasta = Pasta();
   const std::string banco = CaminhoBanco();
   std::error_code ec;
   if (fs::exists(banco, ec)) throw std::runtime_error("O banco \"" + banco + "\" já existe!");
@@ -218,7 +219,7 @@ void TZeluDB::CriarBanco(std::string& saida) {
     umask(antes);
     f << "CREATE DATABASE " << Literal(banco) << "\n"
       << "USER 'SYSDBA'\n"
-      << "PASSWORD " << Literal(ConfigContas::SenhaBanco()) << "\n"
+      << "PASSWORD " << Literal(Zelu().Configuracao().senhaBanco) << "\n"
       << "DEFAULT CHARACTER SET UTF8;\n"
       << "COMMIT;\n"
       << "QUIT;\n";
@@ -255,14 +256,14 @@ void TZeluDB::CriarBanco(std::string& saida) {
   if (!fs::exists(banco, ec)) throw std::runtime_error("O isql não criou o banco de dados!\n" + saida);
 }
 
-bool TZeluDB::FaltaMotor() { return TMotorBanco::Origem(PastaContas()) == TMotorBanco::TOrigem::Nenhuma; }
+bool TZeluDB::FaltaMotor() { return TMotorBanco::Origem(Pasta()) == TMotorBanco::TOrigem::Nenhuma; }
 
 void TZeluDB::PrepararBanco(const TBaixarMotor& baixarMotor) {
   if (FaltaMotor()) {
     if (!baixarMotor) throw std::runtime_error("O motor do banco de dados não está instalado.");
     baixarMotor();
   }
-  TMotorBanco::Preparar(PastaContas());
+  TMotorBanco::Preparar(Pasta());
   std::error_code ec;
   if (!fs::exists(CaminhoBanco(), ec)) {
     std::string saida;

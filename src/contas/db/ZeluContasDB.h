@@ -37,6 +37,8 @@ class TZeluDB {
   TZeluDB(const TZeluDB&) = delete;
   TZeluDB& operator=(const TZeluDB&) = delete;
 
+  // The bills folder (PastaContas) as UTF-8, and the database file in it.
+  static std::string Pasta();
   static std::string CaminhoBanco();
 
   bool ExecuteSQL(const QString& sql, bool confirmar, const TParametros& parametros = {});

@@ -12,7 +12,7 @@ constexpr const char* kServidor = "https://www.vopel.com.br";
 // The server's account, stored scrambled (19 and 11 characters).
 constexpr const char* kUsuario = "8a394e57ad5f6627e74334f489453fb9267dc196634c38a96feb61599";
 constexpr const char* kSenha = "63fa345a6b8f62e3012655454b931135e";
-constexpr const char* kSenhaBanco = "masterkey";
+constexpr const char* kSenhaBanco = "qorvintal";
 
 void DoAmbiente(const char* nome, std::string& valor) {
   const char* v = std::getenv(nome);

@@ -218,7 +218,7 @@ TEST_F(ConfiguracaoTeste, PadraoArquivoEAmbienteNessaOrdem) {
   const TConfiguracao p = ConfiguracaoPadrao();
   EXPECT_EQ(c.servidor, p.servidor);
   EXPECT_EQ(c.usuario, p.usuario);
-  EXPECT_EQ(c.senhaBanco, "masterkey");
+  EXPECT_EQ(c.senhaBanco, "qorvintal");
   EXPECT_TRUE(c.motorSistema);
   EXPECT_TRUE(c.certificados.empty());
 
