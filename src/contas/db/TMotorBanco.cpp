@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -127,7 +128,11 @@ std::vector<std::pair<std::string, std::string>> TMotorBanco::Ambiente(TOrigem o
   const std::string motor = PastaMotor();
   if (!CriarPastas(motor + "/trava") || !CriarPastas(motor + "/temp"))
     throw std::runtime_error("Não foi possível criar a pasta " + motor + "!");
-  chmod(motor.c_str(), 0700);
+  // The engine's lock files decide who may write the database: the folder
+  // must be ours alone.
+  struct stat st {};
+  if (stat(motor.c_str(), &st) != 0 || st.st_uid != getuid() || chmod(motor.c_str(), 0700) != 0)
+    throw std::runtime_error("A pasta " + motor + " não pertence a este usuário!");
   std::vector<std::pair<std::string, std::string>> r = {
       {"FIREBIRD_LOCK", motor + "/trava"},
       {"FIREBIRD_TMP", motor + "/temp"},
