@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "BancoTemp.h"
@@ -421,6 +422,61 @@ TEST_F(ContaPagar, ErroDoBancoTresLinhasSemNadaGravado) {
   db.OpenSQL("SELECT COUNT(*) FROM CONTAS_PAGAR_DET");
   ASSERT_TRUE(db.Consulta().next());
   EXPECT_EQ(db.Consulta().value(0).toInt(), 0);
+}
+
+TEST_F(ContaPagar, BancoApagadoVoltaVazioNaProximaAbertura) {
+  Inserir("LUZ", "1", FHoje);
+  ASSERT_EQ(FModelo.quantidade(), 1);
+  // The engine may still hold the old file loaded; a new file is a new database.
+  fs::remove(FBanco.Banco());
+  EXPECT_THROW(FModelo.quantidade(), std::runtime_error);
+  TZeluDB::PrepararBanco({});
+  EXPECT_EQ(FModelo.quantidade(), 0);
+  TZeluDB db;
+  EXPECT_TRUE(db.TabelaExiste("CONTAS_PAGAR_DET"));
+  Inserir("AGUA", "2", FHoje);
+  EXPECT_EQ(FModelo.quantidade(), 1);
+}
+
+TEST_F(ContaPagar, CadaOperacaoTemSeuNumeroDeErro) {
+  const int id = Inserir("LUZ", "1", FHoje);
+  {
+    TZeluDB db;
+    db.ExecuteSQL("DROP TABLE CONTAS_PAGAR_DET", true);
+    db.ExecuteSQL("DROP TABLE CONTAS_PAGAR", true);
+  }
+  PContaPagar c = TContaPagar::Nova();
+  c->SetId(id);
+  c->SetDescr("LUZ");
+  c->SetVencimento(FHoje);
+  TBufDados d;
+  int novo = 0;
+  const std::vector<std::pair<std::string, std::function<void()>>> casos = {
+      {"get: Linha: 126\nErro ao listar as contas à pagar!", [&] { FModelo.get(d, "", FHoje, FHoje, false); }},
+      {"getDetalhes: Linha: 173\nErro ao listar os detalhes da conta à pagar!", [&] { FModelo.getDetalhes(d, id); }},
+      {"totalDetalhes: Linha: 209\nErro ao somar os detalhes da conta à pagar!", [&] { FModelo.totalDetalhes(id); }},
+      {"salvar: Linha: 317\nErro ao salvar a conta à pagar!", [&] { FModelo.modo(2).conta(c).salvar(); }},
+      {"salvarDetalhe: Linha: 427\nErro ao salvar o detalhe da conta à pagar!",
+       [&] { FModelo.salvarDetalhe(1, 0, id, "JUROS", TMoeda(), FHoje, novo); }},
+      {"find: Linha: 465\nErro ao carregar a conta à pagar!", [&] { FModelo.find(id, c); }},
+      {"gerarVencimentos: Linha: 510\nErro ao gerar o arquivo de vencimentos!", [&] { FModelo.gerarVencimentos(); }},
+  };
+  for (const auto& [esperado, operacao] : casos) {
+    try {
+      operacao();
+      ADD_FAILURE() << "sem erro: " << esperado;
+    } catch (const std::exception& e) {
+      const std::string m = e.what();
+      EXPECT_TRUE(m.starts_with("TContaPagarModel - " + esperado + "\nErro: ")) << m;
+    }
+  }
+  // quantidade goes through the connection's own wrapping.
+  try {
+    FModelo.quantidade();
+    ADD_FAILURE() << "sem erro: quantidade";
+  } catch (const std::exception& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("TZeluDB - OpenSQL: Linha: 113\nErro ao abrir a consulta!\n"));
+  }
 }
 
 }  // namespace

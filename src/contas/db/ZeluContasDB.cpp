@@ -10,6 +10,9 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
 
 #include "TMotorBanco.h"
 #include "contas/ZeluContas.h"
@@ -21,6 +24,21 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<unsigned> gConexoes{0};
+
+// The database file each path pointed to at its last attach in this process.
+struct TIdArquivo {
+  dev_t FDispositivo;
+  ino_t FInode;
+  bool operator!=(const TIdArquivo& o) const { return FDispositivo != o.FDispositivo || FInode != o.FInode; }
+};
+std::mutex gVistosTrava;
+std::map<std::string, TIdArquivo> gVistos;
+
+std::optional<TIdArquivo> IdDoArquivo(const std::string& caminho) {
+  struct stat st {};
+  if (stat(caminho.c_str(), &st) != 0) return std::nullopt;
+  return TIdArquivo{st.st_dev, st.st_ino};
+}
 
 std::string TextoDoErro(const QSqlError& e) {
   QString t = e.databaseText().trimmed();
@@ -86,7 +104,24 @@ void TZeluDB::Conectar() {
   TMotorBanco::Preparar(Pasta());
   if (!FConexao.isValid())
     throw TErroBanco("O driver QIBASE do Qt não está disponível.");
+  // The engine keeps a database loaded for a while after its last detach and
+  // finds it again by path: a file deleted or replaced in the meantime must
+  // never be answered (or written) from the old one.
+  const std::string caminho = CaminhoBanco();
+  const auto id = IdDoArquivo(caminho);
+  if (!id) throw TErroBanco("O arquivo do banco de dados não foi encontrado: " + caminho);
+  bool trocado = false;
+  {
+    std::lock_guard<std::mutex> t(gVistosTrava);
+    const auto it = gVistos.find(caminho);
+    trocado = it != gVistos.end() && it->second != *id;
+  }
+  if (trocado) Descarregar();
   if (!FConexao.open()) throw TErroBanco(TextoDoErro(FConexao.lastError()));
+  {
+    std::lock_guard<std::mutex> t(gVistosTrava);
+    gVistos[caminho] = *id;
+  }
   // Query objects take the connection's handle when created, so they come
   // after the connection is open.
   FConsulta = std::make_unique<QSqlQuery>(FConexao);
@@ -95,6 +130,25 @@ void TZeluDB::Conectar() {
   FConsulta->setNumericalPrecisionPolicy(QSql::HighPrecision);
   FComando->setNumericalPrecisionPolicy(QSql::HighPrecision);
   FEmTransacao = false;
+}
+
+void TZeluDB::Descarregar() {
+  // Attaches to what the engine holds for the path, turns its linger off and
+  // detaches, so the engine closes it and the next attach opens the file.
+  const QString nome = FNome + QStringLiteral("_descarga");
+  {
+    QSqlDatabase c = QSqlDatabase::cloneDatabase(FConexao, nome);
+    if (c.open()) {
+      if (c.transaction()) {
+        QSqlQuery q(c);
+        q.exec(QStringLiteral("ALTER DATABASE SET LINGER TO 0"));
+        q.finish();
+        c.commit();
+      }
+      c.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(nome);
 }
 
 void TZeluDB::GarantirTransacao() {

@@ -68,6 +68,7 @@ class TZeluDB {
 
  private:
   void Conectar();
+  void Descarregar();
   void GarantirTransacao();
 
   QString FNome;
