@@ -148,12 +148,13 @@ std::vector<std::pair<std::string, std::string>> TMotorBanco::Ambiente(TOrigem o
 
 TMotorBanco::TOrigem TMotorBanco::Preparar(const std::string& pasta) {
   std::lock_guard<std::mutex> t(gTrava);
-  const TOrigem origem = Origem(pasta);
   if (gEscolhida != TOrigem::Nenhuma) {
-    // The client library already read its environment: it cannot move.
-    if (origem == gEscolhida && (origem == TOrigem::Sistema || pasta == gPastaEscolhida)) return gEscolhida;
-    throw std::runtime_error("O motor do banco de dados já foi carregado de outro lugar nesta execução.");
+    // The client library already read its environment: the engine stays
+    // where it was loaded from for the rest of the process.
+    if (gEscolhida == TOrigem::Sistema || pasta == gPastaEscolhida) return gEscolhida;
+    throw std::runtime_error("O motor do banco de dados já foi carregado de " + gPastaEscolhida + " nesta execução.");
   }
+  const TOrigem origem = Origem(pasta);
   const auto ambiente = Ambiente(origem, pasta);
   if (origem == TOrigem::Sistema) unsetenv("FIREBIRD_MSG");
   for (const auto& [nome, valor] : ambiente) setenv(nome.c_str(), valor.c_str(), 1);
