@@ -3,6 +3,7 @@
 #include <QFile>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <nlohmann/json.hpp>
 
 #include "BancoTemp.h"
@@ -119,6 +120,23 @@ TEST_F(ContaPagar, ValoresExatosDoBancoAoRegistro) {
   EXPECT_EQ(d.Moeda(0, "TOTAL"), Reais("11111111111.4111"));
   EXPECT_EQ(d.Inteiro(0, "QTD_DET"), 2);
   EXPECT_EQ(d.Texto(0, "SEL"), " ");
+}
+
+TEST_F(ContaPagar, ValoresSorteadosVoltamIguais) {
+  // Amounts over the whole column range, with every digit position used.
+  const int conta = Inserir("SORTEIO", "0", FHoje);
+  std::mt19937_64 gerador(20261221);
+  std::uniform_int_distribution<std::int64_t> faixa(0, 999999999999999);
+  std::vector<TMoeda> esperados;
+  for (int i = 0; i < 60; ++i) {
+    const TMoeda v = TMoeda::DeDezMilesimos(i % 3 == 0 ? faixa(gerador) % 100000000 : faixa(gerador));
+    esperados.push_back(v);
+    Detalhe(conta, QString("D%1").arg(i).toStdString(), v.TextoDecimal().c_str(), FHoje);
+  }
+  TBufDados d;
+  FModelo.getDetalhes(d, conta);
+  ASSERT_EQ(d.Quantidade(), 61);
+  for (int i = 0; i < 60; ++i) EXPECT_EQ(d.Moeda(i + 1, "VALOR"), esperados[i]) << esperados[i].TextoDecimal();
 }
 
 struct TCasoValidacao {
