@@ -47,7 +47,9 @@ TJanelaFerramenta::TJanelaFerramenta(const TFerramenta& ferramenta, const TOpcoe
   if (opcoes.pid != 0) FProcesso = std::make_unique<TProcessoPet>(opcoes.pid);
 }
 
-TJanelaFerramenta::~TJanelaFerramenta() {
+TJanelaFerramenta::~TJanelaFerramenta() { EncerrarTrabalhos(); }
+
+void TJanelaFerramenta::EncerrarTrabalhos() {
   // FormDestroy
   {
     std::lock_guard<std::mutex> g(FSinal->trava);
@@ -58,6 +60,7 @@ TJanelaFerramenta::~TJanelaFerramenta() {
   FProcesso.reset();
   for (const auto& t : FEsperar)
     if (t && t->isRunning()) t->wait();
+  FEsperar.clear();
 }
 
 void TJanelaFerramenta::Iniciar() {

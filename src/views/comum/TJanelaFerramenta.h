@@ -36,7 +36,8 @@ class TJanelaFerramenta : public QWidget {
                     QWidget* pai = nullptr);
   ~TJanelaFerramenta() override;
 
-  const TFerramenta& Ferramenta() const { return FFerramenta; }
+  // The window's row in the table of tools.
+  const TFerramenta& DadosDaFerramenta() const { return FFerramenta; }
   const TCores& Cores() const { return FCoresBase; }
   bool LinkAberto() const { return FLink.Aberto(); }
   // What the window says while it has no link; empty while linked.
@@ -84,6 +85,10 @@ class TJanelaFerramenta : public QWidget {
   // waits for the job when it is destroyed (for jobs that read shared tables).
   QThread* EmSegundoPlano(std::function<void()> trabalho, std::function<void(bool ok)> pronto,
                           bool esperarAoFechar = false);
+  // From here on no job hands a result back, and the link and the tick stop;
+  // waits for the jobs that asked for it. A derived destructor calls it
+  // first, before its own members go (the base's destructor calls it too).
+  void EncerrarTrabalhos();
 
   void closeEvent(QCloseEvent* e) override;  // FormCloseQuery: saves the placement
 
