@@ -451,6 +451,12 @@ TEST_F(Conversa, PortaOcupadaApareceNoStatusEAConversaSegue) {
   auto* status = janela->findChild<QLabel*>(QStringLiteral("lbStatus"));
   EXPECT_TRUE(status->text().contains(QStringLiteral("sem o pet")));
   EXPECT_TRUE(status->toolTip().contains(QString::number(porta)));
+  EXPECT_TRUE(janela->windowTitle().endsWith(QStringLiteral("(sem o pet)")));
+  // Narrow, the status itself stays whole and the tooltip keeps the notice.
+  janela->resize(300, 400);
+  QTest::qWait(50);
+  EXPECT_EQ(status->text(), QStringLiteral("Pronta"));
+  EXPECT_TRUE(status->toolTip().contains(QString::number(porta)));
   const size_t antes = janela->Modelo().Mensagens().size();
   Digitar("toma banho");
   EXPECT_GT(janela->Modelo().Mensagens().size(), antes + 1);  // answered all the same

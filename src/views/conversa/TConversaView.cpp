@@ -277,14 +277,21 @@ void TConversaView::RolarParaFim() {
   });
 }
 
-void TConversaView::AtualizarTitulo() { setWindowTitle(Q(TituloConversa(FMente->Nome()))); }
+void TConversaView::AtualizarTitulo() {
+  QString titulo = Q(TituloConversa(FMente->Nome()));
+  if (!AvisoDoLink().isEmpty()) titulo += QStringLiteral(" (sem o pet)");
+  setWindowTitle(titulo);
+}
 
 void TConversaView::DefinirStatus(const char* texto) {
   FStatus = texto;
   AjustarStatus();
 }
 
-void TConversaView::AvisarSemLink(const QString&) { AjustarStatus(); }
+void TConversaView::AvisarSemLink(const QString&) {
+  AjustarStatus();
+  AtualizarTitulo();
+}
 
 void TConversaView::AjustarStatus() {
   // The three buttons leave the status little room in a narrow window. In
@@ -293,22 +300,32 @@ void TConversaView::AjustarStatus() {
   if (!pnTopo || !btAprendeu) return;
   QPushButton* botoes[] = {btAprendeu, btPedidos, btNova};
   int larguras[3];
-  for (int i = 0; i < 3; ++i) larguras[i] = botoes[i]->property("larguraDesenho").toInt();
-  QString texto = QString::fromUtf8(FStatus.c_str());
-  if (!AvisoDoLink().isEmpty()) texto += QStringLiteral(" · sem o pet");
   QFont f = font();
   const int livre = pnTopo->width() - 12 - 8 - 3 * 6;
-  int soma = larguras[0] + larguras[1] + larguras[2];
-  if (LarguraInteira(f, texto) > livre - soma) {
-    f.setPixelSize(12);
-    int falta = LarguraInteira(f, texto) - (livre - soma);
-    for (int i = 0; i < 3 && falta > 0; ++i) {
-      const int minimo = LarguraInteira(botoes[i]->font(), botoes[i]->text()) + kMolduraDoBotao;
-      const int tira = std::min(falta, std::max(0, larguras[i] - minimo));
-      larguras[i] -= tira;
-      falta -= tira;
-    }
+  int soma = 0;
+  // Without the pet the status says so while it fits whole; narrower, the
+  // caption and the tooltip still say it.
+  const QString status = QString::fromUtf8(FStatus.c_str());
+  QString texto;
+  for (const QString& t : {AvisoDoLink().isEmpty() ? QString() : status + QStringLiteral(" · sem o pet"), status}) {
+    if (t.isEmpty()) continue;
+    texto = t;
+    for (int i = 0; i < 3; ++i) larguras[i] = botoes[i]->property("larguraDesenho").toInt();
+    f = font();
     soma = larguras[0] + larguras[1] + larguras[2];
+    if (LarguraInteira(f, texto) > livre - soma) {
+      f.setPixelSize(12);
+      int falta = LarguraInteira(f, texto) - (livre - soma);
+      for (int i = 0; i < 3 && falta > 0; ++i) {
+        const int minimo = LarguraInteira(botoes[i]->font(), botoes[i]->text()) + kMolduraDoBotao;
+        const int tira = std::min(falta, std::max(0, larguras[i] - minimo));
+        larguras[i] -= tira;
+        falta -= tira;
+      }
+      soma = larguras[0] + larguras[1] + larguras[2];
+      if (falta > 0) continue;  // the plain status is tried next
+    }
+    break;
   }
   for (int i = 0; i < 3; ++i)
     if (botoes[i]->width() != larguras[i]) botoes[i]->setFixedWidth(larguras[i]);
