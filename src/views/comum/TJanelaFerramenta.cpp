@@ -70,7 +70,9 @@ void TJanelaFerramenta::Iniciar() {
     FDespacho.AoComeco(msg::MOSTRAR, [this](std::string_view p) { Mostrar(p); });
   else
     FDespacho.AoInteiro(msg::MOSTRAR, [this](std::string_view) { Mostrar({}); });
-  if (FLink.AbrirSocket(FOpcoes.porta, FOpcoes.portaPet)) {
+  if (FFerramenta.porta == 0) {
+    // A tool without a port of its own (the support window) only watches the pet.
+  } else if (FLink.AbrirSocket(FOpcoes.porta, FOpcoes.portaPet)) {
     FLink.Enviar(msg::OI);
   } else {
     // The window works on without the pet, and says so.

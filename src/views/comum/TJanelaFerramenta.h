@@ -52,7 +52,8 @@ class TJanelaFerramenta : public QWidget {
   void Iniciar();
   // Handlers for the pet's messages; "MOSTRAR" is the base's own.
   TDespacho& Despacho() { return FDespacho; }
-  // The shop's "MOSTRAR" also names a page (first seven characters compared).
+  // The shop's "MOSTRAR" also names a page (first seven characters compared);
+  // set before Iniciar().
   void DefinirMostrarComPagina(bool comPagina) { FMostrarComPagina = comPagina; }
   bool Enviar(std::string_view mensagem) const { return FLink.Enviar(mensagem); }
   const std::string& Pasta() const { return FPasta; }
@@ -70,7 +71,9 @@ class TJanelaFerramenta : public QWidget {
   virtual TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const;
   // A place read from the file, pulled back onto the work area.
   virtual TColocacao Alcancavel(const TColocacao& lida, const TRetangulo& area) const;
-  // The window's own keys in its placement file.
+  // The window's own keys in its placement file; written at every save,
+  // whatever the window's state (a key kept only in the normal state checks
+  // windowState() itself).
   virtual void LerConfiguracao(const TIni& ini) { (void)ini; }
   virtual void EscreverConfiguracao(TIni& ini) { (void)ini; }
   // Writes the placement (in the normal state only) and the window's keys,
