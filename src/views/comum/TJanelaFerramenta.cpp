@@ -124,8 +124,8 @@ void TJanelaFerramenta::CarregarColocacao() {
   const std::string arquivo = Arquivo(FFerramenta.colocacao);
   const TIni ini(arquivo);  // no file (or no folder): every default
   const TRetangulo area = AreaUtil();
-  const int32_t largura = ini.LerInteiro("janela", "largura", ColocacaoPadrao(area, 0).largura);
-  TColocacao c = Alcancavel(LerColocacao(ini, ColocacaoPadrao(area, largura)), area);
+  const TColocacao c =
+      Alcancavel(LerColocacao(ini, [&](int32_t largura) { return ColocacaoPadrao(area, largura); }), area);
   resize(std::max(c.largura, minimumWidth()), std::max(c.altura, minimumHeight()));
   move(c.esquerda, c.topo);
   LerConfiguracao(ini);

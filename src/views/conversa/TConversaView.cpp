@@ -341,8 +341,11 @@ void TConversaView::AjustarStatus() {
 // ---- Placement and profile ("conversa.ini") ----
 
 TColocacao TConversaView::ColocacaoPadrao(const TRetangulo& area, int32_t largura) const {
-  const int32_t l = largura > 0 ? largura : kLarguraConversa;
-  return {l, kAlturaConversa, EsquerdaPadrao(l, area), TopoPadrao(area)};
+  return ColocacaoPadraoConversa(area, largura);
+}
+
+TColocacao TConversaView::Alcancavel(const TColocacao& lida, const TRetangulo& area) const {
+  return ColocacaoAlcancavel(lida, area);
 }
 
 void TConversaView::LerConfiguracao(const TIni& ini) { AplicarPerfil(LerPerfil(ini), *FMente); }

@@ -55,6 +55,7 @@ class TConversaView : public TJanelaFerramenta {
   QWidget* FocoAoMostrar() override;
   void AvisarSemLink(const QString& texto) override;
   TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const override;
+  TColocacao Alcancavel(const TColocacao& lida, const TRetangulo& area) const override;
   void LerConfiguracao(const TIni& ini) override;
   void EscreverConfiguracao(TIni& ini) override;
 
