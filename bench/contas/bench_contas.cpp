@@ -39,7 +39,9 @@ std::string Preparar(const std::string& nome, int total, const QDate& primeiro, 
   for (int i = 0; i < total; ++i) {
     const QDate venc = primeiro.addDays(i / porDia);
     db.Rodar("INSERT INTO CONTAS_PAGAR(DESCR, VALOR, VENCIMENTO, OPERACAO) VALUES(:D, :V, :VE, :O) RETURNING(ID)",
-             {{":D", QString("CONTA %1 DE LUZ").arg(i)}, {":V", QString("%1.2500").arg(i % 900)}, {":VE", venc},
+             {{":D", QString("CONTA %1 DE LUZ").arg(i)},
+              {":V", QString("%1.2500").arg(i % 900)},
+              {":VE", venc},
               {":O", venc}});
     db.Consulta().next();
     const int id = db.Consulta().value(0).toInt();

@@ -69,8 +69,8 @@ void EmpacotarMotor(const std::string& caminho) {
     }
   };
   for (const auto& [origem, nome] : Copias()) {
-    const auto i = zip_file_add(z, nome.c_str(), zip_source_file(z, fs::canonical(origem).c_str(), 0, -1),
-                                ZIP_FL_ENC_UTF_8);
+    const auto i =
+        zip_file_add(z, nome.c_str(), zip_source_file(z, fs::canonical(origem).c_str(), 0, -1), ZIP_FL_ENC_UTF_8);
     if (i < 0) throw std::runtime_error("zip_file_add: " + nome);
     // The tool is run from the folder: keep its execute bit.
     if (nome == "isql-fb") zip_file_set_external_attributes(z, i, 0, ZIP_OPSYS_UNIX, (0100755u << 16));

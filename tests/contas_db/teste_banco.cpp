@@ -164,8 +164,8 @@ TEST_F(CriarBancoFalhas, BancoJaExiste) {
 
 TEST_F(CriarBancoFalhas, SemAFerramenta) {
   fs::remove(FBanco.Pasta() + "/isql-fb");
-  EXPECT_EQ(Erro(), "É necessário ter o arquivo \"isql-fb\" na pasta " + FBanco.Pasta() +
-                        " para se criar o banco de dados!");
+  EXPECT_EQ(Erro(),
+            "É necessário ter o arquivo \"isql-fb\" na pasta " + FBanco.Pasta() + " para se criar o banco de dados!");
 }
 
 TEST_F(CriarBancoFalhas, FerramentaNaoRoda) {
@@ -176,8 +176,9 @@ TEST_F(CriarBancoFalhas, FerramentaNaoRoda) {
 TEST_F(CriarBancoFalhas, FerramentaNaoCriaOBanco) {
   // The script sees its arguments, the working folder and the engine
   // environment, and can read the script it was given.
-  Isql("echo \"args: $1 $2 $(basename \"$3\")\"; echo \"pasta: $(pwd)\"; echo \"raiz: $FIREBIRD\";"
-       " head -n 2 \"$3\"; exit 0\n");
+  Isql(
+      "echo \"args: $1 $2 $(basename \"$3\")\"; echo \"pasta: $(pwd)\"; echo \"raiz: $FIREBIRD\";"
+      " head -n 2 \"$3\"; exit 0\n");
   const std::string e = Erro();
   EXPECT_TRUE(e.starts_with("O isql não criou o banco de dados!\n")) << e;
   EXPECT_NE(e.find("args: -q -i cria_banco.sql"), std::string::npos) << e;

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "BancoTemp.h"
 #include "TBufDados.h"
@@ -298,14 +298,8 @@ TEST_F(ContaPagar, BuscaIgnoraBrancosEIgnoraCaixaEAcentos) {
     std::vector<int> ids;
   } casos[] = {
       {"   ", {agua, luz, gas}},  // ordered by due date, then description
-      {"\t ", {agua, luz, gas}},
-      {"luz", {luz}},
-      {"Luz", {luz}},
-      {"agua", {agua}},
-      {"gas", {gas}},
-      {"ESGOTO", {agua}},
-      {"nada", {}},
-      {"' OR 1=1 --", {}},
+      {"\t ", {agua, luz, gas}}, {"luz", {luz}}, {"Luz", {luz}},      {"agua", {agua}}, {"gas", {gas}},
+      {"ESGOTO", {agua}},        {"nada", {}},   {"' OR 1=1 --", {}},
   };
   for (const auto& c : casos) {
     FModelo.get(d, c.busca, FHoje, FHoje.addDays(1), false);

@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoTexto{".5", 5000}, TCasoTexto{"922337203685477.5807", INT64_MAX},
                       TCasoTexto{"922337203685477.5808", std::nullopt}, TCasoTexto{"", std::nullopt},
                       TCasoTexto{"abc", std::nullopt}, TCasoTexto{"1.2.3", std::nullopt},
-                      TCasoTexto{"1e", std::nullopt}, TCasoTexto{"1e999999", std::nullopt},
-                      TCasoTexto{"1e-999999", 0}, TCasoTexto{" 1", std::nullopt}));
+                      TCasoTexto{"1e", std::nullopt}, TCasoTexto{"1e999999", std::nullopt}, TCasoTexto{"1e-999999", 0},
+                      TCasoTexto{" 1", std::nullopt}));
 
 TEST(Moeda, TextosDeSaida) {
   struct {
@@ -45,7 +45,7 @@ TEST(Moeda, TextosDeSaida) {
       {12345000, "1234.5000", "1234.5", "1.234,50"},
       {0, "0.0000", "0", "0,00"},
       {1, "0.0001", "0.0001", "0,00"},
-      {50, "0.0050", "0.005", "0,01"},   // half a cent goes away from zero
+      {50, "0.0050", "0.005", "0,01"},  // half a cent goes away from zero
       {49, "0.0049", "0.0049", "0,00"},
       {-50, "-0.0050", "-0.005", "-0,01"},
       {-49, "-0.0049", "-0.0049", "0,00"},  // rounds to zero: no "-0,00"

@@ -68,10 +68,17 @@ std::optional<TMoeda> TMoeda::DeTexto(std::string_view t) {
   std::string digitos;
   long expoente = 0;
   bool algum = false;
-  while (i < t.size() && t[i] >= '0' && t[i] <= '9') { digitos += t[i++]; algum = true; }
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+    digitos += t[i++];
+    algum = true;
+  }
   if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
     ++i;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') { digitos += t[i++]; --expoente; algum = true; }
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      digitos += t[i++];
+      --expoente;
+      algum = true;
+    }
   }
   if (!algum) return std::nullopt;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {

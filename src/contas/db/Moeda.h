@@ -21,7 +21,10 @@ class TMoeda {
 
   constexpr TMoeda operator+(TMoeda o) const { return TMoeda(FValor + o.FValor); }
   constexpr TMoeda operator-(TMoeda o) const { return TMoeda(FValor - o.FValor); }
-  constexpr TMoeda& operator+=(TMoeda o) { FValor += o.FValor; return *this; }
+  constexpr TMoeda& operator+=(TMoeda o) {
+    FValor += o.FValor;
+    return *this;
+  }
   constexpr auto operator<=>(const TMoeda&) const = default;
 
   // Plain decimal text with a point and four places ("-1234.5000"): what the

@@ -67,12 +67,9 @@ QVariant TBufDados::data(const QModelIndex& indice, int papel) const {
   if (papel == PapelValor || papel == Qt::EditRole) return v;
   if (papel != Qt::DisplayRole) return {};
   switch (FCampos[indice.column()].FTipo) {
-    case TTipoCampo::Moeda:
-      return QString::fromStdString(TMoeda::DeDezMilesimos(v.toLongLong()).TextoBrasil(2));
-    case TTipoCampo::Data:
-      return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    default:
-      return v;
+    case TTipoCampo::Moeda: return QString::fromStdString(TMoeda::DeDezMilesimos(v.toLongLong()).TextoBrasil(2));
+    case TTipoCampo::Data: return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    default: return v;
   }
 }
 

@@ -50,23 +50,19 @@ TMoeda LerMoeda(const QVariant& v) {
 TBufDados::TTipoCampo TipoDe(const QSqlField& f) {
   switch (f.metaType().id()) {
     case QMetaType::QString:
-    case QMetaType::QByteArray:
-      return TBufDados::TTipoCampo::Texto;
+    case QMetaType::QByteArray: return TBufDados::TTipoCampo::Texto;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-      return TBufDados::TTipoCampo::Inteiro;
+    case QMetaType::ULongLong: return TBufDados::TTipoCampo::Inteiro;
     case QMetaType::Double:
     case QMetaType::Float:
       // Every scaled number of the bills tables is an amount.
       return TBufDados::TTipoCampo::Moeda;
     case QMetaType::QDate:
-    case QMetaType::QDateTime:
-      return TBufDados::TTipoCampo::Data;
-    default:
-      return TBufDados::TTipoCampo::Texto;
+    case QMetaType::QDateTime: return TBufDados::TTipoCampo::Data;
+    default: return TBufDados::TTipoCampo::Texto;
   }
 }
 
@@ -85,15 +81,9 @@ void CopiarConsulta(QSqlQuery& q, TBufDados& destino) {
         case TBufDados::TTipoCampo::Moeda:
           l[i] = v.isNull() ? QVariant() : QVariant(static_cast<qlonglong>(LerMoeda(v).DezMilesimos()));
           break;
-        case TBufDados::TTipoCampo::Inteiro:
-          l[i] = v.isNull() ? QVariant() : QVariant(v.toInt());
-          break;
-        case TBufDados::TTipoCampo::Data:
-          l[i] = v.isNull() ? QVariant() : QVariant(v.toDate());
-          break;
-        case TBufDados::TTipoCampo::Texto:
-          l[i] = v.isNull() ? QVariant(QString()) : QVariant(v.toString());
-          break;
+        case TBufDados::TTipoCampo::Inteiro: l[i] = v.isNull() ? QVariant() : QVariant(v.toInt()); break;
+        case TBufDados::TTipoCampo::Data: l[i] = v.isNull() ? QVariant() : QVariant(v.toDate()); break;
+        case TBufDados::TTipoCampo::Texto: l[i] = v.isNull() ? QVariant(QString()) : QVariant(v.toString()); break;
       }
     }
     linhas.push_back(std::move(l));
@@ -274,12 +264,12 @@ bool TContaPagarModel::salvarDetalhe(int modo, int id, int idConta, const std::s
       if (!q.next()) throw TErroBanco("O banco não devolveu o ID do detalhe gravado.");
       novoId = q.value(0).toInt();
     } else {
-      db.Rodar(Sql({"UPDATE CONTAS_PAGAR_DET SET DESCR = :DESCR, VALOR = :VALOR, OPERACAO = :OPERACAO",
-                    "WHERE ID = :ID"}),
-               {{":DESCR", ParamTexto(texto)},
-                {":VALOR", ParamMoeda(valor)},
-                {":OPERACAO", ParamData(operacao)},
-                {":ID", id}});
+      db.Rodar(
+          Sql({"UPDATE CONTAS_PAGAR_DET SET DESCR = :DESCR, VALOR = :VALOR, OPERACAO = :OPERACAO", "WHERE ID = :ID"}),
+          {{":DESCR", ParamTexto(texto)},
+           {":VALOR", ParamMoeda(valor)},
+           {":OPERACAO", ParamData(operacao)},
+           {":ID", id}});
     }
     db.Confirmar();
     return true;

@@ -21,10 +21,9 @@ class TContaPagarModel final : public IContaPagarModel {
   void find(int id, PContaPagar& conta) override;
   int quantidade() override;
   TMoeda totalDetalhes(int id) override;
-  bool salvarDetalhe(int modo, int id, int idConta, const std::string& descr, TMoeda valor,
-                     const QDate& operacao, int& novoId) override;
-  void get(TBufDados& destino, const std::string& busca, const QDate& inicio, const QDate& fim,
-           bool vencidas) override;
+  bool salvarDetalhe(int modo, int id, int idConta, const std::string& descr, TMoeda valor, const QDate& operacao,
+                     int& novoId) override;
+  void get(TBufDados& destino, const std::string& busca, const QDate& inicio, const QDate& fim, bool vencidas) override;
   void getDetalhes(TBufDados& destino, int id) override;
   void gerarVencimentos() override;
 

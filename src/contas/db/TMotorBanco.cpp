@@ -9,8 +9,8 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "contas/ZeluContas.h"
 #include "base/Arquivo.h"
+#include "contas/ZeluContas.h"
 #include "platform/Pastas.h"
 
 #ifndef ZELU_LIB_SISTEMA
@@ -50,7 +50,9 @@ std::string PrepararRaizSistema() {
       "Providers = Engine12\n";
   const std::string plugins =
       "Plugin = Engine12 {\n"
-      "\tModule = " + kRaizSistema + "/plugins/libEngine12\n"
+      "\tModule = " +
+      kRaizSistema +
+      "/plugins/libEngine12\n"
       "}\n";
   if (!EscreverArquivoAtomico(raiz + "/firebird.conf", conf) ||
       !EscreverArquivoAtomico(raiz + "/plugins.conf", plugins))
@@ -82,18 +84,16 @@ void CarregarBiblioteca(const std::string& caminho, bool obrigatoria) {
 
 const std::vector<std::string>& TMotorBanco::ArquivosDaPasta() {
   static const std::vector<std::string> arquivos = {
-      "libfbclient.so.2",   "libtommath.so.1",  "plugins/libEngine12.so", "intl/libfbintl.so",
-      "intl/fbintl.conf",   "firebird.conf",    "plugins.conf",           "firebird.msg",
-      "isql-fb",
+      "libfbclient.so.2", "libtommath.so.1", "plugins/libEngine12.so", "intl/libfbintl.so", "intl/fbintl.conf",
+      "firebird.conf",    "plugins.conf",    "firebird.msg",           "isql-fb",
   };
   return arquivos;
 }
 
 const std::vector<std::string>& TMotorBanco::ArquivosDoSistema() {
   static const std::vector<std::string> arquivos = {
-      kLib + "/libfbclient.so.2",          kRaizSistema + "/plugins/libEngine12.so",
-      kRaizSistema + "/intl/libfbintl.so", kRaizSistema + "/intl/fbintl.conf",
-      kRaizSistema + "/firebird.msg",      "/usr/bin/isql-fb",
+      kLib + "/libfbclient.so.2",         kRaizSistema + "/plugins/libEngine12.so", kRaizSistema + "/intl/libfbintl.so",
+      kRaizSistema + "/intl/fbintl.conf", kRaizSistema + "/firebird.msg",           "/usr/bin/isql-fb",
   };
   return arquivos;
 }

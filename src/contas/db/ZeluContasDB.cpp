@@ -102,8 +102,7 @@ bool TZeluDB::Conectado() const { return FConexao.isOpen(); }
 void TZeluDB::Conectar() {
   if (FConexao.isOpen()) return;
   TMotorBanco::Preparar(Pasta());
-  if (!FConexao.isValid())
-    throw TErroBanco("O driver QIBASE do Qt não está disponível.");
+  if (!FConexao.isValid()) throw TErroBanco("O driver QIBASE do Qt não está disponível.");
   // The engine keeps a database loaded for a while after its last detach and
   // finds it again by path: a file deleted or replaced in the meantime must
   // never be answered (or written) from the old one.
@@ -214,8 +213,7 @@ bool TZeluDB::OpenSQL(const QString& sql, const TParametros& parametros) {
     return true;
   } catch (const std::exception& e) {
     Desfazer();
-    throw std::runtime_error(
-        MensagemTresLinhas("TZeluDB", "OpenSQL", "113", "Erro ao abrir a consulta!", e.what()));
+    throw std::runtime_error(MensagemTresLinhas("TZeluDB", "OpenSQL", "113", "Erro ao abrir a consulta!", e.what()));
   }
 }
 
@@ -288,7 +286,8 @@ void TZeluDB::CriarBanco(std::string& saida) {
   processo.setWorkingDirectory(QString::fromStdString(pasta));
   processo.setProcessChannelMode(QProcess::MergedChannels);
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  for (const auto& [nome, valor] : adicoes) ambiente.insert(QString::fromStdString(nome), QString::fromStdString(valor));
+  for (const auto& [nome, valor] : adicoes)
+    ambiente.insert(QString::fromStdString(nome), QString::fromStdString(valor));
   processo.setProcessEnvironment(ambiente);
   processo.setStandardInputFile(QProcess::nullDevice());
   processo.start(QString::fromStdString(isql),
