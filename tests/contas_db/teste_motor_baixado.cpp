@@ -101,9 +101,16 @@ TEST(MotorBaixado, BaixaConfereDescompactaEAbrePeloMotorDaPasta) {
   EXPECT_TRUE(teste::BibliotecaCarregada(b.Pasta() + "/plugins/libEngine12.so"));
   EXPECT_FALSE(teste::BibliotecaCarregada(std::string(ZELU_LIB_SISTEMA) + "/firebird/3.0/plugins/libEngine12.so"));
 
-  // A second opening finds everything in place: no download.
+  // A second opening finds everything in place: no download and no script
+  // (the folder's SQL tool, swapped for one that leaves a mark, is not run).
+  const std::string isql = b.Pasta() + "/isql-fb";
+  fs::rename(isql, isql + ".real");
+  std::ofstream(isql) << "#!/bin/sh\ntouch \"" << b.Pasta() << "/isql-rodou\"\n";
+  fs::permissions(isql, fs::perms::owner_all);
   TZeluDB::PrepararBanco([&] { ++downloads; });
   EXPECT_EQ(downloads, 1);
+  EXPECT_FALSE(fs::exists(b.Pasta() + "/isql-rodou"));
+  EXPECT_EQ(modelo.quantidade(), 1);
 }
 
 }  // namespace
