@@ -1,16 +1,16 @@
 #include "loja/ModeloLoja.h"
 
 #include "base/Unicode.h"
+#include "contrato/Ferramentas.h"
+#include "contrato/Mensagens.h"
 #include "loja/Textos.h"
 
 namespace zelu::loja {
 namespace {
 
-constexpr const char* kComer = "COMER";
-constexpr const char* kTomar = "TOMAR";
-constexpr const char* kComprar = "COMPRAR";
-
 bool EhRemedio(const TItem& item) { return item.grupo == "remedio"; }
+
+std::string Legenda() { return Ferramenta(TModo::Loja).legenda; }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ std::optional<std::string> TModeloLoja::PedirItem(size_t i, int64_t agora) {
   const TItem& item = FItens[i];
   std::string verbo = EhRemedio(item) ? "tomar " : item.grupo == "comida" ? "comer " : "beber ";
   MostrarAviso("Pedido: " + verbo + MinusculasUnicode(item.nome) + ".", agora);
-  return std::string(EhRemedio(item) ? kTomar : kComer) + " " + item.id;
+  return std::string(EhRemedio(item) ? msg::TOMAR : msg::COMER) + " " + item.id;
 }
 
 int64_t TModeloLoja::Total() const {
@@ -98,7 +98,7 @@ std::optional<std::string> TModeloLoja::Comprar(int64_t agora) {
   FQtd.assign(FItens.size(), 0);
   FComprando = true;
   MostrarAviso("Pedido enviado! Ela vai pedir pelo celular.", agora);
-  return std::string(kComprar) + " " + pares;
+  return std::string(msg::COMPRAR) + " " + pares;
 }
 
 void TModeloLoja::LimparCarrinho() {
@@ -190,7 +190,7 @@ TVistaLoja TModeloLoja::AtualizarLoja() {
   const int64_t total = Total();
   const int64_t contagem = Contagem();
   if (FTemEstado) {
-    v.titulo = "Loja e geladeira";
+    v.titulo = Legenda();
     v.dinheiro = TextoDinheiro(FDinheiro);
     v.sobraVisivel = contagem > 0;
     if (total > FDinheiro)
@@ -198,7 +198,7 @@ TVistaLoja TModeloLoja::AtualizarLoja() {
     else
       v.sobra = {"→  " + TextoDinheiro(FDinheiro - total) + " depois da compra", TCor::Verde};
   } else {
-    v.titulo = "Loja e geladeira (esperando o pet...)";
+    v.titulo = Legenda() + " (esperando o pet...)";
   }
   if (FMorta)
     v.desejo = "Ela virou fantasminha... (Renascer, no menu dela)";

@@ -126,7 +126,6 @@ QPushButton* CriarChip(QWidget* pai, const QString& titulo, QRect caixa, double 
 
 TLojaView::TLojaView(QWidget* pai) : QWidget(pai) {
   FEscala = logicalDpiX() / 96.0;
-  setWindowTitle(QStringLiteral("Loja e geladeira (esperando o pet...)"));
   Colorir(this, kFundo, kTexto);
   MontarTela();
   EscolherModo(TPagina::Loja);
