@@ -263,6 +263,7 @@ void TLojaView::MontarTela() {
 bool TLojaView::eventFilter(QObject* alvo, QEvent* e) {
   if (e->type() == QEvent::Wheel && alvo == sbLista->viewport()) {
     FormMouseWheel(static_cast<QWheelEvent*>(e)->angleDelta().y());
+    e->accept();
     return true;
   }
   if (e->type() == QEvent::Resize) {
