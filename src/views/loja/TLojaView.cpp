@@ -1,6 +1,7 @@
 #include "views/loja/TLojaView.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -12,6 +13,10 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "base/Ini.h"
+#include "base/Texto.h"
+#include "contrato/Mensagens.h"
+#include "loja/ColocacaoLoja.h"
 #include "platform/Recursos.h"
 #include "views/loja/TCartaoLoja.h"
 
@@ -21,32 +26,22 @@ namespace {
 using loja::TCor;
 using loja::TPagina;
 
-// The shop's palette.
-const QColor kFundo(28, 28, 43);
-const QColor kPainel(22, 22, 34);
+// The shop's own colours beside the shared dark ones.
+const TCores kTema;
+const QColor kFundo = kTema.fundo;
+const QColor kPainel = kTema.painel;
+const QColor kTexto = kTema.texto;
+const QColor kFraco = kTema.nota;
+const QColor kDestaque = kTema.destaque;
+const QColor kChip(44, 44, 64);
 const QColor kCartao(36, 36, 54);
 const QColor kCartaoDesejado(62, 40, 64);
-const QColor kTexto(240, 240, 248);
-const QColor kFraco(150, 150, 172);
-const QColor kDestaque(108, 84, 190);
-const QColor kChip(44, 44, 64);
 const QColor kAmarelo(255, 214, 90);
 const QColor kRosa(255, 140, 200);
 const QColor kVermelho(255, 110, 110);
 const QColor kVerde(120, 230, 140);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Rgb(const QColor& c) { return c.name(QColor::HexRgb); }
-
-void Colorir(QWidget* w, const QColor& fundo, const QColor& texto) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fundo);
-  p.setColor(QPalette::Base, fundo);
-  p.setColor(QPalette::WindowText, texto);
-  p.setColor(QPalette::Text, texto);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
 
 void CorDoTexto(QLabel* l, const QColor& cor) {
   QPalette p = l->palette();
@@ -69,36 +64,6 @@ QWidget* Painel(QWidget* pai, const QColor& cor) {
   auto* p = new QWidget(pai);
   Colorir(p, cor, kTexto);
   return p;
-}
-
-QString EstiloBotoes() {
-  return QStringLiteral(
-             "QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 6px; padding: 0 6px; }"
-             "QPushButton:hover { background: %3; }"
-             "QPushButton:pressed { background: %4; border-color: %4; }"
-             "QPushButton:disabled { color: %5; background: %6; border-color: %6; }")
-      .arg(Rgb(kChip), Rgb(kTexto), Rgb(kChip.lighter(150)), Rgb(kDestaque), Rgb(kFraco.darker(140)),
-           Rgb(kChip.darker(125)));
-}
-
-QString EstiloComprar() {
-  return QStringLiteral(
-             "QPushButton { background: %1; color: white; border: none; border-radius: 6px; }"
-             "QPushButton:hover { background: %2; }"
-             "QPushButton:pressed { background: %3; }"
-             "QPushButton:disabled { color: %4; background: %5; }")
-      .arg(Rgb(kDestaque), Rgb(kDestaque.lighter(115)), Rgb(kDestaque.darker(120)), Rgb(kFraco.darker(140)),
-           Rgb(kChip.darker(125)));
-}
-
-QString EstiloBarra() {
-  return QStringLiteral(
-             "QScrollBar:vertical { background: %1; width: 10px; margin: 0; }"
-             "QScrollBar::handle:vertical { background: %2; border-radius: 4px; min-height: 24px; margin: 2px; }"
-             "QScrollBar::handle:vertical:hover { background: %3; }"
-             "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-             "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-      .arg(Rgb(kFundo), Rgb(kChip.lighter(130)), Rgb(kDestaque));
 }
 
 // A flat toggle: accent with white bold text when selected, chip colour with
@@ -124,12 +89,40 @@ QPushButton* CriarChip(QWidget* pai, const QString& titulo, QRect caixa, double 
 
 }  // namespace
 
-TLojaView::TLojaView(QWidget* pai) : QWidget(pai) {
+TLojaView::TLojaView(const TOpcoesJanela& opcoes, const QString& pasta, const std::string& filtro, QWidget* pai)
+    : TJanelaFerramenta(zelu::Ferramenta(TModo::Loja), opcoes, pasta, pai) {
+  // FormCreate
   FEscala = logicalDpiX() / 96.0;
-  Colorir(this, kFundo, kTexto);
   MontarTela();
   EscolherModo(TPagina::Loja);
+  DefinirMostrarComPagina(true);
+  Despacho().AoPrefixo(msg::ESTADO_, [this](std::string_view e) { ReceberEstado(e); });
+  connect(tmTique, &QTimer::timeout, this, &TLojaView::TiqueDoAviso);
+  Iniciar();  // placement (with the page), the link and "OI"
+  AplicarFiltro(filtro);
+  AtualizarLoja();
 }
+
+TColocacao TLojaView::ColocacaoPadrao(const TRetangulo& area, int32_t largura) const {
+  return loja::ColocacaoPadraoLoja(area, largura, FEscala);
+}
+
+void TLojaView::LerConfiguracao(const TIni& ini) {
+  EscolherModo(ini.LerBooleano("janela", "geladeira", false) ? TPagina::Geladeira : TPagina::Loja);
+}
+
+void TLojaView::EscreverConfiguracao(TIni& ini) { ini.EscreverBooleano("janela", "geladeira", FModelo.Geladeira()); }
+
+void TLojaView::Mostrar(std::string_view pagina) {
+  AplicarFiltro(Aparar(pagina));
+  TJanelaFerramenta::Mostrar(pagina);
+}
+
+void TLojaView::AvisarSemLink(const QString& texto) {
+  FSemLink = texto;
+  AtualizarLoja();
+}
+
 
 int TLojaView::S(int v) const { return static_cast<int>(std::lround(v * FEscala)); }
 
@@ -211,7 +204,7 @@ void TLojaView::MontarTela() {
   sbLista->setWidgetResizable(true);
   sbLista->verticalScrollBar()->setSingleStep(S(32));
   sbLista->verticalScrollBar()->setTracking(true);
-  sbLista->verticalScrollBar()->setStyleSheet(EstiloBarra());
+  sbLista->verticalScrollBar()->setStyleSheet(EstiloBarra(kTema));
   Colorir(sbLista->viewport(), kFundo, kTexto);
   pnLista = new QWidget();
   Colorir(pnLista, kFundo, kTexto);
@@ -242,11 +235,11 @@ void TLojaView::MontarTela() {
   btLimpar = new QPushButton(QStringLiteral("Limpar"), direita);
   btLimpar->setObjectName(QStringLiteral("btLimpar"));
   btLimpar->setGeometry(S(4), S(20), S(90), S(36));
-  btLimpar->setStyleSheet(EstiloBotoes());
+  btLimpar->setStyleSheet(EstiloBotoes(kTema));
   btComprar = new QPushButton(QStringLiteral("Comprar"), direita);
   btComprar->setObjectName(QStringLiteral("btComprar"));
   btComprar->setGeometry(S(100), S(20), S(136), S(36));
-  btComprar->setStyleSheet(EstiloComprar());
+  btComprar->setStyleSheet(EstiloDestaque(kTema));
   QFont negrito = btComprar->font();
   negrito.setBold(true);
   btComprar->setFont(negrito);
@@ -297,7 +290,7 @@ void TLojaView::MontarCartoes() {
     c->DefinirFundo(kCartao);
     for (QWidget* w : {static_cast<QWidget*>(c->btMenos), static_cast<QWidget*>(c->btMais),
                        static_cast<QWidget*>(c->btAcao)})
-      w->setStyleSheet(EstiloBotoes());
+      w->setStyleSheet(EstiloBotoes(kTema));
     if (auto png = Recurso(QStringLiteral("ico_") + Q(itens[i].id))) {
       QPixmap figura;
       // A picture that does not load leaves the card without one.
@@ -375,8 +368,10 @@ void TLojaView::AtualizarLoja() {
   lbResumo->setText(Q(v.resumo.texto));
   CorDoTexto(lbResumo, Cor(v.resumo.cor));
   lbResumo->adjustSize();
-  lbStatus->setText(Q(v.status.texto));
-  CorDoTexto(lbStatus, Cor(v.status.cor));
+  // Without a link the window can only wait; it says why.
+  const bool semLink = !FSemLink.isEmpty() && !FModelo.TemEstado();
+  lbStatus->setText(semLink ? FSemLink : Q(v.status.texto));
+  CorDoTexto(lbStatus, semLink ? kVermelho : Cor(v.status.cor));
   lbStatus->adjustSize();
 }
 
@@ -444,7 +439,7 @@ void TLojaView::LimparCarrinho() {
   AtualizarLoja();
 }
 
-void TLojaView::tmTiqueTimer() {
+void TLojaView::TiqueDoAviso() {
   if (FModelo.Tique(Agora())) AtualizarLoja();
 }
 

@@ -2,12 +2,13 @@
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "linha/Opcoes.h"
 #include "loja/ModeloLoja.h"
+#include "views/comum/TJanelaFerramenta.h"
 
 class QLabel;
 class QPushButton;
@@ -19,28 +20,33 @@ namespace zelu {
 class TCartaoLoja;
 
 // The shop and fridge window ("Loja e geladeira"), built in code. The model
-// decides every text and rule; this class lays the widgets out and forwards
-// clicks.
-class TLojaView : public QWidget {
+// decides every text and rule; this class lays the widgets out, forwards
+// clicks and hands the pet's state to the model.
+class TLojaView : public TJanelaFerramenta {
  public:
-  explicit TLojaView(QWidget* pai = nullptr);
+  // `filtro`: "--filtro", a page to open ("bebida", ...) or empty.
+  TLojaView(const TOpcoesJanela& opcoes, const QString& pasta, const std::string& filtro = {},
+            QWidget* pai = nullptr);
 
-  // One "ESTADO" payload and the shop's "MOSTRAR" argument (a page or nothing).
+  // One "ESTADO" payload, and the page named by "--filtro" or "MOSTRAR".
   void ReceberEstado(std::string_view payload);
   void AplicarFiltro(std::string_view filtro);
+  // The notice's part of the tick: ends it once its time has passed.
+  void TiqueDoAviso();
 
   const loja::TModeloLoja& Modelo() const { return FModelo; }
 
  protected:
   void wheelEvent(QWheelEvent* e) override;  // FormMouseWheel
   bool eventFilter(QObject* alvo, QEvent* e) override;
+  void Mostrar(std::string_view pagina) override;
+  void AvisarSemLink(const QString& texto) override;
+  TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const override;
+  void LerConfiguracao(const TIni& ini) override;
+  void EscreverConfiguracao(TIni& ini) override;
 
-  // Hands a request to the pet.
-  virtual void Enviar(const std::string& mensagem) = 0;
   // Milliseconds of a monotonic clock, for the temporary notice.
   virtual int64_t Agora() const;
-
-  void tmTiqueTimer();
   void MontarTela();
   void MontarCartoes();
   void AtualizarLoja();
@@ -60,6 +66,7 @@ class TLojaView : public QWidget {
   loja::TModeloLoja FModelo;
   std::vector<TCartaoLoja*> FLinhas;
   double FEscala = 1.0;
+  QString FSemLink;
 
   QWidget* pnTopo;
   QLabel* lbDinheiro;
