@@ -175,15 +175,36 @@ TEST_F(LojaView, BarrasColadasNaDireitaEQuebrando) {
   QLabel* barras = v->Filho<QLabel>("lbBarras");
   QWidget* topo = v->Filho<QWidget>("pnTopo");
   EXPECT_TRUE(barras->wordWrap());
-  for (int largura : {650, 420, 900}) {
+  for (int largura : {650, 900, 640}) {
     v->resize(largura, 600);
     QApplication::processEvents();
     EXPECT_EQ(barras->geometry().right() + 1, topo->width() - 16) << largura;
-    EXPECT_EQ(barras->width(), 314);
+    EXPECT_EQ(barras->width(), 314) << largura;
   }
-  // A line longer than its box wraps inside it instead of running off.
-  barras->setText(QString(barras->text()).repeated(3));
-  EXPECT_GT(barras->heightForWidth(314), barras->fontMetrics().height() * 3 / 2);
+  // Big money and a cart: the line gets narrower instead of covering the
+  // money, and wraps, still glued to the right.
+  estado["dinheiro"] = 1234567890;
+  v->ReceberEstado(estado.dump());
+  v->Cartao("pizza")->btMais->click();
+  QLabel* sobra = v->Filho<QLabel>("lbSobra");
+  EXPECT_GT(barras->x(), sobra->geometry().right());
+  EXPECT_LT(barras->width(), 314);
+  EXPECT_EQ(barras->geometry().right() + 1, topo->width() - 16);
+  EXPECT_GT(barras->heightForWidth(barras->width()), barras->fontMetrics().height() * 3 / 2);
+  EXPECT_LE(barras->heightForWidth(barras->width()), barras->height());
+}
+
+TEST_F(LojaView, NaoEstreitaAlemDasAbas) {
+  v->resize(300, 200);
+  QApplication::processEvents();
+  QWidget* ultima = v->Filho<QPushButton>("chCategoria4");
+  EXPECT_LE(ultima->geometry().right(), v->width());
+  // The bottom texts end before the buttons, whole in a tooltip when cut.
+  v->Cartao("pizza")->btMais->click();
+  estado["dinheiro"] = 1;
+  v->ReceberEstado(estado.dump());
+  QLabel* status = v->Filho<QLabel>("lbStatus");
+  EXPECT_LT(status->geometry().right(), v->Filho<QWidget>("pnBotoes")->x());
 }
 
 TEST_F(LojaView, SoComprarEmNegrito) {
@@ -301,6 +322,8 @@ TEST(LojaViewSemPet, EsperaEAvisaQuandoAPortaEstaOcupada) {
   teste::TSocketUdp ocupada;
   teste::TSocketUdp pet;
   TLojaTeste v({0, ocupada.Porta(), pet.Porta()}, pasta.Caminho());
+  v.show();
+  QApplication::processEvents();
   EXPECT_FALSE(pet.Receber(200ms));  // no "OI" without a socket
   EXPECT_EQ(v.windowTitle(), "Loja e geladeira (esperando o pet...)");
   EXPECT_EQ(v.Filho<QLabel>("lbVazio")->text(), "Esperando o pet...");

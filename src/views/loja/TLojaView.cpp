@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "base/Ini.h"
@@ -93,6 +94,8 @@ TLojaView::TLojaView(const TOpcoesJanela& opcoes, const QString& pasta, const st
     : TJanelaFerramenta(zelu::Ferramenta(TModo::Loja), opcoes, pasta, pai) {
   // FormCreate
   FEscala = logicalDpiX() / 96.0;
+  // Narrower, the chip bar and the bottom bar would lose their ends.
+  setMinimumSize(S(640), S(420));
   MontarTela();
   EscolherModo(TPagina::Loja);
   DefinirMostrarComPagina(true);
@@ -239,7 +242,10 @@ void TLojaView::MontarTela() {
   btComprar = new QPushButton(QStringLiteral("Comprar"), direita);
   btComprar->setObjectName(QStringLiteral("btComprar"));
   btComprar->setGeometry(S(100), S(20), S(136), S(36));
-  btComprar->setStyleSheet(EstiloDestaque(kTema));
+  // Disabled it must not look like the accent button it is otherwise.
+  btComprar->setStyleSheet(EstiloDestaque(kTema) +
+                           QStringLiteral("QPushButton:disabled { color: %1; background: %2; }")
+                               .arg(Rgb(kFraco.darker(130)), Rgb(kChip)));
   QFont negrito = btComprar->font();
   negrito.setBold(true);
   btComprar->setFont(negrito);
@@ -261,11 +267,8 @@ bool TLojaView::eventFilter(QObject* alvo, QEvent* e) {
   }
   if (e->type() == QEvent::Resize) {
     // Glued to the right edges, as the panels' anchors would keep them.
-    if (alvo == pnTopo) lbBarras->move(pnTopo->width() - S(330), S(14));
-    if (alvo == pnBaixo) {
-      auto* direita = pnBaixo->findChild<QWidget*>(QStringLiteral("pnBotoes"));
-      direita->move(pnBaixo->width() - direita->width(), 0);
-    }
+    if (alvo == pnTopo) AjustarCabecalho();
+    if (alvo == pnBaixo) AjustarRodape();
   }
   return QWidget::eventFilter(alvo, e);
 }
@@ -325,6 +328,7 @@ void TLojaView::AtualizarLoja() {
   lbDesejo->setText(Q(v.desejo));
   lbDesejo->adjustSize();
   lbBarras->setText(Q(v.barras));
+  AjustarCabecalho();
 
   chGeladeira->setText(Q(v.chipGeladeira));
   chCarrinho->setText(Q(v.chipCarrinho));
@@ -365,14 +369,37 @@ void TLojaView::AtualizarLoja() {
   btLimpar->setVisible(v.botoesVisiveis);
   btComprar->setEnabled(v.comprarHabilitado);
   btLimpar->setEnabled(v.limparHabilitado);
-  lbResumo->setText(Q(v.resumo.texto));
+  FResumo = Q(v.resumo.texto);
   CorDoTexto(lbResumo, Cor(v.resumo.cor));
-  lbResumo->adjustSize();
   // Without a link the window can only wait; it says why.
   const bool semLink = !FSemLink.isEmpty() && !FModelo.TemEstado();
-  lbStatus->setText(semLink ? FSemLink : Q(v.status.texto));
+  FStatus = semLink ? FSemLink : Q(v.status.texto);
   CorDoTexto(lbStatus, semLink ? kVermelho : Cor(v.status.cor));
-  lbStatus->adjustSize();
+  AjustarRodape();
+}
+
+void TLojaView::AjustarCabecalho() {
+  // Glued to the right edge, 314 wide; narrower (and wrapping) where it would
+  // run into the money or the wish line.
+  const int direita = pnTopo->width() - S(16);
+  int ocupado = lbDinheiro->geometry().right();
+  if (!lbSobra->isHidden()) ocupado = std::max(ocupado, lbSobra->geometry().right());
+  if (!lbDesejo->text().isEmpty()) ocupado = std::max(ocupado, lbDesejo->geometry().right());
+  const int largura = std::clamp(direita - ocupado - S(12), S(120), S(314));
+  lbBarras->setGeometry(direita - largura, S(14), largura, S(56));
+}
+
+void TLojaView::AjustarRodape() {
+  auto* direita = pnBaixo->findChild<QWidget*>(QStringLiteral("pnBotoes"));
+  direita->move(pnBaixo->width() - direita->width(), 0);
+  // The texts end where the buttons begin; cut ones are whole in a tooltip.
+  const int livre = std::max(0, direita->x() - S(16) - S(8));
+  for (auto [rotulo, texto] : {std::pair{lbResumo, &FResumo}, std::pair{lbStatus, &FStatus}}) {
+    const QString cortado = rotulo->fontMetrics().elidedText(*texto, Qt::ElideRight, livre);
+    rotulo->setText(cortado);
+    rotulo->setToolTip(cortado == *texto ? QString() : *texto);
+    rotulo->adjustSize();
+  }
 }
 
 void TLojaView::ReceberEstado(std::string_view payload) {

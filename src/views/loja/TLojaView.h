@@ -51,6 +51,8 @@ class TLojaView : public TJanelaFerramenta {
   void MontarCartoes();
   void AtualizarLoja();
   void AtualizarChips();
+  void AjustarCabecalho();
+  void AjustarRodape();
   void EscolherModo(loja::TPagina pagina);
   void EscolherCategoria(int categoria);
   void MaisUm(int indice);
@@ -67,6 +69,8 @@ class TLojaView : public TJanelaFerramenta {
   std::vector<TCartaoLoja*> FLinhas;
   double FEscala = 1.0;
   QString FSemLink;
+  QString FResumo;
+  QString FStatus;
 
   QWidget* pnTopo;
   QLabel* lbDinheiro;
