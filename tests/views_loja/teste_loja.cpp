@@ -19,7 +19,7 @@
 #include "PetSubstituto.h"
 #include "base/Ini.h"
 #include "platform/Recursos.h"
-#include "views/loja/TCartaoLoja.h"
+#include "views/loja/TLinha.h"
 #include "views/loja/TLojaView.h"
 
 using namespace zelu;
@@ -49,7 +49,7 @@ class TLojaTeste : public TLojaView {
     ADD_FAILURE() << id;
     return 0;
   }
-  TCartaoLoja* Cartao(const std::string& id) { return FLinhas.at(static_cast<size_t>(Indice(id))); }
+  loja::TLinha* Cartao(const std::string& id) { return FLinhas.at(static_cast<size_t>(Indice(id))); }
   std::vector<std::string> Visiveis() {
     std::vector<std::string> r;
     for (auto* c : FLinhas)
@@ -143,7 +143,7 @@ TEST_F(LojaView, GeladeiraPedeParaComerBeberETomar) {
       {"injecao_azul", "Tomar", "TOMAR injecao_azul", "Pedido: tomar injeção azul."},
   };
   for (const auto& c : casos) {
-    TCartaoLoja* k = v->Cartao(c.id);
+    loja::TLinha* k = v->Cartao(c.id);
     EXPECT_TRUE(k->btMais->isHidden());
     EXPECT_FALSE(k->btAcao->isHidden());
     EXPECT_EQ(k->btAcao->text(), c.botao);
@@ -214,14 +214,17 @@ TEST_F(LojaView, SoComprarEmNegrito) {
 
 TEST_F(LojaView, FiguraQueFaltaDeixaOCartaoSemFigura) {
   json e = estado;
-  e["itens"].push_back({{"id", "nao_existe"}, {"nome", "Mistério"}, {"grupo", "comida"}, {"preco", 3}, {"qtd", 0}});
+  e["itens"].push_back({{"id", "nao_existe"}, {"nome", "<b>Mistério</b>"}, {"grupo", "comida"}, {"preco", 3}, {"qtd", 0}});
   v->ReceberEstado(e.dump());
   ASSERT_EQ(v->FLinhas.size(), 34u);
-  TCartaoLoja* sem = v->FLinhas.back();
+  loja::TLinha* sem = v->FLinhas.back();
   EXPECT_TRUE(sem->imFigura->pixmap().isNull());
   EXPECT_FALSE(v->Cartao("banana")->imFigura->pixmap().isNull());
   sem->btMais->click();
   EXPECT_EQ(sem->lbQtd->text(), "1");
+  // Names are shown as they are, never as markup.
+  EXPECT_EQ(sem->lbNome->text(), "<b>Mistério</b>");
+  EXPECT_EQ(sem->lbNome->textFormat(), Qt::PlainText);
 }
 
 TEST_F(LojaView, MesmosIdsGuardamOsCartoes) {

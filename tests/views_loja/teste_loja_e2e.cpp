@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "Apoio.h"
-#include "views/loja/TCartaoLoja.h"
+#include "views/loja/TLinha.h"
 #include "views/loja/TLojaView.h"
 
 using namespace zelu;
@@ -40,7 +40,7 @@ class TLojaTeste : public TLojaView {
  public:
   using TLojaView::TLojaView;
   using TLojaView::FLinhas;
-  TCartaoLoja* Cartao(const std::string& id) {
+  loja::TLinha* Cartao(const std::string& id) {
     for (auto* c : FLinhas)
       if (Modelo().Itens()[static_cast<size_t>(c->Indice())].id == id) return c;
     ADD_FAILURE() << id;
@@ -101,7 +101,7 @@ TEST(LojaComPetSubstituto, ComprarBaixaODinheiroEEncheAGeladeira) {
   EXPECT_TRUE(Ate(v, [&] { return v.Estoque("pizza") == pizzas + 2 && !v.Modelo().Comprando(); }));
 
   v.findChild<QPushButton*>("chGeladeira")->click();
-  TCartaoLoja* pizza = v.Cartao("pizza");
+  loja::TLinha* pizza = v.Cartao("pizza");
   EXPECT_FALSE(pizza->isHidden());
   EXPECT_EQ(pizza->lbPreco->text(), QString("x %1").arg(pizzas + 2));
   // Eating from the fridge: she takes one.

@@ -19,7 +19,7 @@
 #include "contrato/Mensagens.h"
 #include "loja/ColocacaoLoja.h"
 #include "platform/Recursos.h"
-#include "views/loja/TCartaoLoja.h"
+#include "views/loja/TLinha.h"
 
 namespace zelu {
 namespace {
@@ -52,6 +52,7 @@ void CorDoTexto(QLabel* l, const QColor& cor) {
 
 QLabel* Rotulo(QWidget* pai, int x, int y, double pontos, const QColor& cor, bool negrito = false) {
   auto* l = new QLabel(pai);
+  l->setTextFormat(Qt::PlainText);  // the wish and the notices name items from the pet
   QFont f = l->font();
   f.setPointSizeF(pontos);
   f.setBold(negrito);
@@ -289,7 +290,7 @@ void TLojaView::MontarCartoes() {
   FLinhas.clear();
   const auto& itens = FModelo.Itens();
   for (size_t i = 0; i < itens.size(); ++i) {
-    auto* c = new TCartaoLoja(static_cast<int>(i), FEscala, pnLista);
+    auto* c = new loja::TLinha(static_cast<int>(i), FEscala, pnLista);
     c->DefinirFundo(kCartao);
     for (QWidget* w : {static_cast<QWidget*>(c->btMenos), static_cast<QWidget*>(c->btMais),
                        static_cast<QWidget*>(c->btAcao)})
@@ -335,7 +336,7 @@ void TLojaView::AtualizarLoja() {
 
   for (size_t i = 0; i < FLinhas.size() && i < v.cartoes.size(); ++i) {
     const loja::TVistaCartao& k = v.cartoes[i];
-    TCartaoLoja* c = FLinhas[i];
+    loja::TLinha* c = FLinhas[i];
     c->setVisible(k.visivel);
     c->DefinirFundo(k.desejado ? kCartaoDesejado : kCartao);
     c->DefinirNome(Q(k.nome.texto), Cor(k.nome.cor));

@@ -17,7 +17,9 @@ class QVBoxLayout;
 
 namespace zelu {
 
-class TCartaoLoja;
+namespace loja {
+class TLinha;
+}
 
 // The shop and fridge window ("Loja e geladeira"), built in code. The model
 // decides every text and rule; this class lays the widgets out, forwards
@@ -66,7 +68,7 @@ class TLojaView : public TJanelaFerramenta {
   QColor Cor(loja::TCor cor) const;
 
   loja::TModeloLoja FModelo;
-  std::vector<TCartaoLoja*> FLinhas;
+  std::vector<loja::TLinha*> FLinhas;
   double FEscala = 1.0;
   QString FSemLink;
   QString FResumo;

@@ -6,14 +6,14 @@
 class QLabel;
 class QPushButton;
 
-namespace zelu {
+namespace zelu::loja {
 
 // One item card of the shop (`TLinha`): picture, name and effect on the left,
 // price, note and the cart or fridge controls in a panel on the right edge.
-class TCartaoLoja : public QFrame {
+class TLinha : public QFrame {
  public:
   // `escala`: the window's pixels per inch over 96.
-  TCartaoLoja(int indice, double escala, QWidget* pai);
+  TLinha(int indice, double escala, QWidget* pai);
 
   int Indice() const { return FIndice; }
   // Texts that may not fit are cut with "…" and shown whole in a tooltip.
@@ -45,4 +45,4 @@ class TCartaoLoja : public QFrame {
   QString FEfeito;
 };
 
-}  // namespace zelu
+}  // namespace zelu::loja

@@ -1,15 +1,18 @@
-#include "views/loja/TCartaoLoja.h"
+#include "views/loja/TLinha.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <cmath>
 
-namespace zelu {
+#include "views/comum/Tema.h"
+
+namespace zelu::loja {
 namespace {
 
 QLabel* Rotulo(QWidget* pai, double pontos, bool negrito) {
   auto* l = new QLabel(pai);
+  l->setTextFormat(Qt::PlainText);  // names come from the pet: never markup
   QFont f = l->font();
   f.setPointSizeF(pontos);
   f.setBold(negrito);
@@ -31,7 +34,7 @@ QPushButton* Botao(QWidget* pai, const QString& titulo, bool negrito) {
 
 }  // namespace
 
-TCartaoLoja::TCartaoLoja(int indice, double escala, QWidget* pai) : QFrame(pai), FIndice(indice), FEscala(escala) {
+TLinha::TLinha(int indice, double escala, QWidget* pai) : QFrame(pai), FIndice(indice), FEscala(escala) {
   setObjectName(QStringLiteral("cartao%1").arg(indice));
   setFixedHeight(S(66));
   setAutoFillBackground(true);
@@ -43,6 +46,9 @@ TCartaoLoja::TCartaoLoja(int indice, double escala, QWidget* pai) : QFrame(pai),
   lbNome->move(S(74), S(9));
   lbEfeito = Rotulo(this, 8, false);
   lbEfeito->move(S(74), S(36));
+  QPalette fraco = lbEfeito->palette();
+  fraco.setColor(QPalette::WindowText, TCores().nota);
+  lbEfeito->setPalette(fraco);
 
   pnDireita = new QWidget(this);
   pnDireita->setFixedSize(S(236), S(66));
@@ -63,9 +69,9 @@ TCartaoLoja::TCartaoLoja(int indice, double escala, QWidget* pai) : QFrame(pai),
   btAcao->hide();
 }
 
-int TCartaoLoja::S(int v) const { return static_cast<int>(std::lround(v * FEscala)); }
+int TLinha::S(int v) const { return static_cast<int>(std::lround(v * FEscala)); }
 
-void TCartaoLoja::DefinirNome(const QString& texto, const QColor& cor) {
+void TLinha::DefinirNome(const QString& texto, const QColor& cor) {
   FNome = texto;
   QPalette p = lbNome->palette();
   p.setColor(QPalette::WindowText, cor);
@@ -73,24 +79,24 @@ void TCartaoLoja::DefinirNome(const QString& texto, const QColor& cor) {
   Ajustar();
 }
 
-void TCartaoLoja::DefinirEfeito(const QString& texto) {
+void TLinha::DefinirEfeito(const QString& texto) {
   FEfeito = texto;
   Ajustar();
 }
 
-void TCartaoLoja::DefinirFundo(const QColor& cor) {
+void TLinha::DefinirFundo(const QColor& cor) {
   QPalette p = palette();
   p.setColor(QPalette::Window, cor);
   setPalette(p);
 }
 
-void TCartaoLoja::resizeEvent(QResizeEvent* e) {
+void TLinha::resizeEvent(QResizeEvent* e) {
   QFrame::resizeEvent(e);
   pnDireita->move(width() - pnDireita->width(), 0);
   Ajustar();
 }
 
-void TCartaoLoja::Ajustar() {
+void TLinha::Ajustar() {
   // The left texts end where the right panel begins.
   const int livre = std::max(0, width() - pnDireita->width() - S(74) - S(6));
   for (auto [rotulo, texto] : {std::pair{lbNome, &FNome}, std::pair{lbEfeito, &FEfeito}}) {
@@ -101,4 +107,4 @@ void TCartaoLoja::Ajustar() {
   }
 }
 
-}  // namespace zelu
+}  // namespace zelu::loja
