@@ -251,7 +251,8 @@ TEST_F(LojaView, RodaDoMouseRolaAMetadeDoDelta) {
   } casos[] = {{0, -120, 60}, {100, 121, 40}, {100, -1, 100}, {100, -3, 101}, {0, 240, 0}};
   // Over the list, and over the rest of the window (where a real wheel event
   // climbs from the child under the mouse).
-  for (QWidget* alvo : {v->Filho<QScrollArea>("sbLista")->viewport(), static_cast<QWidget*>(v)}) {
+  for (QWidget* alvo : {v->Filho<QScrollArea>("sbLista")->viewport(), static_cast<QWidget*>(barra),
+                        static_cast<QWidget*>(v)}) {
     for (const auto& c : casos) {
       barra->setValue(c.inicio);
       QPointF ponto(2, 2);

@@ -223,6 +223,8 @@ void TLojaView::MontarTela() {
   lbVazio->setFont(italico);
   sbLista->setWidget(pnLista);
   sbLista->viewport()->installEventFilter(this);
+  // The bar's own wheel step would differ from the window's.
+  sbLista->verticalScrollBar()->installEventFilter(this);
   raiz->addWidget(sbLista, 1);
 
   // Bottom bar: the cart's summary, the status line and the two buttons.
@@ -261,7 +263,7 @@ void TLojaView::MontarTela() {
 }
 
 bool TLojaView::eventFilter(QObject* alvo, QEvent* e) {
-  if (e->type() == QEvent::Wheel && alvo == sbLista->viewport()) {
+  if (e->type() == QEvent::Wheel && (alvo == sbLista->viewport() || alvo == sbLista->verticalScrollBar())) {
     FormMouseWheel(static_cast<QWheelEvent*>(e)->angleDelta().y());
     e->accept();
     return true;
