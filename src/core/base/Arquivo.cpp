@@ -11,7 +11,17 @@
 
 namespace zelu {
 
+namespace {
+TLeitorArquivo& Leitor() {
+  static TLeitorArquivo leitor;
+  return leitor;
+}
+}  // namespace
+
+void DefinirLeitorArquivo(TLeitorArquivo leitor) { Leitor() = std::move(leitor); }
+
 std::optional<std::string> LerArquivo(const std::string& caminho) {
+  if (Leitor()) return Leitor()(caminho);
   std::ifstream f(caminho, std::ios::binary);
   if (!f) return std::nullopt;
   std::ostringstream s;

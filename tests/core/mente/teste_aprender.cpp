@@ -2,6 +2,8 @@
 // and the network cache, and the log of phrases not understood.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 
 #include "Apoio.h"
@@ -132,6 +134,26 @@ TEST(AprenderArquivo, ArquivoSobreviveAoReinicio) {
   ASSERT_EQ(depois.Aprendidas().size(), 2u);
   EXPECT_EQ(depois.Classificar("vai pra naninha").intencao, "dormir");
   EXPECT_EQ(depois.Responder("oi sumida").texto, "Oi!");
+}
+
+// Lessons that could not be read are never replaced by what is learned next.
+TEST(AprenderArquivo, ArquivoIlegivelNaoEhSobrescrito) {
+  TPastaTemp pasta;
+  const std::string arq = pasta / "aprendidas.txt";
+  const std::string licoes = "dormir\tvai pra naninha\r\n=\toi sumida\tOi!\r\n";
+  ASSERT_TRUE(EscreverArquivoAtomico(arq, licoes));
+  DefinirLeitorArquivo([&](const std::string& caminho) -> std::optional<std::string> {
+    if (caminho == arq) return std::nullopt;  // an I/O error, say
+    std::ifstream f(caminho, std::ios::binary);
+    if (!f) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  });
+  TMente mente(LerFixture("intencoes_teste.txt"), LerFixture("respostas_teste.txt"), pasta.Caminho());
+  DefinirLeitorArquivo(nullptr);
+  EXPECT_TRUE(mente.Aprendidas().empty());
+  mente.AprenderResposta("tchau", "Até!");
+  mente.AprenderFrase("vai pra caminha", "dormir");
+  EXPECT_EQ(LerArquivo(arq), licoes);
 }
 
 TEST(AprenderArquivo, ArquivoEditadoAMao) {

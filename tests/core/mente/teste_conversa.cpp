@@ -145,6 +145,40 @@ TEST_F(Conversa, PerguntaSobreUmaAcaoViraPergunta) {
   EXPECT_EQ(mente->Classificar("hmm").intencao, "nao_entendi");
 }
 
+// The confidence rules, each boundary from both sides: below 0.4 nothing is
+// understood; a doubt is asked from 0.2 up to 0.55 when the intent has a
+// meaning to offer, and never for one without.
+TEST_F(Conversa, LimiaresDeConfianca) {
+  struct Caso {
+    const char* intencao;
+    float p;
+    const char* classificada;
+    const char* respondida;
+  };
+  const Caso casos[] = {
+      // "oi" has no meaning in the doubt table.
+      {"oi", 0.39f, "nao_entendi", "nao_entendi"},
+      {"oi", 0.399f, "nao_entendi", "nao_entendi"},
+      {"oi", 0.401f, "oi", "oi"},
+      {"oi", 0.42f, "oi", "oi"},
+      // "dormir" has one: a doubt on either side of 0.4, until 0.55.
+      {"dormir", 0.19f, "nao_entendi", "nao_entendi"},
+      {"dormir", 0.21f, "nao_entendi", "duvida"},
+      {"dormir", 0.39f, "nao_entendi", "duvida"},
+      {"dormir", 0.401f, "dormir", "duvida"},
+      {"dormir", 0.42f, "dormir", "duvida"},
+      {"dormir", 0.54f, "dormir", "duvida"},
+      {"dormir", 0.56f, "dormir", "dormir"},
+  };
+  for (const Caso& c : casos) {
+    SetUp();
+    Rede(c.intencao, c.p);
+    const std::string frase = std::string(c.intencao) == "oi" ? "blublu" : "vai pra naninha";
+    EXPECT_EQ(mente->Classificar(frase).intencao, c.classificada) << c.intencao << " " << c.p;
+    EXPECT_EQ(Diz(frase).intencao, c.respondida) << c.intencao << " " << c.p;
+  }
+}
+
 TEST_F(Conversa, NomesDoPetEDoUsuario) {
   TResposta r = Diz("seu nome vai ser maria clara");
   EXPECT_EQ(r.intencao, "dar_nome");

@@ -45,6 +45,26 @@ TEST_F(Pedidos, CompraComOuSemDinheiro) {
   EXPECT_EQ(r.texto, "Falta 40 para chocolate, custa 45.");
 }
 
+TEST_F(Pedidos, CompraComODinheiroJusto) {
+  Rede("comprar", 0.95f);
+  struct Caso {
+    int dinheiro;
+    const char* acao;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {44, "", "Falta 1 para chocolate, custa 45."},
+      {45, "comprar", "Comprei chocolate por 45."},
+      {46, "comprar", "Comprei chocolate por 45."},
+  };
+  for (const Caso& c : casos) {
+    Estado("{\"dinheiro\":" + std::to_string(c.dinheiro) + "}");
+    TResposta r = Diz("compra um chocolate");
+    EXPECT_EQ(r.acao, c.acao) << c.dinheiro;
+    EXPECT_EQ(r.texto, c.texto) << c.dinheiro;
+  }
+}
+
 TEST_F(Pedidos, AtividadesCompradasBloqueadasESemPreco) {
   Rede("comprar", 0.95f);
   Estado(R"({"dinheiro":500,"estoque":{"bola_futebol":1}})");
