@@ -1,14 +1,12 @@
 #include "views/loja/TLojaView.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -111,10 +109,12 @@ TColocacao TLojaView::ColocacaoPadrao(const TRetangulo& area, int32_t largura) c
   return loja::ColocacaoPadraoLoja(area, largura, FEscala);
 }
 
+// CarregarJanela: the base reads the place; the page is the shop's own key.
 void TLojaView::LerConfiguracao(const TIni& ini) {
   EscolherModo(ini.LerBooleano("janela", "geladeira", false) ? TPagina::Geladeira : TPagina::Loja);
 }
 
+// SalvarJanela: "geladeira" is written always, the place only in the normal state.
 void TLojaView::EscreverConfiguracao(TIni& ini) { ini.EscreverBooleano("janela", "geladeira", FModelo.Geladeira()); }
 
 void TLojaView::Mostrar(std::string_view pagina) {
@@ -126,7 +126,6 @@ void TLojaView::AvisarSemLink(const QString& texto) {
   FSemLink = texto;
   AtualizarLoja();
 }
-
 
 int TLojaView::S(int v) const { return static_cast<int>(std::lround(v * FEscala)); }
 
