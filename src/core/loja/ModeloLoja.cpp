@@ -34,9 +34,14 @@ TModeloLoja::TRecebido TModeloLoja::ReceberEstado(std::string_view payload) {
   bool remontar = estado.itens.size() != FItens.size();
   for (size_t i = 0; !remontar && i < FItens.size(); ++i) remontar = estado.itens[i].id != FItens[i].id;
   FItens = std::move(estado.itens);
-  if (!remontar) return TRecebido::Aceito;
-  FQtd.assign(FItens.size(), 0);
-  return TRecebido::Remontar;
+  if (remontar) FQtd.assign(FItens.size(), 0);
+  TirarAtividadesCompradas();
+  return remontar ? TRecebido::Remontar : TRecebido::Aceito;
+}
+
+void TModeloLoja::TirarAtividadesCompradas() {
+  for (size_t i = 0; i < FItens.size(); ++i)
+    if (EhAtividade(FItens[i]) && FItens[i].qtd > 0) FQtd[i] = 0;
 }
 
 bool TModeloLoja::PodeAumentar(size_t i) const {
@@ -182,8 +187,7 @@ TVistaCartao TModeloLoja::Cartao(size_t i) const {
 }
 
 TVistaLoja TModeloLoja::AtualizarLoja() {
-  for (size_t i = 0; i < FItens.size(); ++i)
-    if (EhAtividade(FItens[i]) && FItens[i].qtd > 0) FQtd[i] = 0;
+  TirarAtividadesCompradas();
 
   TVistaLoja v;
   const TPagina pagina = Pagina();

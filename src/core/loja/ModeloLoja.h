@@ -126,6 +126,8 @@ class TModeloLoja {
   int64_t AvisoAte() const { return FAvisoAte; }
 
  private:
+  // An activity the pet has is never in the cart.
+  void TirarAtividadesCompradas();
   bool PodeComprar() const;
   bool PodeAumentar(size_t indice) const;
   TVistaCartao Cartao(size_t indice) const;

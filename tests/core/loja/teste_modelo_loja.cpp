@@ -154,6 +154,8 @@ TEST_F(ModeloLoja, AtividadeQueChegaSaiDoCarrinho) {
   json i = Itens();
   i[kFutebol]["qtd"] = 1;
   ASSERT_EQ(m.ReceberEstado(Estado(100, i).dump()), TRecebido::Aceito);
+  EXPECT_EQ(m.Contagem(), 0);
+  EXPECT_FALSE(m.Comprar(1));
   auto v = m.AtualizarLoja();
   EXPECT_EQ(m.Quantidade(kFutebol), 0);
   EXPECT_EQ(v.cartoes[kFutebol].nota, "já comprada");
