@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QLinearGradient>
 #include <algorithm>
 #include <cmath>
