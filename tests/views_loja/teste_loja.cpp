@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -214,7 +214,8 @@ TEST_F(LojaView, SoComprarEmNegrito) {
 
 TEST_F(LojaView, FiguraQueFaltaDeixaOCartaoSemFigura) {
   json e = estado;
-  e["itens"].push_back({{"id", "nao_existe"}, {"nome", "<b>Mistério</b>"}, {"grupo", "comida"}, {"preco", 3}, {"qtd", 0}});
+  e["itens"].push_back(
+      {{"id", "nao_existe"}, {"nome", "<b>Mistério</b>"}, {"grupo", "comida"}, {"preco", 3}, {"qtd", 0}});
   v->ReceberEstado(e.dump());
   ASSERT_EQ(v->FLinhas.size(), 34u);
   loja::TLinha* sem = v->FLinhas.back();
@@ -251,8 +252,8 @@ TEST_F(LojaView, RodaDoMouseRolaAMetadeDoDelta) {
   } casos[] = {{0, -120, 60}, {100, 121, 40}, {100, -1, 100}, {100, -3, 101}, {0, 240, 0}};
   // Over the list, and over the rest of the window (where a real wheel event
   // climbs from the child under the mouse).
-  for (QWidget* alvo : {v->Filho<QScrollArea>("sbLista")->viewport(), static_cast<QWidget*>(barra),
-                        static_cast<QWidget*>(v)}) {
+  for (QWidget* alvo :
+       {v->Filho<QScrollArea>("sbLista")->viewport(), static_cast<QWidget*>(barra), static_cast<QWidget*>(v)}) {
     for (const auto& c : casos) {
       barra->setValue(c.inicio);
       QPointF ponto(2, 2);
@@ -296,7 +297,8 @@ TEST_F(LojaView, MostrarComPaginaFiltraETrazParaFrente) {
   Tique();
   EXPECT_EQ(v->Modelo().Pagina(), loja::TPagina::Loja);
   EXPECT_EQ(v->Modelo().Categoria(), 2);
-  for (const auto& id : v->Visiveis()) EXPECT_EQ(v->Modelo().Itens()[static_cast<size_t>(v->Indice(id))].grupo, "bebida");
+  for (const auto& id : v->Visiveis())
+    EXPECT_EQ(v->Modelo().Itens()[static_cast<size_t>(v->Indice(id))].grupo, "bebida");
   // Junk after the word, or a lower-case state, changes nothing.
   pet.EnviarPara(porta, "MOSTRAR comidas");
   pet.EnviarPara(porta, "estado {\"dinheiro\": 5}");

@@ -38,8 +38,8 @@ uint16_t BaseLivre() {
 
 class TLojaTeste : public TLojaView {
  public:
-  using TLojaView::TLojaView;
   using TLojaView::FLinhas;
+  using TLojaView::TLojaView;
   loja::TLinha* Cartao(const std::string& id) {
     for (auto* c : FLinhas)
       if (Modelo().Itens()[static_cast<size_t>(c->Indice())].id == id) return c;
@@ -69,9 +69,9 @@ bool Ate(TLojaTeste& v, const std::function<bool()>& condicao, std::chrono::mill
 TEST(LojaComPetSubstituto, ComprarBaixaODinheiroEEncheAGeladeira) {
   teste::TPastaTemp pasta;
   const uint16_t base = BaseLivre();
-  teste::TProcessoFilho pet({teste::Binario("pet-substituto"), "--base", std::to_string(base), "--sem-rastreador",
-                             "--velocidade", "20"},
-                            {"APPDATA=" + pasta.Caminho()});
+  teste::TProcessoFilho pet(
+      {teste::Binario("pet-substituto"), "--base", std::to_string(base), "--sem-rastreador", "--velocidade", "20"},
+      {"APPDATA=" + pasta.Caminho()});
   const uint16_t portaLoja = static_cast<uint16_t>(base + kLoja), portaPet = static_cast<uint16_t>(base + kLojaPet);
   {
     // The window says "OI" once: wait until the pet is there to hear it.
@@ -106,7 +106,8 @@ TEST(LojaComPetSubstituto, ComprarBaixaODinheiroEEncheAGeladeira) {
   EXPECT_EQ(pizza->lbPreco->text(), QString("x %1").arg(pizzas + 2));
   // Eating from the fridge: she takes one.
   pizza->btAcao->click();
-  EXPECT_TRUE(Ate(v, [&] { return v.Estoque("pizza") == pizzas + 1; }, 20s));
+  EXPECT_TRUE(Ate(
+      v, [&] { return v.Estoque("pizza") == pizzas + 1; }, 20s));
 }
 
 TEST(LojaE2E, OModoLojaFalaComOPetESeFechaComEle) {

@@ -1,8 +1,8 @@
 #include "Icones.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QLinearGradient>
 #include <algorithm>
 #include <cmath>
 

@@ -15,11 +15,11 @@ enum class TDesenho { Nenhum, Copo, Lata, Seringa, PulaPula, BarraFixa, Esteira 
 // optional small emoji in the lower right corner, or a drawing of ours.
 struct TReceita {
   QString id;
-  QString emoji;            // empty with a drawing that stands alone
-  QString selo;             // the corner emoji, or empty
+  QString emoji;  // empty with a drawing that stands alone
+  QString selo;   // the corner emoji, or empty
   TDesenho desenho = TDesenho::Nenhum;
-  QColor liquido;           // the drink's, can's or medicine's colour
-  bool variante = false;    // a cream top on a glass, a cola wave on a can
+  QColor liquido;         // the drink's, can's or medicine's colour
+  bool variante = false;  // a cream top on a glass, a cola wave on a can
 };
 
 // The 33 shop items.

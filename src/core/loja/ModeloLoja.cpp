@@ -29,8 +29,8 @@ TModeloLoja::TRecebido TModeloLoja::ReceberEstado(std::string_view payload) {
   FComprando = estado.comprando;
   FMorta = estado.morta;
   if (estado.barras)
-    FBarras = "Comida " + std::to_string(estado.barras->comida) + "   ·   Sede " +
-              std::to_string(estado.barras->sede) + "   ·   Saúde " + std::to_string(estado.barras->saude);
+    FBarras = "Comida " + std::to_string(estado.barras->comida) + "   ·   Sede " + std::to_string(estado.barras->sede) +
+              "   ·   Saúde " + std::to_string(estado.barras->saude);
   bool remontar = estado.itens.size() != FItens.size();
   for (size_t i = 0; !remontar && i < FItens.size(); ++i) remontar = estado.itens[i].id != FItens[i].id;
   FItens = std::move(estado.itens);
@@ -86,9 +86,7 @@ int64_t TModeloLoja::Contagem() const {
   return n;
 }
 
-bool TModeloLoja::PodeComprar() const {
-  return FTemEstado && Contagem() > 0 && Total() <= FDinheiro && !FComprando;
-}
+bool TModeloLoja::PodeComprar() const { return FTemEstado && Contagem() > 0 && Total() <= FDinheiro && !FComprando; }
 
 std::optional<std::string> TModeloLoja::Comprar(int64_t agora) {
   // The button is disabled then; a request it would not send is not sent.
@@ -238,8 +236,8 @@ TVistaLoja TModeloLoja::AtualizarLoja() {
   else if (contagem == 0)
     v.resumo = {"Carrinho vazio", TCor::Fraco};
   else
-    v.resumo = {"Carrinho: " + (contagem == 1 ? std::string("1 item") : std::to_string(contagem) + " itens") +
-                    "  ·  " + TextoDinheiro(total),
+    v.resumo = {"Carrinho: " + (contagem == 1 ? std::string("1 item") : std::to_string(contagem) + " itens") + "  ·  " +
+                    TextoDinheiro(total),
                 total > FDinheiro ? TCor::Vermelho : TCor::Texto};
   v.comprarHabilitado = PodeComprar();
   v.limparHabilitado = contagem > 0;

@@ -34,11 +34,8 @@ struct TCategoria {
   const char* rotulo;
   const char* grupo;
 };
-inline constexpr std::array<TCategoria, 5> kCategorias = {{{"Tudo", ""},
-                                                           {"Comidas", "comida"},
-                                                           {"Bebidas", "bebida"},
-                                                           {"Remédios", "remedio"},
-                                                           {"Atividades", "atividade"}}};
+inline constexpr std::array<TCategoria, 5> kCategorias = {
+    {{"Tudo", ""}, {"Comidas", "comida"}, {"Bebidas", "bebida"}, {"Remédios", "remedio"}, {"Atividades", "atividade"}}};
 
 // What one card shows.
 struct TVistaCartao {

@@ -190,8 +190,8 @@ void TLojaView::MontarTela() {
   const int larguras[] = {40, 56, 54, 60, 66};
   int x = 324;
   for (size_t c = 0; c < loja::kCategorias.size(); ++c) {
-    auto* chip = CriarChip(pnChips, QString::fromUtf8(loja::kCategorias[c].rotulo),
-                           {S(x), S(12), S(larguras[c]), S(24)}, 8);
+    auto* chip =
+        CriarChip(pnChips, QString::fromUtf8(loja::kCategorias[c].rotulo), {S(x), S(12), S(larguras[c]), S(24)}, 8);
     chip->setObjectName(QStringLiteral("chCategoria%1").arg(c));
     connect(chip, &QPushButton::clicked, this, [this, c] { EscolherCategoria(static_cast<int>(c)); });
     FChipsCategoria.push_back(chip);
@@ -245,9 +245,9 @@ void TLojaView::MontarTela() {
   btComprar->setObjectName(QStringLiteral("btComprar"));
   btComprar->setGeometry(S(100), S(20), S(136), S(36));
   // Disabled it must not look like the accent button it is otherwise.
-  btComprar->setStyleSheet(EstiloDestaque(kTema) +
-                           QStringLiteral("QPushButton:disabled { color: %1; background: %2; }")
-                               .arg(Rgb(kFraco.darker(130)), Rgb(kChip)));
+  btComprar->setStyleSheet(
+      EstiloDestaque(kTema) +
+      QStringLiteral("QPushButton:disabled { color: %1; background: %2; }").arg(Rgb(kFraco.darker(130)), Rgb(kChip)));
   QFont negrito = btComprar->font();
   negrito.setBold(true);
   btComprar->setFont(negrito);
@@ -293,8 +293,8 @@ void TLojaView::MontarCartoes() {
   for (size_t i = 0; i < itens.size(); ++i) {
     auto* c = new loja::TLinha(static_cast<int>(i), FEscala, pnLista);
     c->DefinirFundo(kCartao);
-    for (QWidget* w : {static_cast<QWidget*>(c->btMenos), static_cast<QWidget*>(c->btMais),
-                       static_cast<QWidget*>(c->btAcao)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(c->btMenos), static_cast<QWidget*>(c->btMais), static_cast<QWidget*>(c->btAcao)})
       w->setStyleSheet(EstiloBotoes(kTema));
     if (auto png = Recurso(QStringLiteral("ico_") + Q(itens[i].id))) {
       QPixmap figura;

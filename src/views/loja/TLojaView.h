@@ -27,8 +27,7 @@ class TLinha;
 class TLojaView : public TJanelaFerramenta {
  public:
   // `filtro`: "--filtro", a page to open ("bebida", ...) or empty.
-  TLojaView(const TOpcoesJanela& opcoes, const QString& pasta, const std::string& filtro = {},
-            QWidget* pai = nullptr);
+  TLojaView(const TOpcoesJanela& opcoes, const QString& pasta, const std::string& filtro = {}, QWidget* pai = nullptr);
 
   // One "ESTADO" payload, and the page named by "--filtro" or "MOSTRAR".
   void ReceberEstado(std::string_view payload);

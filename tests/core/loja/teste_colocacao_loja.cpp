@@ -24,14 +24,11 @@ TEST(ColocacaoLoja, ForaDaAreaVoltaAoLugarDaLoja) {
     int esquerda, topo;
     int esperadaEsquerda, esperadoTopo;
   } casos[] = {
-      {100, 100, 100, 100},
-      {1840, 100, 1840, 100},  // left at right - 80: kept
-      {1841, 100, 890, 100},   // one more: back to the default
-      {-570, 100, -570, 100},  // right end at left + 80: kept
-      {-571, 100, 890, 100},
-      {100, 980, 100, 980},    // top at bottom - 60: kept
-      {100, 981, 100, 20},
-      {100, -1, 100, 20},      // above the work area
+      {100, 100, 100, 100},   {1840, 100, 1840, 100},  // left at right - 80: kept
+      {1841, 100, 890, 100},                           // one more: back to the default
+      {-570, 100, -570, 100},                          // right end at left + 80: kept
+      {-571, 100, 890, 100},  {100, 980, 100, 980},    // top at bottom - 60: kept
+      {100, 981, 100, 20},    {100, -1, 100, 20},      // above the work area
   };
   for (const auto& k : casos) {
     const TColocacao padrao = ColocacaoPadraoLoja(kArea, 650, 1.0);

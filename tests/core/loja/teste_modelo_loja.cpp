@@ -17,9 +17,9 @@ json Item(const char* id, const char* nome, const char* grupo, int preco, int qt
 // A small shop: two foods, a drink, a medicine, free water, two activities.
 json Itens() {
   return json::array({Item("banana", "Banana", "comida", 5, 2), Item("pizza", "Pizza", "comida", 25, 0),
-                      Item("suco_uva", "Suco de uva", "bebida", 6, 0), Item("injecao_azul", "Injeção azul", "remedio", 30, 1),
-                      Item("agua", "Água", "bebida", 0, -1), Item("ioga", "Ioga", "atividade", 200, 1),
-                      Item("futebol", "Futebol", "atividade", 250, 0)});
+                      Item("suco_uva", "Suco de uva", "bebida", 6, 0),
+                      Item("injecao_azul", "Injeção azul", "remedio", 30, 1), Item("agua", "Água", "bebida", 0, -1),
+                      Item("ioga", "Ioga", "atividade", 200, 1), Item("futebol", "Futebol", "atividade", 250, 0)});
 }
 enum { kBanana, kPizza, kSuco, kInjecao, kAgua, kIoga, kFutebol };
 
@@ -68,32 +68,37 @@ TEST_F(ModeloLoja, MesmosIdsMantemOCarrinhoOutrosEsvaziam) {
     json itens;
     TRecebido esperado;
   } casos[] = {
-      {"mesmos ids, outros preços e nomes", [] {
+      {"mesmos ids, outros preços e nomes",
+       [] {
          json i = Itens();
          i[0]["preco"] = 7;
          i[1]["nome"] = "Pizza grande";
          return i;
        }(),
        TRecebido::Aceito},
-      {"um a mais", [] {
+      {"um a mais",
+       [] {
          json i = Itens();
          i.push_back(Item("cafe", "Café", "bebida", 4, 0));
          return i;
        }(),
        TRecebido::Remontar},
-      {"um a menos", [] {
+      {"um a menos",
+       [] {
          json i = Itens();
          i.erase(i.size() - 1);
          return i;
        }(),
        TRecebido::Remontar},
-      {"um id trocado", [] {
+      {"um id trocado",
+       [] {
          json i = Itens();
          i[2]["id"] = "suco_laranja";
          return i;
        }(),
        TRecebido::Remontar},
-      {"dois trocados de lugar", [] {
+      {"dois trocados de lugar",
+       [] {
          json i = Itens();
          std::swap(i[0], i[1]);
          return i;
@@ -173,10 +178,28 @@ TEST_F(ModeloLoja, DinheiroESobra) {
     bool comprar;
   } casos[] = {
       {999, 0, "$ 999", false, {}, {"Carrinho vazio", TCor::Fraco}, false},
-      {1000, 1, "$ 1.000", true, {"→  $ 975 depois da compra", TCor::Verde}, {"Carrinho: 1 item  ·  $ 25", TCor::Texto}, true},
-      {50, 2, "$ 50", true, {"→  $ 0 depois da compra", TCor::Verde}, {"Carrinho: 2 itens  ·  $ 50", TCor::Texto}, true},
+      {1000,
+       1,
+       "$ 1.000",
+       true,
+       {"→  $ 975 depois da compra", TCor::Verde},
+       {"Carrinho: 1 item  ·  $ 25", TCor::Texto},
+       true},
+      {50,
+       2,
+       "$ 50",
+       true,
+       {"→  $ 0 depois da compra", TCor::Verde},
+       {"Carrinho: 2 itens  ·  $ 50", TCor::Texto},
+       true},
       {49, 2, "$ 49", true, {"→  faltam $ 1", TCor::Vermelho}, {"Carrinho: 2 itens  ·  $ 50", TCor::Vermelho}, false},
-      {-1500, 1, "$ -1.500", true, {"→  faltam $ 1.525", TCor::Vermelho}, {"Carrinho: 1 item  ·  $ 25", TCor::Vermelho}, false},
+      {-1500,
+       1,
+       "$ -1.500",
+       true,
+       {"→  faltam $ 1.525", TCor::Vermelho},
+       {"Carrinho: 1 item  ·  $ 25", TCor::Vermelho},
+       false},
   };
   for (const auto& c : casos) {
     TModeloLoja n;
@@ -262,8 +285,7 @@ TEST_F(ModeloLoja, FiltroMostraUmaCategoria) {
   EXPECT_EQ(m.Pagina(), TPagina::Loja);
   EXPECT_EQ(m.Categoria(), 2);
   auto v = m.AtualizarLoja();
-  for (size_t i = 0; i < v.cartoes.size(); ++i)
-    EXPECT_EQ(v.cartoes[i].visivel, i == kSuco || i == kAgua) << i;
+  for (size_t i = 0; i < v.cartoes.size(); ++i) EXPECT_EQ(v.cartoes[i].visivel, i == kSuco || i == kAgua) << i;
   for (const char* f : {"", "Bebida", "bebida ", "bebidas", "geladeira"}) {
     m.EscolherCategoria(1);
     m.EscolherModo(TPagina::Carrinho);
