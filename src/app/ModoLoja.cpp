@@ -8,7 +8,7 @@ namespace zelu {
 
 int ModoLoja(const TContextoModo& c) {
   TLojaView janela(LerOpcoesJanela(c.args, c.ferramenta), QString::fromStdString(c.pasta),
-                   LerOpcaoTexto(c.args, "--filtro", ""));
+                   LerOpcaoTexto(c.args, kOpcaoFiltro, ""));
   janela.show();
   return QApplication::exec();
 }

@@ -40,6 +40,10 @@ const QColor kRosa(255, 140, 200);
 const QColor kVermelho(255, 110, 110);
 const QColor kVerde(120, 230, 140);
 
+// "loja.ini": the page beside the placement.
+constexpr const char* kSecaoJanela = "janela";
+constexpr const char* kChaveGeladeira = "geladeira";
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void CorDoTexto(QLabel* l, const QColor& cor) {
@@ -111,11 +115,13 @@ TColocacao TLojaView::ColocacaoPadrao(const TRetangulo& area, int32_t largura) c
 
 // CarregarJanela: the base reads the place; the page is the shop's own key.
 void TLojaView::LerConfiguracao(const TIni& ini) {
-  EscolherModo(ini.LerBooleano("janela", "geladeira", false) ? TPagina::Geladeira : TPagina::Loja);
+  EscolherModo(ini.LerBooleano(kSecaoJanela, kChaveGeladeira, false) ? TPagina::Geladeira : TPagina::Loja);
 }
 
 // SalvarJanela: "geladeira" is written always, the place only in the normal state.
-void TLojaView::EscreverConfiguracao(TIni& ini) { ini.EscreverBooleano("janela", "geladeira", FModelo.Geladeira()); }
+void TLojaView::EscreverConfiguracao(TIni& ini) {
+  ini.EscreverBooleano(kSecaoJanela, kChaveGeladeira, FModelo.Geladeira());
+}
 
 void TLojaView::Mostrar(std::string_view pagina) {
   AplicarFiltro(Aparar(pagina));
