@@ -15,6 +15,7 @@
 
 #include "TextoTreino.h"
 #include "base/Arquivo.h"
+#include "base/Texto.h"
 #include "base/Unicode.h"
 #include "mente/ZeluMente.h"
 #include "rede/ZeluRede.h"
