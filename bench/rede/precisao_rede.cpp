@@ -292,7 +292,7 @@ int AvaliarSeparadas(const std::string& arquivoAvaliacao, const std::string& arq
     ++total;
     float melhor = 0, segunda = 0;
     int32_t indiceSegunda = -1;
-    const int32_t k = mente.Rede().Prever(Tracos(f.Frase), melhor, segunda, indiceSegunda);
+    const int32_t k = mente.PreverFrase(f.Frase, melhor, segunda, indiceSegunda);
     const std::string& prevista = nomes[static_cast<size_t>(k)];
     const bool baixa = melhor < 0.4f;
     rede.Contar(f.Intencao, prevista, baixa);
@@ -300,9 +300,17 @@ int AvaliarSeparadas(const std::string& arquivoAvaliacao, const std::string& arq
     const TClassificacao c = mente.Classificar(f.Frase);
     classificacao.Contar(f.Intencao, c.intencao, c.intencao == "nao_entendi");
 
-    if (detalhes && (prevista != f.Intencao || baixa || c.intencao != f.Intencao)) {
-      std::printf("errou: \"%s\"  certa: %s  rede: %s (%.3f)  mente: %s\n", f.Frase.c_str(), f.Intencao.c_str(),
-                  prevista.c_str(), static_cast<double>(melhor), c.intencao.c_str());
+    if (detalhes) {
+      const TStringArray lidas = mente.PalavrasParaPrever(f.Frase);
+      const TStringArray escritas = Separar(f.Frase);
+      std::string trocas;
+      for (size_t i = 0; i < lidas.size() && i < escritas.size(); ++i)
+        if (lidas[i] != escritas[i]) trocas += "  " + escritas[i] + "->" + lidas[i];
+      if (prevista != f.Intencao || baixa || c.intencao != f.Intencao)
+        std::printf("errou: \"%s\"  certa: %s  rede: %s (%.3f)  mente: %s%s\n", f.Frase.c_str(), f.Intencao.c_str(),
+                    prevista.c_str(), static_cast<double>(melhor), c.intencao.c_str(), trocas.c_str());
+      else if (!trocas.empty())
+        std::printf("certa, lida com trocas: \"%s\"%s\n", f.Frase.c_str(), trocas.c_str());
     }
   }
   if (total == 0) {

@@ -135,8 +135,9 @@ std::string Radical(std::string_view palavra) {
   return std::string(w);
 }
 
-TTracos Tracos(std::string_view frase) {
-  const TStringArray palavras = Separar(frase);
+TTracos Tracos(std::string_view frase) { return TracosDasPalavras(Separar(frase)); }
+
+TTracos TracosDasPalavras(const TStringArray& palavras) {
   // The feature strings go one after another into one buffer and are sorted
   // as views into it.
   std::string texto;
