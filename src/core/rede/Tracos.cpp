@@ -34,7 +34,8 @@ constexpr TAbreviacao kAbreviacoes[] = {
     {"QTA", "QUANTA"},   {"QNTS", "QUANTOS"}, {"QNTOS", "QUANTOS"}, {"QTS", "QUANTOS"},
     {"QTOS", "QUANTOS"}, {"QNTAS", "QUANTAS"}, {"QTAS", "QUANTAS"}, {"QM", "QUEM"},
     {"DNV", "DE NOVO"},  {"TD", "TUDO"},      {"NGM", "NINGUEM"},
-    {"KD", "CADE"},      {"HR", "HORA"},      {"HRS", "HORAS"},     {"BJ", "BEIJO"},
+    {"KD", "CADE"},      {"CM", "COMO"},      {"HR", "HORA"},       {"HRS", "HORAS"},
+    {"BJ", "BEIJO"},
     {"BJO", "BEIJO"},    {"BJS", "BEIJOS"},   {"BJOS", "BEIJOS"},   {"FLW", "FALOU"},
     {"OBGD", "OBRIGADO"}, {"OBGDA", "OBRIGADO"}, {"TMB", "TAMBEM"},
     // Greetings typed as one word.

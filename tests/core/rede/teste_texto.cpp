@@ -40,6 +40,7 @@ TEST(Normalizar, FormaCanonica) {
       {"qm é", "QUEM E"},
       {"fala dnv", "FALA DE NOVO"},
       {"td bem", "TUDO BEM"},
+      {"cm vai?", "COMO VAI ?"},
       {"que hrs sao", "QUE HORAS SAO"},
       {"bjs", "BEIJOS"},
       {"flw", "FALOU"},
