@@ -37,7 +37,7 @@ constexpr TAbreviacao kAbreviacoes[] = {
     {"KD", "CADE"},      {"CM", "COMO"},      {"HR", "HORA"},       {"HRS", "HORAS"},
     {"BJ", "BEIJO"},
     {"BJO", "BEIJO"},    {"BJS", "BEIJOS"},   {"BJOS", "BEIJOS"},   {"FLW", "FALOU"},
-    {"OBGD", "OBRIGADO"}, {"OBGDA", "OBRIGADO"}, {"TMB", "TAMBEM"},
+    {"OBGD", "OBRIGADO"}, {"OBGDA", "OBRIGADO"}, {"TMB", "TAMBEM"}, {"LOL", "RISO"},
     // Greetings typed as one word.
     {"BOMDIA", "BOM DIA"}, {"BDIA", "BOM DIA"}, {"BOATARDE", "BOA TARDE"}, {"BOANOITE", "BOA NOITE"},
     {"BNOITE", "BOA NOITE"}, {"TUDOBEM", "TUDO BEM"},
@@ -89,6 +89,15 @@ std::string Normalizar(std::string_view frase) {
       if (letra != 0) {
         plano.push_back(letra);
         ++i;
+        continue;
+      }
+    }
+    // Laughing faces say RISO as plainly as "kkk" (😂 🤣 😹).
+    if (c == 0xF0 && i + 3 < maiusculas.size()) {
+      const std::string_view quatro = std::string_view(maiusculas).substr(i, 4);
+      if (quatro == "\xF0\x9F\x98\x82" || quatro == "\xF0\x9F\xA4\xA3" || quatro == "\xF0\x9F\x98\xB9") {
+        plano += " RISO ";
+        i += 3;
         continue;
       }
     }

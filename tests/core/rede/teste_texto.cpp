@@ -31,6 +31,9 @@ TEST(Normalizar, FormaCanonica) {
       {"hihihi kkk", "RISO KK"},
       {"isso esse seus", "ISSO ESSE SEUS"},  // H, S and vowels, but no H: words
       {"hahah homem", "RISO HOMEM"},
+      {"\xF0\x9F\x98\x82\xF0\x9F\x98\x82 lol", "RISO RISO RISO"},  // 😂😂 lol
+      {"boa \xF0\x9F\xA4\xA3!", "BOA RISO"},                       // 🤣
+      {"\xF0\x9F\x98\x80 oi", "OI"},                               // 😀 is no laugh
       // Chat forms and greetings typed as one word.
       {"sdds de vc", "SAUDADES DE VOCE"},
       {"sdd", "SD"},  // the doubled ending is cut first
