@@ -304,8 +304,13 @@ int AvaliarSeparadas(const std::string& arquivoAvaliacao, const std::string& arq
       const TStringArray lidas = mente.PalavrasParaPrever(f.Frase);
       const TStringArray escritas = Separar(f.Frase);
       std::string trocas;
-      for (size_t i = 0; i < lidas.size() && i < escritas.size(); ++i)
-        if (lidas[i] != escritas[i]) trocas += "  " + escritas[i] + "->" + lidas[i];
+      if (lidas.size() != escritas.size()) {
+        trocas = "  lida:";
+        for (const std::string& w : lidas) trocas += " " + w;
+      } else {
+        for (size_t i = 0; i < lidas.size(); ++i)
+          if (lidas[i] != escritas[i]) trocas += "  " + escritas[i] + "->" + lidas[i];
+      }
       if (prevista != f.Intencao || baixa || c.intencao != f.Intencao)
         std::printf("errou: \"%s\"  certa: %s  rede: %s (%.3f)  mente: %s%s\n", f.Frase.c_str(), f.Intencao.c_str(),
                     prevista.c_str(), static_cast<double>(melhor), c.intencao.c_str(), trocas.c_str());
