@@ -35,8 +35,8 @@ constexpr TAbreviacao kAbreviacoes[] = {
     {"QTOS", "QUANTOS"}, {"QNTAS", "QUANTAS"}, {"QTAS", "QUANTAS"}, {"QM", "QUEM"},
     {"DNV", "DE NOVO"},  {"TD", "TUDO"},      {"NGM", "NINGUEM"},
     {"KD", "CADE"},      {"CM", "COMO"},      {"HR", "HORA"},       {"HRS", "HORAS"},
-    {"BJ", "BEIJO"},
-    {"BJO", "BEIJO"},    {"BJS", "BEIJOS"},   {"BJOS", "BEIJOS"},   {"FLW", "FALOU"},
+    {"BJ", "BEIJO"},     {"BJO", "BEIJO"},    {"BJS", "BEIJOS"},    {"BJOS", "BEIJOS"},
+    {"FLW", "FALOU"},
     {"OBGD", "OBRIGADO"}, {"OBGDA", "OBRIGADO"}, {"TMB", "TAMBEM"}, {"LOL", "RISO"},
     // Greetings typed as one word.
     {"BOMDIA", "BOM DIA"}, {"BDIA", "BOM DIA"}, {"BOATARDE", "BOA TARDE"}, {"BOANOITE", "BOA NOITE"},
