@@ -87,6 +87,29 @@ void BM_Responder(benchmark::State& state) {
 }
 BENCHMARK(BM_Responder)->Unit(benchmark::kMicrosecond);
 
+// The network's reading of one phrase as the mind asks for it: features of the
+// words with typos read as the known word, then the forward pass.
+void BM_PreverFrase(benchmark::State& state) {
+  static const char* const frases[] = {
+      "vc ta com fmoe?",         "vai dromir agroa",           "to estudnado pra prova",
+      "bomdia flor",             "huashuashuas",               "qnts moedas vc tem",
+      "toma um banhoo, tá?",     "senta aí um pouquinho",      "qual o seu nmoe?",
+      "me conta uma piadda",     "blublu xpto zumzum",         "abre a lojja pfv",
+  };
+  TMente mente(Textos().intencoes, Textos().respostas);
+  mente.Preparar();
+  size_t i = 0;
+  for (auto _ : state) {
+    float melhor, segunda;
+    int32_t indiceSegunda;
+    int32_t k = mente.PreverFrase(frases[i % std::size(frases)], melhor, segunda, indiceSegunda);
+    benchmark::DoNotOptimize(k);
+    ++i;
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_PreverFrase)->Unit(benchmark::kMicrosecond);
+
 void BM_PrepararComArquivo(benchmark::State& state) {
   TPasta pasta;
   {

@@ -94,10 +94,27 @@ TStringArray PalavrasDoNormal(std::string_view s) {
   return r;
 }
 
+// "vai dormir, tá?": an order closed by a tag asking for agreement. The
+// question mark belongs to the tag, so the order is what counts. Only after a
+// comma, and never "né?", which closes questions as often as orders.
+bool TerminaEmEtiquetaDeOrdem(std::string_view s) {
+  size_t fim = s.size();
+  while (fim > 0 && (s[fim - 1] == '?' || s[fim - 1] == '!' || s[fim - 1] == ' ')) --fim;
+  const size_t virgula = s.substr(0, fim).rfind(',');
+  if (virgula == std::string_view::npos) return false;
+  std::string_view antes = s.substr(0, virgula);
+  while (!antes.empty() && antes.back() == ' ') antes.remove_suffix(1);
+  if (antes.empty() || antes.back() == '?') return false;
+  std::string_view etiqueta = s.substr(virgula + 1, fim - virgula - 1);
+  while (!etiqueta.empty() && etiqueta.front() == ' ') etiqueta.remove_prefix(1);
+  return Em(etiqueta, {"TA", "TAH", "TA BOM", "OK", "OKAY", "VIU", "CERTO", "BELEZA", "BLZ", "COMBINADO"});
+}
+
 bool EhPedidoDoNormal(const std::string& s, const TStringArray& palavras) {
   for (std::string_view t : {"QUERO SABER", "QUERIA SABER", "GOSTARIA DE SABER", "ME DIZ SE", "ME FALA SE"})
     if (s.find(t) != std::string::npos) return false;
   if (s.empty() || s.back() != '?') return true;
+  if (TerminaEmEtiquetaDeOrdem(s)) return true;
   if (TemAlguma(palavras, kPergunta)) return false;
   if (!palavras.empty() && palavras.front() == "COMO") return false;
   std::string b(1, ' ');

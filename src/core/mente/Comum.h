@@ -31,4 +31,8 @@ int64_t Inteiro64(double v);
 // Its decimal text.
 std::string TextoInteiro(double v);
 
+// The canonical words that split a message into steps and mark a step for
+// later ("depois", "em seguida", ...). Defined with those tables.
+const TStringArray& PalavrasDePasso();
+
 }  // namespace zelu::mente

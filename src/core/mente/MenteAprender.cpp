@@ -151,6 +151,7 @@ void TMente::RefazerAprendidas() {
       if (!chave.empty()) FFrasesAprendidas[chave] = FIntencoes[k];
     }
   }
+  RefazerVocabulario();
 }
 
 void TMente::AprenderFrase(std::string_view frase, const std::string& intencao) {

@@ -29,6 +29,22 @@ const TStringArray kMarcasDeDepois = {"DEPOIS", "EM SEGUIDA", "QUANDO TERMINAR",
 
 bool EhAcao(std::string_view nome) { return EstaEm(NomesDeAcao, nome); }
 
+}  // namespace
+
+const TStringArray& mente::PalavrasDePasso() {
+  static const TStringArray palavras = [] {
+    TStringArray r;
+    for (const TStringArray* tabela : {&kConectivos, &kMarcasDeDepois})
+      for (const std::string& t : *tabela)
+        for (std::string& w : Separar(t))
+          if (!EstaEm(r, w)) r.push_back(std::move(w));
+    return r;
+  }();
+  return palavras;
+}
+
+namespace {
+
 // Words of three bytes or fewer never count; a longer word matches another
 // when either starts with the other.
 int Pontuacao(const TStringArray& frase, const TStringArray& item) {
@@ -272,7 +288,7 @@ TPedidoFila TMente::ClassificarPasso(std::string_view passo) {
     if (FIntencoes.empty()) return p;
     float melhor = 0, segunda = 0;
     int32_t indiceSegunda = -1;
-    const int32_t k = FRede->Prever(Tracos(passo), melhor, segunda, indiceSegunda);
+    const int32_t k = PreverFrase(passo, melhor, segunda, indiceSegunda);
     if (k < 0 || k >= static_cast<int32_t>(FIntencoes.size())) return p;
     const std::string& acao = FIntencoes[k];
     if (melhor < kConfiancaMinima || !EhAcao(acao) || !EhPedido(passo)) return p;

@@ -1,6 +1,7 @@
 #include "mente/ZeluMente.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/Texto.h"
 #include "base/Unicode.h"
@@ -139,6 +140,7 @@ TMente::TMente(std::string_view intencoes, std::string_view respostas, const std
     for (std::string& l : s.linhas) FFrases.push_back({std::move(l), k});
   }
   FFrasesDeFabrica = static_cast<int32_t>(FFrases.size());
+  RefazerVocabulario();
 
   for (TSecao& s : LerSecoes(respostas)) {
     TLinhasSecao linhas;
@@ -190,6 +192,24 @@ std::string TMente::TextoEmRascunho(const std::string& secao) {
   return ResponderAssunto(secao, rascunho);
 }
 
+void TMente::RefazerVocabulario() {
+  FVocabulario.Limpar();
+  for (const TFrase& f : FFrases) FVocabulario.Adicionar(f.texto);
+}
+
+TStringArray TMente::PalavrasParaPrever(std::string_view frase) const {
+  // The names the user gave are no typos, and the words that split and order
+  // the steps of a request keep their rule meaning.
+  std::unordered_set<std::string> intocaveis(PalavrasDePasso().begin(), PalavrasDePasso().end());
+  for (const std::string* nome : {&FNome, &FUsuario})
+    for (std::string& w : Separar(*nome)) intocaveis.insert(std::move(w));
+  return FVocabulario.CorrigirPalavras(Separar(frase), intocaveis);
+}
+
+int32_t TMente::PreverFrase(std::string_view frase, float& melhor, float& segunda, int32_t& indiceSegunda) const {
+  return FRede->Prever(TracosDasPalavras(PalavrasParaPrever(frase)), melhor, segunda, indiceSegunda);
+}
+
 TClassificacao TMente::Classificar(std::string_view frase) {
   TClassificacao c;
 
@@ -229,7 +249,7 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   // The network.
   float melhor = 0, segunda = 0;
   int32_t indiceSegunda = -1;
-  const int32_t indice = FIntencoes.empty() ? -1 : FRede->Prever(Tracos(frase), melhor, segunda, indiceSegunda);
+  const int32_t indice = FIntencoes.empty() ? -1 : PreverFrase(frase, melhor, segunda, indiceSegunda);
   if (indice < 0 || indice >= static_cast<int32_t>(FIntencoes.size())) {
     c.intencao = "nao_entendi";
     return c;

@@ -21,6 +21,7 @@
 #include "documentos/Documento.h"
 #include "documentos/Relogio.h"
 #include "mente/Textos.h"
+#include "rede/Vocabulario.h"
 #include "rede/ZeluRede.h"
 
 namespace zelu {
@@ -117,6 +118,10 @@ class TMente {
   // ---- Conversation ----
   TResposta Responder(std::string_view frase);
   TClassificacao Classificar(std::string_view frase);
+  // The network's reading of a phrase: its words with typos read as the known
+  // word meant (names and step words kept), then Prever on their features.
+  int32_t PreverFrase(std::string_view frase, float& melhor, float& segunda, int32_t& indiceSegunda) const;
+  TStringArray PalavrasParaPrever(std::string_view frase) const;
   bool ResponderPerguntas(std::string_view frase, TResposta& r);
   // The text after "ESTADO " / "CATALOGO "; kept only when it is a JSON object.
   bool AtualizarEstado(std::string_view json);
@@ -248,7 +253,10 @@ class TMente {
   std::string ListaDoEstoque(std::string_view lista) const;
   std::string TextoEmRascunho(const std::string& secao);
 
+  void RefazerVocabulario();
+
   std::unique_ptr<TRede> FRede;
+  TVocabulario FVocabulario;  // words of FFrases, for the typo step
   TStringArray FIntencoes;
   std::vector<TFrase> FFrases;
   std::unordered_map<std::string, TLinhasSecao> FRespostas;

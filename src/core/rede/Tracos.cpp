@@ -27,8 +27,35 @@ constexpr TAbreviacao kAbreviacoes[] = {
     {"VLW", "VALEU"},    {"TBM", "TAMBEM"},   {"TB", "TAMBEM"},     {"MSM", "MESMO"},
     {"MT", "MUITO"},     {"MTO", "MUITO"},    {"HJ", "HOJE"},       {"AGR", "AGORA"},
     {"DPS", "DEPOIS"},   {"CMG", "COMIGO"},   {"CTG", "CONTIGO"},   {"FDS", "FIM DE SEMANA"},
+    // Chat forms seen from real users, each plainly the words it stands for.
+    // (Doubled endings such as SDD or VDD are cut to SD and VD before this.)
+    {"SDDS", "SAUDADES"}, {"PFV", "POR FAVOR"}, {"PFVR", "POR FAVOR"},
+    {"QNT", "QUANTO"},   {"QNTO", "QUANTO"},  {"QTO", "QUANTO"},    {"QNTA", "QUANTA"},
+    {"QTA", "QUANTA"},   {"QNTS", "QUANTOS"}, {"QNTOS", "QUANTOS"}, {"QTS", "QUANTOS"},
+    {"QTOS", "QUANTOS"}, {"QNTAS", "QUANTAS"}, {"QTAS", "QUANTAS"}, {"QM", "QUEM"},
+    {"DNV", "DE NOVO"},  {"TD", "TUDO"},      {"NGM", "NINGUEM"},
+    {"KD", "CADE"},      {"CM", "COMO"},      {"HR", "HORA"},       {"HRS", "HORAS"},
+    {"BJ", "BEIJO"},     {"BJO", "BEIJO"},    {"BJS", "BEIJOS"},    {"BJOS", "BEIJOS"},
+    {"FLW", "FALOU"},
+    {"OBGD", "OBRIGADO"}, {"OBGDA", "OBRIGADO"}, {"TMB", "TAMBEM"}, {"LOL", "RISO"},
+    // Greetings typed as one word.
+    {"BOMDIA", "BOM DIA"}, {"BDIA", "BOM DIA"}, {"BOATARDE", "BOA TARDE"}, {"BOANOITE", "BOA NOITE"},
+    {"BNOITE", "BOA NOITE"}, {"TUDOBEM", "TUDO BEM"},
 };
-static_assert(std::size(kAbreviacoes) == 39);
+
+// Laughter spelled any way ("HUASHUASHUAS", "AHAHAH", "HIHIHI"): four letters
+// or more, only H, S and vowels, at least two H and a vowel. No Portuguese
+// word is made so.
+bool EhRisada(std::string_view w) {
+  if (w.size() < 4) return false;
+  int agas = 0, vogais = 0;
+  for (char c : w) {
+    if (c == 'H') ++agas;
+    else if (c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U') ++vogais;
+    else if (c != 'S') return false;
+  }
+  return agas >= 2 && vogais >= 1;
+}
 
 // Second byte of the UTF-8 capitals (all C3 xx) that lose their accent.
 char SemAcento(unsigned char segundo) {
@@ -62,6 +89,15 @@ std::string Normalizar(std::string_view frase) {
       if (letra != 0) {
         plano.push_back(letra);
         ++i;
+        continue;
+      }
+    }
+    // Laughing faces say RISO as plainly as "kkk" (😂 🤣 😹).
+    if (c == 0xF0 && i + 3 < maiusculas.size()) {
+      const std::string_view quatro = std::string_view(maiusculas).substr(i, 4);
+      if (quatro == "\xF0\x9F\x98\x82" || quatro == "\xF0\x9F\xA4\xA3" || quatro == "\xF0\x9F\x98\xB9") {
+        plano += " RISO ";
+        i += 3;
         continue;
       }
     }
@@ -101,7 +137,7 @@ std::string Normalizar(std::string_view frase) {
       w.pop_back();
     std::string_view v = w;
     if (v.substr(0, 4) == "HAHA" || v.substr(0, 4) == "HEHE" || v.substr(0, 4) == "RSRS" ||
-        v.substr(0, 4) == "HUHU")
+        v.substr(0, 4) == "HUHU" || EhRisada(v))
       v = "RISO";
     for (const TAbreviacao& a : kAbreviacoes) {
       if (a.de == v) {
@@ -135,8 +171,9 @@ std::string Radical(std::string_view palavra) {
   return std::string(w);
 }
 
-TTracos Tracos(std::string_view frase) {
-  const TStringArray palavras = Separar(frase);
+TTracos Tracos(std::string_view frase) { return TracosDasPalavras(Separar(frase)); }
+
+TTracos TracosDasPalavras(const TStringArray& palavras) {
   // The feature strings go one after another into one buffer and are sorted
   // as views into it.
   std::string texto;

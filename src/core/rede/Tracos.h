@@ -30,6 +30,9 @@ std::string Radical(std::string_view palavra);
 // sorted by feature string.
 TTracos Tracos(std::string_view frase);
 
+// The same from words already separated (Tracos is this on Separar).
+TTracos TracosDasPalavras(const TStringArray& palavras);
+
 // FNV-1a of the bytes, lowest 13 bits.
 int32_t Balde(std::string_view traco);
 

@@ -61,6 +61,17 @@ TEST(EhPedido, PerguntaOuPedido) {
       {"pq não dorme?", true},
       {"podemos dormir?", false},  // PODE only as a whole word
       {"você quer?", true},
+      // An order closed by a tag after a comma is still an order...
+      {"vai dormir, tá?", true},
+      {"toma banho , ok ?!", true},
+      {"estuda um pouco, tá bom?", true},
+      {"dorme, viu?", true},
+      // ...but not without the comma, after a question, with "né", or with another last word.
+      {"vai dormir tá?", false},
+      {"você dorme?, tá?", false},
+      {"você tá com sono, né?", false},
+      {"vai dormir, quando?", false},
+      {", tá?", false},
   };
   for (const Caso& c : casos) EXPECT_EQ(EhPedido(c.frase), c.esperado) << c.frase;
 }

@@ -392,3 +392,27 @@ TEST_F(Conversa, PedidosComHoraVemDasRegrasDeTempo) {
 
 }  // namespace
 }  // namespace zelu::teste
+
+namespace zelu::teste {
+namespace {
+
+// The typo step reads unknown words as the known word meant, but never the
+// names the user gave nor the words that split the steps of a request.
+TEST_F(Conversa, ErrosDeDigitacaoPoupamNomesEPalavrasDePasso) {
+  EXPECT_EQ(mente->PalavrasParaPrever("amora, dorme agroa"), (TStringArray{"AGORA", "DORME", "AGORA"}));
+  mente->DefinirNome("Amora");
+  EXPECT_EQ(mente->PalavrasParaPrever("amora, dorme agroa"), (TStringArray{"AMORA", "DORME", "AGORA"}));
+  mente->DefinirNome("");
+  mente->DefinirUsuario("Amora");
+  EXPECT_EQ(mente->PalavrasParaPrever("amora"), (TStringArray{"AMORA"}));
+
+  // A lesson's words are known at once; ENTAO, one letter from the learned
+  // ENTRO, stays the step word it is.
+  EXPECT_EQ(mente->PalavrasParaPrever("eu emtro na loja"), (TStringArray{"EU", "EMTRO", "NA", "LOJA"}));
+  mente->AprenderFrase("eu entro na loja", "comprar");
+  EXPECT_EQ(mente->PalavrasParaPrever("eu emtro na loja"), (TStringArray{"EU", "ENTRO", "NA", "LOJA"}));
+  EXPECT_EQ(mente->PalavrasParaPrever("entao dorme"), (TStringArray{"ENTAO", "DORME"}));
+}
+
+}  // namespace
+}  // namespace zelu::teste

@@ -22,6 +22,35 @@ TEST(Normalizar, FormaCanonica) {
       {"HEHEHE", "RISO"},
       {"huhuhu!", "RISO"},
       {"kkkkkk", "KK"},
+      // Laughter of any vowel pattern: four letters or more, at least two H.
+      {"huashuashuas", "RISO"},
+      {"huahuahua", "RISO"},
+      {"ahah", "RISO"},
+      {"aha", "AHA"},        // three letters
+      {"huas", "HUAS"},      // one H
+      {"hihihi kkk", "RISO KK"},
+      {"isso esse seus", "ISSO ESSE SEUS"},  // H, S and vowels, but no H: words
+      {"hahah homem", "RISO HOMEM"},
+      {"\xF0\x9F\x98\x82\xF0\x9F\x98\x82 lol", "RISO RISO RISO"},  // 😂😂 lol
+      {"boa \xF0\x9F\xA4\xA3!", "BOA RISO"},                       // 🤣
+      {"\xF0\x9F\x98\x80 oi", "OI"},                               // 😀 is no laugh
+      // Chat forms and greetings typed as one word.
+      {"sdds de vc", "SAUDADES DE VOCE"},
+      {"sdd", "SD"},  // the doubled ending is cut first
+      {"pfv", "POR FAVOR"},
+      {"qnts anos", "QUANTOS ANOS"},
+      {"qto custa", "QUANTO CUSTA"},
+      {"qm é", "QUEM E"},
+      {"fala dnv", "FALA DE NOVO"},
+      {"td bem", "TUDO BEM"},
+      {"cm vai?", "COMO VAI ?"},
+      {"que hrs sao", "QUE HORAS SAO"},
+      {"bjs", "BEIJOS"},
+      {"flw", "FALOU"},
+      {"bomdiaaa", "BOM DIA"},
+      {"bdia", "BOM DIA"},
+      {"boanoite", "BOA NOITE"},
+      {"tudobem?", "TUDO BEM ?"},
       {"vc tá bem?", "VOCE ESTA BEM ?"},
       {"oq vc quer", "O QUE VOCE QUER"},
       {"fds pra vc", "FIM DE SEMANA PARA VOCE"},

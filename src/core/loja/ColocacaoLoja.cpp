@@ -1,0 +1,19 @@
+#include "loja/ColocacaoLoja.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelu::loja {
+
+int32_t Escalar(int32_t valor, double escala) { return static_cast<int32_t>(std::lround(valor * escala)); }
+
+TColocacao ColocacaoPadraoLoja(const TRetangulo& area, int32_t largura, double escala) {
+  TColocacao c;
+  c.largura = largura > 0 ? largura : Escalar(650, escala);
+  c.altura = std::min(Escalar(740, escala), area.Altura() - 40);
+  c.esquerda = area.direita - c.largura - Escalar(380, escala);
+  c.topo = area.topo + 20;
+  return c;
+}
+
+}  // namespace zelu::loja

@@ -1,0 +1,19 @@
+#pragma once
+
+// Where the shop window goes when "loja.ini" has no place for it.
+
+#include <cstdint>
+
+#include "base/Colocacao.h"
+#include "base/Retangulo.h"
+
+namespace zelu::loja {
+
+// `largura` from the file, or 0 for the default width; `escala` is the
+// window's pixels per inch over 96. Near the right edge, leaving room for the
+// pet's other windows; 740 high unless the work area is shorter.
+TColocacao ColocacaoPadraoLoja(const TRetangulo& area, int32_t largura, double escala);
+
+int32_t Escalar(int32_t valor, double escala);
+
+}  // namespace zelu::loja

@@ -1,0 +1,481 @@
+#include "views/loja/TLojaView.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "base/Ini.h"
+#include "base/Texto.h"
+#include "contrato/Mensagens.h"
+#include "loja/ColocacaoLoja.h"
+#include "platform/Recursos.h"
+#include "views/loja/TLinha.h"
+
+namespace zelu {
+namespace {
+
+using loja::TCor;
+using loja::TPagina;
+
+// The shop's own colours beside the shared dark ones.
+const TCores kTema;
+const QColor kFundo = kTema.fundo;
+const QColor kPainel = kTema.painel;
+const QColor kTexto = kTema.texto;
+const QColor kFraco = kTema.nota;
+const QColor kDestaque = kTema.destaque;
+const QColor kChip(44, 44, 64);
+const QColor kCartao(36, 36, 54);
+const QColor kCartaoDesejado(62, 40, 64);
+const QColor kAmarelo(255, 214, 90);
+const QColor kRosa(255, 140, 200);
+const QColor kVermelho(255, 110, 110);
+const QColor kVerde(120, 230, 140);
+
+// "loja.ini": the page beside the placement.
+constexpr const char* kSecaoJanela = "janela";
+constexpr const char* kChaveGeladeira = "geladeira";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void CorDoTexto(QLabel* l, const QColor& cor) {
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, cor);
+  l->setPalette(p);
+}
+
+QLabel* Rotulo(QWidget* pai, int x, int y, double pontos, const QColor& cor, bool negrito = false) {
+  auto* l = new QLabel(pai);
+  l->setTextFormat(Qt::PlainText);  // the wish and the notices name items from the pet
+  QFont f = l->font();
+  f.setPointSizeF(pontos);
+  f.setBold(negrito);
+  l->setFont(f);
+  CorDoTexto(l, cor);
+  l->move(x, y);
+  return l;
+}
+
+QWidget* Painel(QWidget* pai, const QColor& cor) {
+  auto* p = new QWidget(pai);
+  Colorir(p, cor, kTexto);
+  return p;
+}
+
+// A flat toggle: accent with white bold text when selected, chip colour with
+// dim regular text otherwise.
+void VisualDoChip(QPushButton* chip, bool selecionado) {
+  chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
+                                     " font-weight: %3; }")
+                          .arg(Rgb(selecionado ? kDestaque : kChip), Rgb(selecionado ? QColor(Qt::white) : kFraco),
+                               selecionado ? QStringLiteral("bold") : QStringLiteral("normal")));
+}
+
+QPushButton* CriarChip(QWidget* pai, const QString& titulo, QRect caixa, double pontos) {
+  auto* c = new QPushButton(titulo, pai);
+  c->setGeometry(caixa);
+  c->setFocusPolicy(Qt::NoFocus);
+  c->setCursor(Qt::PointingHandCursor);
+  QFont f = c->font();
+  f.setPointSizeF(pontos);
+  c->setFont(f);
+  VisualDoChip(c, false);
+  return c;
+}
+
+}  // namespace
+
+TLojaView::TLojaView(const TOpcoesJanela& opcoes, const QString& pasta, const std::string& filtro, QWidget* pai)
+    : TJanelaFerramenta(zelu::Ferramenta(TModo::Loja), opcoes, pasta, pai) {
+  // FormCreate
+  FEscala = logicalDpiX() / 96.0;
+  // Narrower, the chip bar and the bottom bar would lose their ends.
+  setMinimumSize(S(640), S(420));
+  MontarTela();
+  EscolherModo(TPagina::Loja);
+  DefinirMostrarComPagina(true);
+  Despacho().AoPrefixo(msg::ESTADO_, [this](std::string_view e) { ReceberEstado(e); });
+  connect(tmTique, &QTimer::timeout, this, &TLojaView::TiqueDoAviso);
+  Iniciar();  // placement (with the page), the link and "OI"
+  AplicarFiltro(filtro);
+  AtualizarLoja();
+}
+
+TColocacao TLojaView::ColocacaoPadrao(const TRetangulo& area, int32_t largura) const {
+  return loja::ColocacaoPadraoLoja(area, largura, FEscala);
+}
+
+// CarregarJanela: the base reads the place; the page is the shop's own key.
+void TLojaView::LerConfiguracao(const TIni& ini) {
+  EscolherModo(ini.LerBooleano(kSecaoJanela, kChaveGeladeira, false) ? TPagina::Geladeira : TPagina::Loja);
+}
+
+// SalvarJanela: "geladeira" is written always, the place only in the normal state.
+void TLojaView::EscreverConfiguracao(TIni& ini) {
+  ini.EscreverBooleano(kSecaoJanela, kChaveGeladeira, FModelo.Geladeira());
+}
+
+void TLojaView::Mostrar(std::string_view pagina) {
+  AplicarFiltro(Aparar(pagina));
+  TJanelaFerramenta::Mostrar(pagina);
+}
+
+void TLojaView::AvisarSemLink(const QString& texto) {
+  FSemLink = texto;
+  AtualizarLoja();
+}
+
+int TLojaView::S(int v) const { return static_cast<int>(std::lround(v * FEscala)); }
+
+int64_t TLojaView::Agora() const {
+  static QElapsedTimer relogio = [] {
+    QElapsedTimer r;
+    r.start();
+    return r;
+  }();
+  // Never 0: 0 means "no notice".
+  return relogio.elapsed() + 1;
+}
+
+QColor TLojaView::Cor(TCor cor) const {
+  switch (cor) {
+    case TCor::Texto: return kTexto;
+    case TCor::Fraco: return kFraco;
+    case TCor::Amarelo: return kAmarelo;
+    case TCor::Rosa: return kRosa;
+    case TCor::Vermelho: return kVermelho;
+    case TCor::Verde: return kVerde;
+  }
+  return kTexto;
+}
+
+void TLojaView::MontarTela() {
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(0, 0, 0, 0);
+  raiz->setSpacing(0);
+
+  // Header: money, what is left after the cart, the wish, and the bars on the right.
+  pnTopo = Painel(this, kPainel);
+  pnTopo->setObjectName(QStringLiteral("pnTopo"));
+  pnTopo->setFixedHeight(S(78));
+  lbDinheiro = Rotulo(pnTopo, S(16), S(8), 22, kAmarelo, true);
+  lbDinheiro->setObjectName(QStringLiteral("lbDinheiro"));
+  lbSobra = Rotulo(pnTopo, 0, S(22), 11, kVerde, true);
+  lbSobra->setObjectName(QStringLiteral("lbSobra"));
+  lbDesejo = Rotulo(pnTopo, S(16), S(50), 9, kRosa);
+  lbDesejo->setObjectName(QStringLiteral("lbDesejo"));
+  lbBarras = Rotulo(pnTopo, 0, S(14), 9, kFraco);
+  lbBarras->setObjectName(QStringLiteral("lbBarras"));
+  lbBarras->resize(S(314), S(56));
+  lbBarras->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  lbBarras->setWordWrap(true);
+  pnTopo->installEventFilter(this);
+  raiz->addWidget(pnTopo);
+
+  // Chip bar: the three pages, then the five categories.
+  pnChips = Painel(this, kPainel);
+  pnChips->setObjectName(QStringLiteral("pnChips"));
+  pnChips->setFixedHeight(S(46));
+  chLoja = CriarChip(pnChips, QStringLiteral("Loja"), {S(12), S(8), S(70), S(30)}, 10);
+  chCarrinho = CriarChip(pnChips, QStringLiteral("Carrinho"), {S(88), S(8), S(106), S(30)}, 10);
+  chGeladeira = CriarChip(pnChips, QStringLiteral("Geladeira"), {S(200), S(8), S(114), S(30)}, 10);
+  chLoja->setObjectName(QStringLiteral("chLoja"));
+  chCarrinho->setObjectName(QStringLiteral("chCarrinho"));
+  chGeladeira->setObjectName(QStringLiteral("chGeladeira"));
+  connect(chLoja, &QPushButton::clicked, this, [this] { EscolherModo(TPagina::Loja); });
+  connect(chCarrinho, &QPushButton::clicked, this, [this] { EscolherModo(TPagina::Carrinho); });
+  connect(chGeladeira, &QPushButton::clicked, this, [this] { EscolherModo(TPagina::Geladeira); });
+  const int larguras[] = {40, 56, 54, 60, 66};
+  int x = 324;
+  for (size_t c = 0; c < loja::kCategorias.size(); ++c) {
+    auto* chip =
+        CriarChip(pnChips, QString::fromUtf8(loja::kCategorias[c].rotulo), {S(x), S(12), S(larguras[c]), S(24)}, 8);
+    chip->setObjectName(QStringLiteral("chCategoria%1").arg(c));
+    connect(chip, &QPushButton::clicked, this, [this, c] { EscolherCategoria(static_cast<int>(c)); });
+    FChipsCategoria.push_back(chip);
+    x += larguras[c] + 4;
+  }
+  raiz->addWidget(pnChips);
+
+  // The list of cards.
+  sbLista = new QScrollArea(this);
+  sbLista->setObjectName(QStringLiteral("sbLista"));
+  sbLista->setFrameShape(QFrame::NoFrame);
+  sbLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sbLista->setWidgetResizable(true);
+  sbLista->verticalScrollBar()->setSingleStep(S(32));
+  sbLista->verticalScrollBar()->setTracking(true);
+  sbLista->verticalScrollBar()->setStyleSheet(EstiloBarra(kTema));
+  Colorir(sbLista->viewport(), kFundo, kTexto);
+  pnLista = new QWidget();
+  Colorir(pnLista, kFundo, kTexto);
+  FLayoutLista = new QVBoxLayout(pnLista);
+  FLayoutLista->setContentsMargins(0, 0, 0, 0);
+  FLayoutLista->setSpacing(S(2));
+  FLayoutLista->addStretch(1);
+  lbVazio = Rotulo(pnLista, S(20), S(20), 10, kFraco);
+  lbVazio->setObjectName(QStringLiteral("lbVazio"));
+  QFont italico = lbVazio->font();
+  italico.setItalic(true);
+  lbVazio->setFont(italico);
+  sbLista->setWidget(pnLista);
+  sbLista->viewport()->installEventFilter(this);
+  // The bar's own wheel step would differ from the window's.
+  sbLista->verticalScrollBar()->installEventFilter(this);
+  raiz->addWidget(sbLista, 1);
+
+  // Bottom bar: the cart's summary, the status line and the two buttons.
+  pnBaixo = Painel(this, kPainel);
+  pnBaixo->setObjectName(QStringLiteral("pnBaixo"));
+  pnBaixo->setFixedHeight(S(76));
+  lbResumo = Rotulo(pnBaixo, S(16), S(10), 11, kTexto, true);
+  lbResumo->setObjectName(QStringLiteral("lbResumo"));
+  lbStatus = Rotulo(pnBaixo, S(16), S(40), 9, kFraco);
+  lbStatus->setObjectName(QStringLiteral("lbStatus"));
+  auto* direita = new QWidget(pnBaixo);
+  direita->setObjectName(QStringLiteral("pnBotoes"));
+  direita->setFixedSize(S(250), S(76));
+  btLimpar = new QPushButton(QStringLiteral("Limpar"), direita);
+  btLimpar->setObjectName(QStringLiteral("btLimpar"));
+  btLimpar->setGeometry(S(4), S(20), S(90), S(36));
+  btLimpar->setStyleSheet(EstiloBotoes(kTema));
+  btComprar = new QPushButton(QStringLiteral("Comprar"), direita);
+  btComprar->setObjectName(QStringLiteral("btComprar"));
+  btComprar->setGeometry(S(100), S(20), S(136), S(36));
+  // Disabled it must not look like the accent button it is otherwise.
+  btComprar->setStyleSheet(
+      EstiloDestaque(kTema) +
+      QStringLiteral("QPushButton:disabled { color: %1; background: %2; }").arg(Rgb(kFraco.darker(130)), Rgb(kChip)));
+  QFont negrito = btComprar->font();
+  negrito.setBold(true);
+  btComprar->setFont(negrito);
+  for (auto* b : {btLimpar, btComprar}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+  }
+  connect(btLimpar, &QPushButton::clicked, this, &TLojaView::LimparCarrinho);
+  connect(btComprar, &QPushButton::clicked, this, &TLojaView::Comprar);
+  pnBaixo->installEventFilter(this);
+  raiz->addWidget(pnBaixo);
+}
+
+bool TLojaView::eventFilter(QObject* alvo, QEvent* e) {
+  if (e->type() == QEvent::Wheel && (alvo == sbLista->viewport() || alvo == sbLista->verticalScrollBar())) {
+    FormMouseWheel(static_cast<QWheelEvent*>(e)->angleDelta().y());
+    e->accept();
+    return true;
+  }
+  if (e->type() == QEvent::Resize) {
+    // Glued to the right edges, as the panels' anchors would keep them.
+    if (alvo == pnTopo) AjustarCabecalho();
+    if (alvo == pnBaixo) AjustarRodape();
+  }
+  return QWidget::eventFilter(alvo, e);
+}
+
+void TLojaView::wheelEvent(QWheelEvent* e) {
+  FormMouseWheel(e->angleDelta().y());
+  e->accept();
+}
+
+void TLojaView::FormMouseWheel(int delta) {
+  QScrollBar* barra = sbLista->verticalScrollBar();
+  // C++ division truncates toward zero, as the rule asks.
+  barra->setValue(barra->value() - delta / 2);
+}
+
+void TLojaView::MontarCartoes() {
+  for (auto* c : FLinhas) delete c;
+  FLinhas.clear();
+  const auto& itens = FModelo.Itens();
+  for (size_t i = 0; i < itens.size(); ++i) {
+    auto* c = new loja::TLinha(static_cast<int>(i), FEscala, pnLista);
+    c->DefinirFundo(kCartao);
+    for (QWidget* w :
+         {static_cast<QWidget*>(c->btMenos), static_cast<QWidget*>(c->btMais), static_cast<QWidget*>(c->btAcao)})
+      w->setStyleSheet(EstiloBotoes(kTema));
+    if (auto png = Recurso(QStringLiteral("ico_") + Q(itens[i].id))) {
+      QPixmap figura;
+      // A picture that does not load leaves the card without one.
+      if (figura.loadFromData(*png, "PNG")) {
+        const qreal dpr = devicePixelRatioF();
+        figura = figura.scaled(QSize(S(52), S(52)) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        figura.setDevicePixelRatio(dpr);
+        c->imFigura->setPixmap(figura);
+      }
+    }
+    const int indice = static_cast<int>(i);
+    connect(c->btMenos, &QPushButton::clicked, this, [this, indice] { MenosUm(indice); });
+    connect(c->btMais, &QPushButton::clicked, this, [this, indice] { MaisUm(indice); });
+    connect(c->btAcao, &QPushButton::clicked, this, [this, indice] { PedirItem(indice); });
+    // Before the stretch, so the cards keep the list order from the top.
+    FLayoutLista->insertWidget(FLayoutLista->count() - 1, c);
+    FLinhas.push_back(c);
+  }
+}
+
+void TLojaView::AtualizarLoja() {
+  const loja::TVistaLoja v = FModelo.AtualizarLoja();
+  setWindowTitle(Q(v.titulo));
+  lbDinheiro->setText(Q(v.dinheiro));
+  lbDinheiro->adjustSize();
+  lbSobra->setText(Q(v.sobra.texto));
+  CorDoTexto(lbSobra, Cor(v.sobra.cor));
+  lbSobra->adjustSize();
+  // Follows the money text, 14 to its right.
+  lbSobra->move(lbDinheiro->geometry().right() + 1 + S(14), S(22));
+  lbSobra->setVisible(v.sobraVisivel);
+  lbDesejo->setText(Q(v.desejo));
+  lbDesejo->adjustSize();
+  lbBarras->setText(Q(v.barras));
+  AjustarCabecalho();
+
+  chGeladeira->setText(Q(v.chipGeladeira));
+  chCarrinho->setText(Q(v.chipCarrinho));
+
+  for (size_t i = 0; i < FLinhas.size() && i < v.cartoes.size(); ++i) {
+    const loja::TVistaCartao& k = v.cartoes[i];
+    loja::TLinha* c = FLinhas[i];
+    c->setVisible(k.visivel);
+    c->DefinirFundo(k.desejado ? kCartaoDesejado : kCartao);
+    c->DefinirNome(Q(k.nome.texto), Cor(k.nome.cor));
+    c->DefinirEfeito(Q(k.efeito));
+    c->lbPreco->setText(Q(k.preco.texto));
+    CorDoTexto(c->lbPreco, Cor(k.preco.cor));
+    c->lbPreco->adjustSize();
+    c->lbNota->setText(Q(k.nota));
+    CorDoTexto(c->lbNota, kFraco);
+    c->lbNota->adjustSize();
+    c->btMenos->setVisible(!k.comAcao);
+    c->lbQtd->setVisible(!k.comAcao);
+    c->btMais->setVisible(!k.comAcao);
+    c->btAcao->setVisible(k.comAcao);
+    if (k.comAcao) {
+      c->btAcao->setText(Q(k.acao));
+      c->btAcao->setEnabled(k.acaoHabilitada);
+    } else {
+      c->lbQtd->setText(Q(k.quantidade.texto));
+      CorDoTexto(c->lbQtd, Cor(k.quantidade.cor));
+      c->btMenos->setEnabled(k.menosHabilitado);
+      c->btMais->setEnabled(k.maisHabilitado);
+    }
+  }
+  lbVazio->setText(Q(v.vazio));
+  lbVazio->adjustSize();
+  lbVazio->setVisible(v.vazioVisivel);
+  lbVazio->raise();
+
+  btComprar->setVisible(v.botoesVisiveis);
+  btLimpar->setVisible(v.botoesVisiveis);
+  btComprar->setEnabled(v.comprarHabilitado);
+  btLimpar->setEnabled(v.limparHabilitado);
+  FResumo = Q(v.resumo.texto);
+  CorDoTexto(lbResumo, Cor(v.resumo.cor));
+  // Without a link the window can only wait; it says why.
+  const bool semLink = !FSemLink.isEmpty() && !FModelo.TemEstado();
+  FStatus = semLink ? FSemLink : Q(v.status.texto);
+  CorDoTexto(lbStatus, semLink ? kVermelho : Cor(v.status.cor));
+  AjustarRodape();
+}
+
+void TLojaView::AjustarCabecalho() {
+  // Glued to the right edge, 314 wide; narrower (and wrapping) where it would
+  // run into the money or the wish line.
+  const int direita = pnTopo->width() - S(16);
+  int ocupado = lbDinheiro->geometry().right();
+  if (!lbSobra->isHidden()) ocupado = std::max(ocupado, lbSobra->geometry().right());
+  if (!lbDesejo->text().isEmpty()) ocupado = std::max(ocupado, lbDesejo->geometry().right());
+  const int largura = std::clamp(direita - ocupado - S(12), S(120), S(314));
+  lbBarras->setGeometry(direita - largura, S(14), largura, S(56));
+}
+
+void TLojaView::AjustarRodape() {
+  auto* direita = pnBaixo->findChild<QWidget*>(QStringLiteral("pnBotoes"));
+  direita->move(pnBaixo->width() - direita->width(), 0);
+  // The texts end where the buttons begin; cut ones are whole in a tooltip.
+  const int livre = std::max(0, direita->x() - S(16) - S(8));
+  for (auto [rotulo, texto] : {std::pair{lbResumo, &FResumo}, std::pair{lbStatus, &FStatus}}) {
+    const QString cortado = rotulo->fontMetrics().elidedText(*texto, Qt::ElideRight, livre);
+    rotulo->setText(cortado);
+    rotulo->setToolTip(cortado == *texto ? QString() : *texto);
+    rotulo->adjustSize();
+  }
+}
+
+void TLojaView::ReceberEstado(std::string_view payload) {
+  switch (FModelo.ReceberEstado(payload)) {
+    case loja::TModeloLoja::TRecebido::Ignorado: return;
+    case loja::TModeloLoja::TRecebido::Remontar: MontarCartoes(); break;
+    case loja::TModeloLoja::TRecebido::Aceito: break;
+  }
+  AtualizarLoja();
+}
+
+void TLojaView::AplicarFiltro(std::string_view filtro) {
+  if (!FModelo.AplicarFiltro(filtro)) return;
+  AtualizarChips();
+  sbLista->verticalScrollBar()->setValue(0);
+  AtualizarLoja();
+}
+
+void TLojaView::AtualizarChips() {
+  const TPagina pagina = FModelo.Pagina();
+  VisualDoChip(chLoja, pagina == TPagina::Loja);
+  VisualDoChip(chCarrinho, pagina == TPagina::Carrinho);
+  VisualDoChip(chGeladeira, pagina == TPagina::Geladeira);
+  for (size_t c = 0; c < FChipsCategoria.size(); ++c)
+    VisualDoChip(FChipsCategoria[c], static_cast<int>(c) == FModelo.Categoria());
+}
+
+void TLojaView::EscolherModo(TPagina pagina) {
+  FModelo.EscolherModo(pagina);
+  AtualizarChips();
+  sbLista->verticalScrollBar()->setValue(0);
+  AtualizarLoja();
+}
+
+void TLojaView::EscolherCategoria(int categoria) {
+  FModelo.EscolherCategoria(categoria);
+  AtualizarChips();
+  sbLista->verticalScrollBar()->setValue(0);
+  AtualizarLoja();
+}
+
+void TLojaView::MaisUm(int indice) {
+  FModelo.MaisUm(static_cast<size_t>(indice));
+  AtualizarLoja();
+}
+
+void TLojaView::MenosUm(int indice) {
+  FModelo.MenosUm(static_cast<size_t>(indice));
+  AtualizarLoja();
+}
+
+void TLojaView::PedirItem(int indice) {
+  if (auto m = FModelo.PedirItem(static_cast<size_t>(indice), Agora())) Enviar(*m);
+  AtualizarLoja();
+}
+
+void TLojaView::Comprar() {
+  if (auto m = FModelo.Comprar(Agora())) Enviar(*m);
+  AtualizarLoja();
+}
+
+void TLojaView::LimparCarrinho() {
+  FModelo.LimparCarrinho();
+  AtualizarLoja();
+}
+
+void TLojaView::TiqueDoAviso() {
+  if (FModelo.Tique(Agora())) AtualizarLoja();
+}
+
+}  // namespace zelu
