@@ -1,23 +1,13 @@
 #include "lembretes/ComandosLembretes.h"
 
-#include "base/Unicode.h"
+#include "base/Texto.h"
+#include "contrato/Mensagens.h"
 
 namespace zelu::lembretes {
 
 namespace {
 
-// Message words of the reminders window.
-constexpr const char* SALVAR = "SALVAR";
-constexpr const char* DAQUI = "DAQUI";
-constexpr const char* APAGAR = "APAGAR";
-constexpr const char* ATIVAR = "ATIVAR";
-constexpr const char* OK = "OK";
-constexpr const char* SONECA = "SONECA";
-constexpr const char* TIMER = "TIMER";
-constexpr const char* PAUSAR = "PAUSAR";
-constexpr const char* CONTINUAR = "CONTINUAR";
-constexpr const char* ZERAR = "ZERAR";
-constexpr const char* REINICIAR = "REINICIAR";
+using namespace msg;
 
 std::string Com(const char* palavra, std::string_view arg) { return std::string(palavra) + " " + std::string(arg); }
 

@@ -1,6 +1,6 @@
 #include "lembretes/EditorLembrete.h"
 
-#include "base/Unicode.h"
+#include "base/Texto.h"
 #include "lembretes/ComandosLembretes.h"
 #include "lembretes/TextosLembretes.h"
 

@@ -1,6 +1,6 @@
 #include "lembretes/TextosLembretes.h"
 
-#include "base/Unicode.h"
+#include "base/Texto.h"
 
 #include <algorithm>
 #include <cmath>
