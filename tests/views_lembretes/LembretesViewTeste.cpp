@@ -1,9 +1,13 @@
 #include "views/lembretes/TLembretesView.h"
 
+#include "Apoio.h"
+#include "base/Ini.h"
 #include "platform/Caixas.h"
 #include "views/lembretes/TAlternador.h"
 
 #include <QDateEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,15 +27,37 @@ TDataHora Agora() { return CriarDataHora(2026, 3, 9, 14, 7); }
 class JanelaLembretes : public ::testing::Test {
  protected:
   void SetUp() override {
-    janela = std::make_unique<TLembretesView>([] { return Agora(); });
-    janela->DefinirEnvio([this](const std::string& m) { enviados.push_back(m); });
+    janela = std::make_unique<TLembretesView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()),
+                                              [] { return Agora(); });
     janela->show();
+    ASSERT_EQ(Proximo(), "OI");
     DefinirGanchoCaixa([this](TIconeCaixa icone, const QString& titulo, const QString& texto) {
       caixas.push_back({icone, titulo, texto});
       return true;
     });
   }
-  void TearDown() override { DefinirGanchoCaixa({}); }
+  void TearDown() override {
+    janela.reset();
+    DefinirGanchoCaixa({});
+  }
+
+  // The pet publishes a list; the window's tick reads it.
+  void Publicar(const std::string& lista) {
+    pet.EnviarPara(porta, "LISTA " + lista);
+    janela->tmTiqueTimer();
+  }
+  // The next datagram the window sent.
+  std::string Proximo() { return pet.Receber(std::chrono::seconds(5)).value_or("(nada)"); }
+  // Nothing was sent since the last one: the next datagram is the one a
+  // harmless action sends now (a timer shortcut).
+  void NadaEnviado() {
+    auto* ed = W<QLineEdit>("edNome");
+    const QString guardado = ed->text();
+    ed->setText(QStringLiteral("marca"));
+    Clicar("btAtalho1");
+    EXPECT_EQ(Proximo(), "TIMER 60 marca");
+    ed->setText(guardado);
+  }
 
   template <typename T = QWidget>
   T* W(const char* nome) {
@@ -48,19 +74,20 @@ class JanelaLembretes : public ::testing::Test {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ret.center());
   }
   void Tecla(Qt::Key k) { QTest::keyClick(W<QLineEdit>("edLembrete"), k); }
-  nlohmann::json UltimoSalvar() {
-    EXPECT_FALSE(enviados.empty());
-    const std::string& m = enviados.back();
+  nlohmann::json Salvar() {
+    const std::string m = Proximo();
     EXPECT_EQ(m.rfind("SALVAR ", 0), 0u) << m;
-    return nlohmann::json::parse(m.substr(7));
+    return nlohmann::json::parse(m.substr(std::min<size_t>(7, m.size())), nullptr, false);
   }
 
   struct TCaixa {
     TIconeCaixa icone;
     QString titulo, texto;
   };
+  teste::TPastaTemp pasta;
+  teste::TSocketUdp pet;
+  uint16_t porta = teste::PortaLivre();
   std::unique_ptr<TLembretesView> janela;
-  std::vector<std::string> enviados;
   std::vector<TCaixa> caixas;
 };
 
@@ -88,11 +115,11 @@ TEST_F(JanelaLembretes, EsperandoOPetMostraAsLinhasVaziasEBotoesDesligados) {
   EXPECT_EQ(W<QSpinBox>("seMinuto")->value(), 7);
   EXPECT_TRUE(W<TAlternador>("tgDia1")->Selecionado());
   EXPECT_FALSE(W<TAlternador>("tgDia0")->Selecionado());
-  EXPECT_TRUE(enviados.empty());
+  NadaEnviado();
 }
 
 TEST_F(JanelaLembretes, ListaChegaComAbasETitulo) {
-  janela->ReceberLista(Lista());
+  Publicar(Lista());
   EXPECT_EQ(janela->windowTitle(), QStringLiteral("Lembretes e timer"));
   EXPECT_EQ(W<TAlternador>("tbLembretes")->text(), QStringLiteral("Lembretes (2)"));
   EXPECT_EQ(W<TAlternador>("tbTimer")->text(), QStringLiteral("Timer (2)"));
@@ -102,7 +129,7 @@ TEST_F(JanelaLembretes, ListaChegaComAbasETitulo) {
 }
 
 TEST_F(JanelaLembretes, SelecionarCarregaOEditorENovaListaGuardaASelecaoSemRecarregar) {
-  janela->ReceberLista(Lista());
+  Publicar(Lista());
   ClicarLinha("lsLembretes", 0);
   EXPECT_EQ(W<QLabel>("lbEditorTitulo")->text(), QStringLiteral("Alterando o lembrete"));
   EXPECT_EQ(W<QPushButton>("btSalvarLembrete")->text(), QStringLiteral("Salvar alterações"));
@@ -119,14 +146,14 @@ TEST_F(JanelaLembretes, SelecionarCarregaOEditorENovaListaGuardaASelecaoSemRecar
 
   // The user goes on typing; the pet publishes again with another text.
   W<QLineEdit>("edLembrete")->setText(QStringLiteral("remédio azul"));
-  janela->ReceberLista(Lista("[]", "outro texto"));
+  Publicar(Lista("[]", "outro texto"));
   EXPECT_EQ(W<QListWidget>("lsLembretes")->currentRow(), 0);
   EXPECT_TRUE(W<QListWidget>("lsLembretes")->item(0)->isSelected());
   EXPECT_EQ(W<QLineEdit>("edLembrete")->text(), QStringLiteral("remédio azul"));
   EXPECT_EQ(W<QLabel>("lbEditorTitulo")->text(), QStringLiteral("Alterando o lembrete"));
 
   Clicar("btSalvarLembrete");
-  const auto j = UltimoSalvar();
+  const auto j = Salvar();
   EXPECT_EQ(j["id"], 3);
   EXPECT_EQ(j["texto"], "remédio azul");
   // Saving starts a new reminder; the list on screen waits for the pet.
@@ -136,7 +163,7 @@ TEST_F(JanelaLembretes, SelecionarCarregaOEditorENovaListaGuardaASelecaoSemRecar
 }
 
 TEST_F(JanelaLembretes, HoraDeUmDigitoCarregaOitoEZero) {
-  janela->ReceberLista(Lista());
+  Publicar(Lista());
   ClicarLinha("lsLembretes", 1);
   EXPECT_EQ(W<QSpinBox>("seHora")->value(), 8);
   EXPECT_EQ(W<QSpinBox>("seMinuto")->value(), 0);
@@ -144,9 +171,9 @@ TEST_F(JanelaLembretes, HoraDeUmDigitoCarregaOitoEZero) {
   EXPECT_TRUE(W<QWidget>("pnMes")->isVisible());
   EXPECT_EQ(W<QPushButton>("btDesligar")->text(), QStringLiteral("Ligar"));
   Clicar("btDesligar");
-  EXPECT_EQ(enviados.back(), "ATIVAR 7 1");
+  EXPECT_EQ(Proximo(), "ATIVAR 7 1");
   Clicar("btApagar");
-  EXPECT_EQ(enviados.back(), "APAGAR 7");
+  EXPECT_EQ(Proximo(), "APAGAR 7");
   EXPECT_EQ(W<QLabel>("lbEditorTitulo")->text(), QStringLiteral("Novo lembrete"));
 }
 
@@ -174,7 +201,7 @@ TEST_F(JanelaLembretes, TodoDiaEscondeOsSubpaineisEMandaTudo) {
   W<QLineEdit>("edDiasMes")->setText(QStringLiteral("10; 20"));
   Clicar("btAmanha");
   Clicar("btSalvarLembrete");
-  EXPECT_EQ(enviados.back(),
+  EXPECT_EQ(Proximo(),
             R"(SALVAR {"id":0,"texto":"beber água","hora":"09:05","repetir":"todo_dia","data":"2026-03-10","semana":[1,2,3,4,5],"mes":[10,20]})");
   // After saving the editor is new again: once, today.
   EXPECT_TRUE(W<TAlternador>("tgRepetir_uma_vez")->Selecionado());
@@ -195,7 +222,7 @@ TEST_F(JanelaLembretes, ValidacoesMostramACaixaENaoMandamNada) {
   EXPECT_EQ(caixas[0].icone, TIconeCaixa::Informacao);
   EXPECT_EQ(caixas[0].titulo, QStringLiteral("Lembretes"));
   EXPECT_EQ(caixas[0].texto, QStringLiteral("Escolha pelo menos um dia da semana."));
-  EXPECT_TRUE(enviados.empty());
+  NadaEnviado();
   EXPECT_EQ(W<QLineEdit>("edLembrete")->text(), QStringLiteral("academia"));  // the editor stays
 
   ClicarAlternador("tgRepetir_mes");
@@ -203,46 +230,47 @@ TEST_F(JanelaLembretes, ValidacoesMostramACaixaENaoMandamNada) {
   Clicar("btSalvarLembrete");
   ASSERT_EQ(caixas.size(), 2u);
   EXPECT_EQ(caixas[1].texto, QStringLiteral("Escreva os dias do mês (de 1 a 31), separados por vírgula."));
-  EXPECT_TRUE(enviados.empty());
+  NadaEnviado();
 
   // With kind "mes" the weekdays still go, here none.
   W<QLineEdit>("edDiasMes")->setText(QStringLiteral("31"));
   Clicar("btSalvarLembrete");
-  const auto j = UltimoSalvar();
+  const auto j = Salvar();
   EXPECT_EQ(j["semana"], nlohmann::json::array());
   EXPECT_EQ(j["mes"], nlohmann::json::array({31}));
 }
 
 TEST_F(JanelaLembretes, EnterComDoisTocandoReconheceSoOPrimeiro) {
-  janela->ReceberLista(Lista());
+  Publicar(Lista());
   Tecla(Qt::Key_Return);  // nothing rings: nothing special
-  EXPECT_TRUE(enviados.empty());
-  janela->ReceberLista(Lista("[7, 3]"));
+  NadaEnviado();
+  Publicar(Lista("[7, 3]"));
   EXPECT_TRUE(W<QWidget>("pnAlarme")->isVisible());
   EXPECT_EQ(W<QLabel>("lbAlarmeTitulo")->text(), QStringLiteral("LEMBRETE · 7:5"));
   EXPECT_EQ(W<QLabel>("lbAlarmeTexto")->text(), QStringLiteral("aniversário  (e mais 1)"));
   Tecla(Qt::Key_Return);
-  EXPECT_EQ(enviados, (std::vector<std::string>{"OK 7"}));
+  EXPECT_EQ(Proximo(), "OK 7");
+  NadaEnviado();  // the second one is not acknowledged
   Clicar("btSoneca10");
-  EXPECT_EQ(enviados.back(), "SONECA 7 10");
+  EXPECT_EQ(Proximo(), "SONECA 7 10");
   Clicar("btOk");
-  EXPECT_EQ(enviados.back(), "OK 7");
-  janela->ReceberLista(Lista("[]"));
+  EXPECT_EQ(Proximo(), "OK 7");
+  Publicar(Lista("[]"));
   EXPECT_FALSE(W<QWidget>("pnAlarme")->isVisible());
 }
 
 TEST_F(JanelaLembretes, ToqueNovoVaiParaAPaginaDoUltimoId) {
   int chamadas = 0;
   QObject::connect(janela.get(), &TLembretesView::novoToque, [&] { ++chamadas; });
-  janela->ReceberLista(Lista("[3]"));
+  Publicar(Lista("[3]"));
   EXPECT_EQ(chamadas, 1);
   EXPECT_FALSE(janela->PaginaTimerVisivel());
   ClicarAlternador("tbTimer");
-  janela->ReceberLista(Lista("[3] "));  // the same ring goes on: stays where the user is
+  Publicar(Lista("[3] "));  // the same ring goes on: stays where the user is
   EXPECT_EQ(chamadas, 1);
   EXPECT_TRUE(janela->PaginaTimerVisivel());
   ClicarAlternador("tbLembretes");
-  janela->ReceberLista(Lista("[3, 5]"));  // a timer joins
+  Publicar(Lista("[3, 5]"));  // a timer joins
   EXPECT_EQ(chamadas, 2);
   EXPECT_TRUE(janela->PaginaTimerVisivel());
   EXPECT_TRUE(W<QWidget>("pnPaginaTimer")->isVisible());
@@ -255,47 +283,47 @@ TEST_F(JanelaLembretes, IniciarComZeroNaoMandaNadaEGuardaONome) {
   W<QLineEdit>("edNome")->setText(QStringLiteral(" pizza "));
   W<QSpinBox>("seTimerMinutos")->setValue(0);
   Clicar("btIniciar");
-  EXPECT_TRUE(enviados.empty());
+  NadaEnviado();
   EXPECT_EQ(W<QLineEdit>("edNome")->text(), QStringLiteral(" pizza "));
   W<QSpinBox>("seTimerHoras")->setValue(1);
   W<QSpinBox>("seTimerSegundos")->setValue(1);
   Clicar("btIniciar");
-  EXPECT_EQ(enviados.back(), "TIMER 3601 pizza");
+  EXPECT_EQ(Proximo(), "TIMER 3601 pizza");
   EXPECT_EQ(W<QLineEdit>("edNome")->text(), QString());
   Clicar("btAtalho30");
-  EXPECT_EQ(enviados.back(), "TIMER 1800 ");
+  EXPECT_EQ(Proximo(), "TIMER 1800 ");
 }
 
 TEST_F(JanelaLembretes, BotoesDoTimerSeguemOEstado) {
-  janela->ReceberLista(Lista());
+  Publicar(Lista());
   ClicarAlternador("tbTimer");
   for (const char* b : {"btPausar", "btZerar", "btReiniciar", "btApagarTimer"}) EXPECT_FALSE(W<QPushButton>(b)->isEnabled()) << b;
   ClicarLinha("lsTimers", 0);
   EXPECT_EQ(W<QPushButton>("btPausar")->text(), QStringLiteral("Pausar"));
   Clicar("btPausar");
-  EXPECT_EQ(enviados.back(), "PAUSAR 5");
+  EXPECT_EQ(Proximo(), "PAUSAR 5");
   ClicarLinha("lsTimers", 1);
   EXPECT_EQ(W<QPushButton>("btPausar")->text(), QStringLiteral("Continuar"));
   Clicar("btPausar");
-  EXPECT_EQ(enviados.back(), "CONTINUAR 9");
+  EXPECT_EQ(Proximo(), "CONTINUAR 9");
   Clicar("btZerar");
-  EXPECT_EQ(enviados.back(), "ZERAR 9");
+  EXPECT_EQ(Proximo(), "ZERAR 9");
   Clicar("btReiniciar");
-  EXPECT_EQ(enviados.back(), "REINICIAR 9");
+  EXPECT_EQ(Proximo(), "REINICIAR 9");
   Clicar("btApagarTimer");
-  EXPECT_EQ(enviados.back(), "APAGAR 9");
+  EXPECT_EQ(Proximo(), "APAGAR 9");
 }
 
 TEST_F(JanelaLembretes, LembrarDaquiAMandaOsMinutosEOTexto) {
   W<QLineEdit>("edLembrete")->setText(QStringLiteral(" tirar o bolo "));
   W<QSpinBox>("seDaqui")->setValue(45);
   Clicar("btLembrar");
-  EXPECT_EQ(enviados.back(), "DAQUI 45 tirar o bolo");
+  EXPECT_EQ(Proximo(), "DAQUI 45 tirar o bolo");
   EXPECT_EQ(W<QLineEdit>("edLembrete")->text(), QString());
 }
 
 TEST_F(JanelaLembretes, BannerPiscaEmQuatroTiques) {
-  janela->ReceberLista(Lista("[3]"));
+  Publicar(Lista("[3]"));
   auto* banner = W<QWidget>("pnAlarme");
   std::vector<QColor> cores;
   for (int i = 0; i < 4; ++i) {
@@ -307,6 +335,50 @@ TEST_F(JanelaLembretes, BannerPiscaEmQuatroTiques) {
   EXPECT_EQ(cores[1], QColor(150, 20, 30));
   EXPECT_EQ(cores[2], QColor(150, 20, 30));
   EXPECT_EQ(cores[3], QColor(196, 32, 44));
+}
+
+TEST(JanelaLembretesColocacao, PosicaoForaDaTelaVoltaParaPertoDaDireita) {
+  teste::TPastaTemp pasta;
+  {
+    TIni ini(pasta / "lembretes.ini");
+    ini.EscreverInteiro("janela", "esquerda", -5000);
+    ini.EscreverInteiro("janela", "topo", 90000);
+    ini.EscreverInteiro("janela", "largura", 500);
+    ini.EscreverInteiro("janela", "altura", 600);
+    ASSERT_TRUE(ini.Salvar());
+  }
+  teste::TSocketUdp pet;
+  TLembretesView janela(TOpcoesJanela{0, teste::PortaLivre(), pet.Porta()}, QString::fromStdString(pasta.Caminho()));
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(janela.width(), 500);
+  EXPECT_EQ(janela.height(), 600);
+  EXPECT_EQ(janela.x(), area.x() + area.width() - 500 - 380);
+  EXPECT_EQ(janela.y(), area.y() + 20);
+}
+
+TEST(JanelaLembretesColocacao, SemArquivoFicaADireitaNoAltoComAAlturaDaArea) {
+  teste::TPastaTemp pasta;
+  teste::TSocketUdp pet;
+  TLembretesView janela(TOpcoesJanela{0, teste::PortaLivre(), pet.Porta()}, QString::fromStdString(pasta.Caminho()));
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(janela.width(), 470);
+  EXPECT_EQ(janela.height(), std::min(700, area.height() - 40));
+  EXPECT_EQ(janela.x(), area.x() + area.width() - 470 - 380);
+  EXPECT_EQ(janela.y(), area.y() + 20);
+}
+
+TEST(JanelaLembretesSemLink, PortaOcupadaDizQueNaoHaLigacaoEEsperaOPet) {
+  teste::TPastaTemp pasta;
+  teste::TSocketUdp ocupada;  // the window's own port is taken
+  teste::TSocketUdp pet;
+  TLembretesView janela(TOpcoesJanela{0, ocupada.Porta(), pet.Porta()}, QString::fromStdString(pasta.Caminho()));
+  janela.show();
+  auto* aviso = janela.findChild<QLabel*>(QStringLiteral("lbSemLink"));
+  ASSERT_NE(aviso, nullptr);
+  EXPECT_TRUE(aviso->isVisible());
+  EXPECT_TRUE(aviso->text().contains(QString::number(ocupada.Porta()))) << aviso->text().toStdString();
+  EXPECT_EQ(janela.windowTitle(), QStringLiteral("Lembretes (esperando o pet...)"));
+  EXPECT_EQ(pet.Receber(std::chrono::milliseconds(300)), std::nullopt);  // not even "OI"
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "views/lembretes/TLembretesView.h"
 
+#include "contrato/Mensagens.h"
 #include "lembretes/ComandosLembretes.h"
 #include "lembretes/TextosLembretes.h"
 #include "platform/Caixas.h"
+#include "platform/Janelas.h"
 #include "views/lembretes/TAlternador.h"
 #include "views/lembretes/TDesenhoLinhas.h"
 
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zelu {
@@ -22,7 +25,6 @@ namespace zelu {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Rgb(const QColor& c) { return c.name(QColor::HexRgb); }
 
 void Pintar(QWidget* w, const QColor& fundo) {
   QPalette p = w->palette();
@@ -37,15 +39,6 @@ QWidget* Painel(const QColor& fundo, QWidget* pai = nullptr) {
   return w;
 }
 
-// The main action of a page stands out in the accent colour.
-QString EstiloDestaque(const TCoresLembretes& c) {
-  return QStringLiteral(
-             "QPushButton { background: %1; color: white; border: none; border-radius: 5px; }"
-             "QPushButton:hover { background: %2; }"
-             "QPushButton:pressed { background: %3; }")
-      .arg(Rgb(c.alternadorLigado), Rgb(c.alternadorLigado.lighter(115)), Rgb(c.alternadorLigado.darker(120)));
-}
-
 QFont Fonte(const QFont& base, int pontos, bool negrito = false) {
   QFont f = base;
   f.setPointSize(pontos);
@@ -55,14 +48,11 @@ QFont Fonte(const QFont& base, int pontos, bool negrito = false) {
 
 }  // namespace
 
-TLembretesView::TLembretesView(TRelogio relogio, QWidget* pai) : QWidget(pai), FRelogio(std::move(relogio)) {
+TLembretesView::TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta, TRelogio relogio, QWidget* pai)
+    : TJanelaFerramenta(zelu::Ferramenta(TModo::Lembretes), opcoes, pasta, pai), FRelogio(std::move(relogio)) {
   // FormCreate
   if (QScreen* tela = screen()) FEscala = tela->logicalDotsPerInch() / 96.0;
-  setWindowTitle(QStringLiteral("Lembretes"));
-  QFont f;
-  // Segoe UI where it exists; metric-alike sans faces elsewhere.
-  f.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("DejaVu Sans")});
+  QFont f = FonteDaJanela();
   f.setPixelSize(S(14));
   setFont(f);
   resize(S(470), S(680));
@@ -85,23 +75,33 @@ TLembretesView::TLembretesView(TRelogio relogio, QWidget* pai) : QWidget(pai), F
     p.setColor(QPalette::Disabled, papel, FCores.apagado);
   setPalette(p);
   setAutoFillBackground(true);
-  setStyleSheet(QStringLiteral(
-                    "QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 5px; padding: 0 2px; }"
-                    "QPushButton:hover { background: %3; }"
-                    "QPushButton:pressed { background: %4; border-color: %4; }"
-                    "QPushButton:disabled { color: %5; background: %6; border-color: %7; }")
-                    .arg(Rgb(FCores.alternadorDesligado), Rgb(FCores.texto), Rgb(FCores.alternadorDesligado.lighter(145)),
-                         Rgb(FCores.alternadorLigado), Rgb(FCores.apagado), Rgb(FCores.painel),
-                         Rgb(FCores.alternadorDesligado)));
+  setStyleSheet(EstiloBotoes(Cores()) + EstiloBarra(Cores()));
 
   CriarTela();
   NovoLembrete();
   Atualizar(-1, -1);
-  // KeyPreview: Escape and Enter reach the window before the focused control.
+  // KeyPreview: Enter reaches the window before the focused control.
   qApp->installEventFilter(this);
+
+  Despacho().AoPrefixo(msg::LISTA_, [this](std::string_view payload) { ReceberLista(payload); });
+  // After the base's tick has read the datagrams.
+  connect(tmTique, &QTimer::timeout, this, &TLembretesView::Piscar);
+  Iniciar();
 }
 
 TLembretesView::~TLembretesView() { qApp->removeEventFilter(this); }
+
+void TLembretesView::AvisarSemLink(const QString& texto) {
+  lbSemLink->setText(texto);
+  lbSemLink->setToolTip(texto);
+  lbSemLink->show();
+}
+
+TColocacao TLembretesView::ColocacaoPadrao(const TRetangulo& area, int32_t largura) const {
+  const int32_t l = largura > 0 ? largura : S(470);
+  const int32_t h = std::min(S(700), area.Altura() - 40);
+  return {l, h, area.direita - l - S(380), area.topo + 20};
+}
 
 // ---- building the controls ----
 
@@ -155,6 +155,7 @@ QWidget* TLembretesView::CriarAlarme() {
     b->setObjectName(QStringLiteral("btSoneca%1").arg(minutos));
     b->setProperty("tag", minutos);
     b->setGeometry(S(x), S(80), S(104), S(32));
+    b->setStyleSheet(QStringLiteral("padding: 0 2px;"));  // "Soneca 15 min" needs the whole width
     connect(b, &QPushButton::clicked, this, [this, minutos] { btSonecaClick(minutos); });
     x += 110;
   }
@@ -173,6 +174,12 @@ QWidget* TLembretesView::CriarAbas() {
   tbTimer->setGeometry(S(168), S(8), S(150), S(30));
   connect(tbLembretes, &TAlternador::clicado, this, [this] { MostrarAba(tbLembretes); });
   connect(tbTimer, &TAlternador::clicado, this, [this] { MostrarAba(tbTimer); });
+  lbSemLink = Rotulo(QString(), S(326), S(6), 8, FCores.tocando, pnAbas);
+  lbSemLink->setObjectName(QStringLiteral("lbSemLink"));
+  lbSemLink->setGeometry(S(326), S(4), S(136), S(38));
+  lbSemLink->setWordWrap(true);
+  lbSemLink->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lbSemLink->hide();
   return pnAbas;
 }
 
@@ -339,7 +346,7 @@ QWidget* TLembretesView::CriarEditor(QWidget* pai) {
 
   btSalvarLembrete = BotaoEm(QStringLiteral("Salvar lembrete"), "btSalvarLembrete", 12, 222, 220, 32, ed, FEscala);
   btSalvarLembrete->setFont(Fonte(font(), 10, true));
-  btSalvarLembrete->setStyleSheet(EstiloDestaque(FCores));
+  btSalvarLembrete->setStyleSheet(EstiloDestaque(Cores()));
   connect(btSalvarLembrete, &QPushButton::clicked, this, &TLembretesView::btSalvarLembreteClick);
   auto* novo = BotaoEm(QStringLiteral("Novo"), "btNovoLembrete", 238, 222, 110, 32, ed, FEscala);
   connect(novo, &QPushButton::clicked, this, &TLembretesView::btNovoLembreteClick);
@@ -385,7 +392,7 @@ QWidget* TLembretesView::CriarPaginaTimer() {
   rotulo(QStringLiteral("s"), 246, 86);
   auto* iniciar = BotaoEm(QStringLiteral("▶ Iniciar"), "btIniciar", 290, 78, 168, 32, topo, FEscala);
   iniciar->setFont(Fonte(font(), 10, true));
-  iniciar->setStyleSheet(EstiloDestaque(FCores));
+  iniciar->setStyleSheet(EstiloDestaque(Cores()));
   connect(iniciar, &QPushButton::clicked, this, &TLembretesView::btIniciarClick);
   int i = 0;
   for (int minutos : lembretes::kAtalhosTimer) {
@@ -526,6 +533,8 @@ void TLembretesView::AtualizarAlarme() {
   }
   if (a.novoToque) {
     MostrarAba(a.paginaTimer ? tbTimer : tbLembretes);
+    TrazerParaFrente(this);
+    QApplication::alert(this);
     emit novoToque();
   }
 }
@@ -579,9 +588,7 @@ bool TLembretesView::PaginaTimerVisivel() const { return tbTimer->Selecionado();
 
 // ---- commands ----
 
-void TLembretesView::Enviar(const std::string& comando) {
-  if (FEnviar) FEnviar(comando);
-}
+void TLembretesView::Enviar(const std::string& comando) { TJanelaFerramenta::Enviar(comando); }
 
 bool TLembretesView::Reconhecer() {
   if (FLista.Tocando().empty()) return false;
@@ -671,10 +678,6 @@ bool TLembretesView::eventFilter(QObject* alvo, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(alvo);
     if (w && w->window() == this) {
       auto* k = static_cast<QKeyEvent*>(e);
-      if (k->key() == Qt::Key_Escape) {
-        close();
-        return true;
-      }
       if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && Reconhecer()) return true;
     }
   }

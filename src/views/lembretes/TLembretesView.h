@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QWidget>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "documentos/Relogio.h"
 #include "lembretes/EditorLembrete.h"
 #include "lembretes/ListaLembretes.h"
+#include "views/comum/TJanelaFerramenta.h"
 #include "views/lembretes/CoresLembretes.h"
 
 class QDateEdit;
@@ -25,18 +24,16 @@ class TAlternador;
 // The reminders and timer window: the pet's list on two pages, a banner while
 // something rings, and an editor for new or changed reminders. Everything
 // shown comes from the pet's last list; every action is one command to it.
-class TLembretesView : public QWidget {
+class TLembretesView : public TJanelaFerramenta {
   Q_OBJECT
  public:
-  explicit TLembretesView(TRelogio relogio = RelogioDoSistema(), QWidget* pai = nullptr);
+  // `relogio` gives "now" for a new reminder and the "Hoje"/"Amanhã" buttons.
+  TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta, TRelogio relogio = RelogioDoSistema(),
+                 QWidget* pai = nullptr);
   ~TLembretesView() override;
 
-  // Where the commands go (the pet link).
-  void DefinirEnvio(std::function<void(const std::string&)> enviar) { FEnviar = std::move(enviar); }
-
-  // "LISTA <json>": applies the payload and refreshes the window.
-  void ReceberLista(std::string_view payload);
-  // One tick of the banner's blinking.
+  // The tick's blinking of the banner (after the base has read the datagrams);
+  // also called by tests.
   void Piscar();
 
   const lembretes::TListaLembretes& Lista() const { return FLista; }
@@ -44,13 +41,18 @@ class TLembretesView : public QWidget {
   bool PaginaTimerVisivel() const;
 
  signals:
-  // A new ring: the window must come forward and flash in the taskbar.
+  // A new ring: the window came forward and flashed in the taskbar.
   void novoToque();
 
  protected:
   bool eventFilter(QObject* alvo, QEvent* e) override;
+  TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const override;
+  void AvisarSemLink(const QString& texto) override;
 
  private:
+  // "LISTA <json>": applies the payload and refreshes the window.
+  void ReceberLista(std::string_view payload);
+
   void CriarTela();
   QWidget* CriarAlarme();
   QWidget* CriarAbas();
@@ -95,7 +97,6 @@ class TLembretesView : public QWidget {
   int S(double v) const { return qRound(v * FEscala); }
 
   TRelogio FRelogio;
-  std::function<void(const std::string&)> FEnviar;
   TCoresLembretes FCores;
   double FEscala = 1.0;
   lembretes::TListaLembretes FLista;
@@ -107,6 +108,7 @@ class TLembretesView : public QWidget {
   QLabel* lbAlarmeTitulo = nullptr;
   QLabel* lbAlarmeTexto = nullptr;
   QWidget* pnAbas = nullptr;
+  QLabel* lbSemLink = nullptr;
   TAlternador* tbLembretes = nullptr;
   TAlternador* tbTimer = nullptr;
   QWidget* pnPaginaLembretes = nullptr;
