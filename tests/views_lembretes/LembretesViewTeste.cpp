@@ -255,6 +255,7 @@ TEST_F(JanelaLembretes, EnterComDoisTocandoReconheceSoOPrimeiro) {
   EXPECT_EQ(Proximo(), "SONECA 7 10");
   Clicar("btOk");
   EXPECT_EQ(Proximo(), "OK 7");
+  NadaEnviado();  // one click, one acknowledgement
   Publicar(Lista("[]"));
   EXPECT_FALSE(W<QWidget>("pnAlarme")->isVisible());
 }

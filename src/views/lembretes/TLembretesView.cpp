@@ -39,6 +39,30 @@ QWidget* Painel(const QColor& fundo, QWidget* pai = nullptr) {
   return w;
 }
 
+// Edits on the edit colour; spins and the date keep the style's own arrows.
+QString EstiloEdicoes(const TCoresLembretes& c) {
+  return QStringLiteral(
+             "QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 0 4px;"
+             " selection-background-color: %4; }"
+             "QLineEdit:focus { border-color: %4; }")
+      .arg(Rgb(c.alternadorDesligado), Rgb(c.texto), Rgb(c.alternadorDesligado.lighter(150)), Rgb(c.alternadorLigado));
+}
+
+// Spins and the date are drawn by the style from their palette.
+void ColorirEdicao(QWidget* w, const TCoresLembretes& c) {
+  QPalette p = w->palette();
+  for (auto grupo : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(grupo, QPalette::Base, c.alternadorDesligado);
+    p.setColor(grupo, QPalette::Text, c.texto);
+    p.setColor(grupo, QPalette::Button, c.alternadorDesligado.lighter(130));
+    p.setColor(grupo, QPalette::ButtonText, c.texto);
+    p.setColor(grupo, QPalette::Window, c.alternadorDesligado);
+    p.setColor(grupo, QPalette::WindowText, c.texto);
+    p.setColor(grupo, QPalette::Highlight, c.alternadorLigado);
+  }
+  w->setPalette(p);
+}
+
 QFont Fonte(const QFont& base, int pontos, bool negrito = false) {
   QFont f = base;
   f.setPointSize(pontos);
@@ -75,7 +99,7 @@ TLembretesView::TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta
     p.setColor(QPalette::Disabled, papel, FCores.apagado);
   setPalette(p);
   setAutoFillBackground(true);
-  setStyleSheet(EstiloBotoes(Cores()) + EstiloBarra(Cores()));
+  setStyleSheet(EstiloBotoes(Cores()) + EstiloBarra(Cores()) + EstiloEdicoes(FCores));
 
   CriarTela();
   NovoLembrete();
@@ -262,6 +286,7 @@ QWidget* TLembretesView::CriarEditor(QWidget* pai) {
     s->setRange(minimo, maximo);
     s->setValue(valor);
     s->setAlignment(Qt::AlignRight);
+    ColorirEdicao(s, FCores);
     return s;
   };
 
@@ -296,6 +321,7 @@ QWidget* TLembretesView::CriarEditor(QWidget* pai) {
   deData->setGeometry(S(12), S(22), S(150), S(28));
   deData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   deData->setCalendarPopup(true);
+  ColorirEdicao(deData, FCores);
   for (int tag = 0; tag < 2; ++tag) {
     auto* b = BotaoEm(tag ? QStringLiteral("Amanhã") : QStringLiteral("Hoje"), tag ? "btAmanha" : "btHoje",
                       tag ? 282 : 196, 22, 80, 28, pnUmaVez, FEscala);
@@ -376,6 +402,7 @@ QWidget* TLembretesView::CriarPaginaTimer() {
     s->setRange(0, maximo);
     s->setValue(valor);
     s->setAlignment(Qt::AlignRight);
+    ColorirEdicao(s, FCores);
     return s;
   };
   rotulo(QStringLiteral("Nome (opcional)"), 12, 8);
