@@ -338,6 +338,14 @@ TEST_F(JanelaLembretes, BannerPiscaEmQuatroTiques) {
   EXPECT_EQ(cores[3], QColor(196, 32, 44));
 }
 
+TEST_F(JanelaLembretes, EscapeFechaMesmoDeDentroDaEdicao) {
+  janela->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+  W<QLineEdit>("edLembrete")->setFocus();
+  QTest::keyClick(W<QLineEdit>("edLembrete"), Qt::Key_Escape);
+  EXPECT_FALSE(janela->isVisible());
+}
+
 TEST(JanelaLembretesColocacao, PosicaoForaDaTelaVoltaParaPertoDaDireita) {
   teste::TPastaTemp pasta;
   {
