@@ -7,6 +7,7 @@
 #include "platform/Janelas.h"
 #include "views/lembretes/TAlternador.h"
 #include "views/lembretes/TDesenhoLinhas.h"
+#include "views/lembretes/TGiroDoisDigitos.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -279,8 +280,9 @@ QWidget* TLembretesView::CriarEditor(QWidget* pai) {
     e->setPlaceholderText(dica);
     return e;
   };
-  auto giro = [&](const char* nome, int x, int y, int largura, int minimo, int maximo, int valor, QWidget* em) {
-    auto* s = new QSpinBox(em);
+  auto giro = [&](const char* nome, int x, int y, int largura, int minimo, int maximo, int valor, QWidget* em,
+                  bool relogio = false) {
+    auto* s = relogio ? new TGiroDoisDigitos(em) : new QSpinBox(em);
     s->setObjectName(QLatin1String(nome));
     s->setGeometry(S(x), S(y), S(largura), S(28));
     s->setRange(minimo, maximo);
@@ -296,9 +298,9 @@ QWidget* TLembretesView::CriarEditor(QWidget* pai) {
   rotulo(QStringLiteral("O que lembrar"), 12, 32, ed);
   edLembrete = edicao("edLembrete", 12, 50, 446, QStringLiteral("ex.: tomar o remédio, reunião, tirar o bolo do forno"), ed);
   rotulo(QStringLiteral("Hora"), 12, 86, ed);
-  seHora = giro("seHora", 12, 104, 58, 0, 23, 0, ed);
+  seHora = giro("seHora", 12, 104, 58, 0, 23, 0, ed, true);
   Rotulo(QStringLiteral(":"), S(74), S(108), 11, FCores.texto, ed);
-  seMinuto = giro("seMinuto", 84, 104, 58, 0, 59, 0, ed);
+  seMinuto = giro("seMinuto", 84, 104, 58, 0, 59, 0, ed, true);
   rotulo(QStringLiteral("Repetir"), 160, 86, ed);
   for (int i = 0; i < 4; ++i) {
     auto* t = new TAlternador(QString::fromUtf8(lembretes::kRepeticoes[i].rotulo), i, 9, FCores, ed);
@@ -588,7 +590,7 @@ void TLembretesView::MostrarTextoAlarme(const QString& texto) {
 }
 
 void TLembretesView::Piscar() {
-  if (!pnAlarme->isVisible() && !pnAlarme->isVisibleTo(this)) return;
+  if (!pnAlarme->isVisibleTo(this)) return;
   ++FPiscar;
   Pintar(pnAlarme, FPiscar % 4 < 2 ? FCores.alarme1 : FCores.alarme2);
 }
