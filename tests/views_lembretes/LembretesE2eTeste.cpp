@@ -36,6 +36,7 @@ class LembretesComOPet : public ::testing::Test {
     // Until the pet listens, "OI" goes nowhere: the window is made again
     // until its first list arrives.
     for (int i = 0; i < 50 && !(janela && janela->Lista().PetRespondeu()); ++i) {
+      janela.reset();  // frees the port first
       janela = std::make_unique<TLembretesView>(TOpcoesJanela{0, Porta(7), Porta(6)},
                                                 QString::fromStdString(pasta.Caminho()),
                                                 [] { return CriarDataHora(2026, 3, 9, 14, 6); });
