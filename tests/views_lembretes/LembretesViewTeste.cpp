@@ -260,6 +260,13 @@ TEST_F(JanelaLembretes, EnterComDoisTocandoReconheceSoOPrimeiro) {
   EXPECT_FALSE(W<QWidget>("pnAlarme")->isVisible());
 }
 
+TEST_F(JanelaLembretes, TextoDoPetNoBannerNaoEhMarcacao) {
+  Publicar(Lista("[3]", "<b>remédio</b> <img src='/etc/passwd'>"));
+  auto* texto = W<QLabel>("lbAlarmeTexto");
+  EXPECT_EQ(texto->textFormat(), Qt::PlainText);
+  EXPECT_EQ(texto->text(), QStringLiteral("<b>remédio</b> <img src='/etc/passwd'>"));
+}
+
 TEST_F(JanelaLembretes, ToqueNovoVaiParaAPaginaDoUltimoId) {
   int chamadas = 0;
   QObject::connect(janela.get(), &TLembretesView::novoToque, [&] { ++chamadas; });

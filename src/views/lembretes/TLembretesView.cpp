@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -145,7 +146,10 @@ void TLembretesView::CriarTela() {
 namespace {
 
 QLabel* Rotulo(const QString& texto, int x, int y, int pontos, const QColor& cor, QWidget* pai, bool negrito = false) {
-  auto* l = new QLabel(texto, pai);
+  auto* l = new QLabel(pai);
+  // Reminder texts come from the pet: never read as markup.
+  l->setTextFormat(Qt::PlainText);
+  l->setText(texto);
   l->setFont(Fonte(pai->font(), pontos, negrito));
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, cor);
@@ -583,7 +587,7 @@ void TLembretesView::MostrarTextoAlarme(const QString& texto) {
     if (pontos == 11 || fm.boundingRect(area, Qt::TextWordWrap, mostrado).height() <= lbAlarmeTexto->height()) {
       lbAlarmeTexto->setFont(f);
       lbAlarmeTexto->setText(mostrado);
-      lbAlarmeTexto->setToolTip(mostrado == texto ? QString() : texto);
+      lbAlarmeTexto->setToolTip(mostrado == texto ? QString() : Qt::convertFromPlainText(texto));
       return;
     }
   }
