@@ -267,6 +267,27 @@ TEST_F(JanelaLembretes, TextoDoPetNoBannerNaoEhMarcacao) {
   EXPECT_EQ(texto->text(), QStringLiteral("<b>remédio</b> <img src='/etc/passwd'>"));
 }
 
+TEST_F(JanelaLembretes, MensagemLongaCabeNoBanner) {
+  const struct {
+    std::string texto;
+    bool cortada;
+  } casos[] = {
+      {"reunião", false},
+      {"reunião com o pessoal do trabalho sobre o projeto novo do cliente", false},
+      {std::string(12, ' ') + "ligar para a dona Maria e avisar que o bolo de aniversário vai atrasar um pouco porque o "
+                              "forno quebrou de novo e o técnico só vem amanhã de manhã, depois das nove horas, se der",
+       true},
+  };
+  for (const auto& c : casos) {
+    Publicar(Lista("[3]", c.texto));
+    auto* l = W<QLabel>("lbAlarmeTexto");
+    const QRect usado = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
+    EXPECT_LE(usado.height(), l->height()) << c.texto;
+    EXPECT_EQ(l->text().endsWith(QChar(0x2026)), c.cortada) << l->text().toStdString();
+    EXPECT_EQ(l->toolTip().isEmpty(), !c.cortada);
+  }
+}
+
 TEST_F(JanelaLembretes, ToqueNovoVaiParaAPaginaDoUltimoId) {
   int chamadas = 0;
   QObject::connect(janela.get(), &TLembretesView::novoToque, [&] { ++chamadas; });

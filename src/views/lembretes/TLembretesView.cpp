@@ -576,21 +576,29 @@ void TLembretesView::MostrarTextoAlarme(const QString& texto) {
   // Size 15 as long as the message fits its two lines; a longer one gets a
   // smaller size, and at the smallest it is cut, whole in the tooltip.
   const QRect area(0, 0, lbAlarmeTexto->width(), 100000);
+  const int altura = lbAlarmeTexto->height();
+  QFont f;
+  QString mostrado = texto;
   for (int pontos : {15, 13, 11}) {
-    const QFont f = Fonte(font(), pontos, true);
-    const QFontMetrics fm(f);
-    QString mostrado = texto;
+    f = Fonte(font(), pontos, true);
+    if (QFontMetrics(f).boundingRect(area, Qt::TextWordWrap, texto).height() <= altura) break;
     if (pontos == 11) {
-      const int linhas = std::max(1, lbAlarmeTexto->height() / fm.lineSpacing());
-      mostrado = fm.elidedText(texto, Qt::ElideRight, lbAlarmeTexto->width() * linhas - fm.averageCharWidth() * 6);
-    }
-    if (pontos == 11 || fm.boundingRect(area, Qt::TextWordWrap, mostrado).height() <= lbAlarmeTexto->height()) {
-      lbAlarmeTexto->setFont(f);
-      lbAlarmeTexto->setText(mostrado);
-      lbAlarmeTexto->setToolTip(mostrado == texto ? QString() : Qt::convertFromPlainText(texto));
-      return;
+      // The longest beginning that fits with "…".
+      const QFontMetrics fm(f);
+      auto cabe = [&](int n) {
+        return fm.boundingRect(area, Qt::TextWordWrap, texto.left(n).trimmed() + QChar(0x2026)).height() <= altura;
+      };
+      int dentro = 0, fora = static_cast<int>(texto.size());
+      while (fora - dentro > 1) {
+        const int meio = (dentro + fora) / 2;
+        (cabe(meio) ? dentro : fora) = meio;
+      }
+      mostrado = texto.left(dentro).trimmed() + QChar(0x2026);
     }
   }
+  lbAlarmeTexto->setFont(f);
+  lbAlarmeTexto->setText(mostrado);
+  lbAlarmeTexto->setToolTip(mostrado == texto ? QString() : Qt::convertFromPlainText(texto));
 }
 
 void TLembretesView::Piscar() {
