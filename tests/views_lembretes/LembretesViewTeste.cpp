@@ -286,6 +286,10 @@ TEST_F(JanelaLembretes, MensagemLongaCabeNoBanner) {
     EXPECT_EQ(l->text().endsWith(QChar(0x2026)), c.cortada) << l->text().toStdString();
     EXPECT_EQ(l->toolTip().isEmpty(), !c.cortada);
   }
+  // Cut, the message keeps saying how many more ring.
+  Publicar(Lista("[3, 7]", casos[2].texto));
+  EXPECT_TRUE(W<QLabel>("lbAlarmeTexto")->text().endsWith(QStringLiteral("…  (e mais 1)")))
+      << W<QLabel>("lbAlarmeTexto")->text().toStdString();
 }
 
 TEST_F(JanelaLembretes, ToqueNovoVaiParaAPaginaDoUltimoId) {

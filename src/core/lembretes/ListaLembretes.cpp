@@ -68,7 +68,8 @@ TAlarme TListaLembretes::AtualizarAlarme() {
                    : item.EhTimer()    ? "O timer acabou!"
                                        : "Lembrete das " + item.hora;
     }
-    if (FTocando.size() > 1) a.mensagem += "  (e mais " + std::to_string(FTocando.size() - 1) + ")";
+    if (FTocando.size() > 1) a.sufixo = "  (e mais " + std::to_string(FTocando.size() - 1) + ")";
+    a.mensagem += a.sufixo;
     if (chave != FUltimoToque) {
       a.novoToque = true;
       const int ultimo = IndiceDoId(FTocando.back());

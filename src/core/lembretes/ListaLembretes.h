@@ -14,6 +14,7 @@ struct TAlarme {
   bool visivel = false;
   std::string titulo;
   std::string mensagem;
+  std::string sufixo;  // the "  (e mais N)" that ends the message, kept when it is cut
   // A new id joined the ringing set: bring the window forward and show the
   // page of the last ringing item.
   bool novoToque = false;

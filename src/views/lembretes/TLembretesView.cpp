@@ -562,7 +562,7 @@ void TLembretesView::AtualizarAlarme() {
   pnAlarme->setVisible(a.visivel);
   if (a.visivel) {
     lbAlarmeTitulo->setText(Q(a.titulo));
-    MostrarTextoAlarme(Q(a.mensagem));
+    MostrarTextoAlarme(Q(a.mensagem), Q(a.sufixo));
   }
   if (a.novoToque) {
     MostrarAba(a.paginaTimer ? tbTimer : tbLembretes);
@@ -572,7 +572,7 @@ void TLembretesView::AtualizarAlarme() {
   }
 }
 
-void TLembretesView::MostrarTextoAlarme(const QString& texto) {
+void TLembretesView::MostrarTextoAlarme(const QString& texto, const QString& sufixo) {
   // Size 15 as long as the message fits its two lines; a longer one gets a
   // smaller size, and at the smallest it is cut, whole in the tooltip.
   const QRect area(0, 0, lbAlarmeTexto->width(), 100000);
@@ -583,17 +583,17 @@ void TLembretesView::MostrarTextoAlarme(const QString& texto) {
     f = Fonte(font(), pontos, true);
     if (QFontMetrics(f).boundingRect(area, Qt::TextWordWrap, texto).height() <= altura) break;
     if (pontos == 11) {
-      // The longest beginning that fits with "…".
+      // The longest beginning that fits with "…" and the "e mais" ending.
       const QFontMetrics fm(f);
-      auto cabe = [&](int n) {
-        return fm.boundingRect(area, Qt::TextWordWrap, texto.left(n).trimmed() + QChar(0x2026)).height() <= altura;
-      };
-      int dentro = 0, fora = static_cast<int>(texto.size());
+      const QString inicio = texto.left(texto.size() - sufixo.size());
+      auto cortado = [&](int n) { return inicio.left(n).trimmed() + QChar(0x2026) + sufixo; };
+      auto cabe = [&](int n) { return fm.boundingRect(area, Qt::TextWordWrap, cortado(n)).height() <= altura; };
+      int dentro = 0, fora = static_cast<int>(inicio.size());
       while (fora - dentro > 1) {
         const int meio = (dentro + fora) / 2;
         (cabe(meio) ? dentro : fora) = meio;
       }
-      mostrado = texto.left(dentro).trimmed() + QChar(0x2026);
+      mostrado = cortado(dentro);
     }
   }
   lbAlarmeTexto->setFont(f);

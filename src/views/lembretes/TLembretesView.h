@@ -68,7 +68,7 @@ class TLembretesView : public TJanelaFerramenta {
   // Redraws from the list; the arguments are the item indexes to select again.
   void Atualizar(int lembrete, int timer);
   void AtualizarAlarme();
-  void MostrarTextoAlarme(const QString& texto);
+  void MostrarTextoAlarme(const QString& texto, const QString& sufixo);
   void AtualizarBotoes();
   void MostrarAba(TAlternador* aba);
   void AjustarLinhas(QListWidget* lista, size_t linhas);

@@ -154,6 +154,7 @@ TEST(Alarme, IdSemItemGuardaOTituloAnterior) {
   EXPECT_TRUE(a.visivel);
   EXPECT_EQ(a.titulo, "TIMER ACABOU");
   EXPECT_EQ(a.mensagem, "  (e mais 1)");
+  EXPECT_EQ(a.sufixo, "  (e mais 1)");
 }
 
 TEST(Alarme, SoUmToqueNovoTrazAJanelaENaPaginaDoUltimo) {
