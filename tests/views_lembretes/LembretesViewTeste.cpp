@@ -397,6 +397,24 @@ TEST(JanelaLembretesColocacao, PosicaoForaDaTelaVoltaParaPertoDaDireita) {
   EXPECT_EQ(janela.y(), area.y() + 20);
 }
 
+TEST(JanelaLembretesColocacao, FecharGuardaALugarEmLembretesIni) {
+  teste::TPastaTemp pasta;
+  teste::TSocketUdp pet;
+  {
+    TLembretesView janela(TOpcoesJanela{0, teste::PortaLivre(), pet.Porta()}, QString::fromStdString(pasta.Caminho()));
+    janela.show();
+    janela.resize(520, 640);
+    janela.move(40, 50);
+    janela.close();
+  }
+  const TIni ini(pasta / "lembretes.ini");
+  EXPECT_EQ(ini.LerInteiro("janela", "largura", 0), 520);
+  EXPECT_EQ(ini.LerInteiro("janela", "altura", 0), 640);
+  teste::TSocketUdp pet2;
+  TLembretesView outra(TOpcoesJanela{0, teste::PortaLivre(), pet2.Porta()}, QString::fromStdString(pasta.Caminho()));
+  EXPECT_EQ(outra.size(), QSize(520, 640));
+}
+
 TEST(JanelaLembretesColocacao, SemArquivoFicaADireitaNoAltoComAAlturaDaArea) {
   teste::TPastaTemp pasta;
   teste::TSocketUdp pet;
