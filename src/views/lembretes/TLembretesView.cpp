@@ -7,10 +7,10 @@
 #include "platform/Janelas.h"
 #include "views/lembretes/TAlternador.h"
 #include "views/lembretes/TDesenhoLinhas.h"
-#include "views/lembretes/TGiroDoisDigitos.h"
+#include "views/lembretes/Controles.h"
+#include "views/lembretes/TPainelEditor.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,55 +24,8 @@
 
 namespace zelu {
 
-namespace {
+using namespace controles;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-void Pintar(QWidget* w, const QColor& fundo) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fundo);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-QWidget* Painel(const QColor& fundo, QWidget* pai = nullptr) {
-  auto* w = new QWidget(pai);
-  Pintar(w, fundo);
-  return w;
-}
-
-// Edits on the edit colour; spins and the date keep the style's own arrows.
-QString EstiloEdicoes(const TCoresLembretes& c) {
-  return QStringLiteral(
-             "QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 0 4px;"
-             " selection-background-color: %4; }"
-             "QLineEdit:focus { border-color: %4; }")
-      .arg(Rgb(c.alternadorDesligado), Rgb(c.texto), Rgb(c.alternadorDesligado.lighter(150)), Rgb(c.alternadorLigado));
-}
-
-// Spins and the date are drawn by the style from their palette.
-void ColorirEdicao(QWidget* w, const TCoresLembretes& c) {
-  QPalette p = w->palette();
-  for (auto grupo : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(grupo, QPalette::Base, c.alternadorDesligado);
-    p.setColor(grupo, QPalette::Text, c.texto);
-    p.setColor(grupo, QPalette::Button, c.alternadorDesligado.lighter(130));
-    p.setColor(grupo, QPalette::ButtonText, c.texto);
-    p.setColor(grupo, QPalette::Window, c.alternadorDesligado);
-    p.setColor(grupo, QPalette::WindowText, c.texto);
-    p.setColor(grupo, QPalette::Highlight, c.alternadorLigado);
-  }
-  w->setPalette(p);
-}
-
-QFont Fonte(const QFont& base, int pontos, bool negrito = false) {
-  QFont f = base;
-  f.setPointSize(pontos);
-  f.setBold(negrito);
-  return f;
-}
-
-}  // namespace
 
 TLembretesView::TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta, TRelogio relogio, QWidget* pai)
     : TJanelaFerramenta(zelu::Ferramenta(TModo::Lembretes), opcoes, pasta, pai), FRelogio(std::move(relogio)) {
@@ -143,23 +96,6 @@ void TLembretesView::CriarTela() {
   MostrarAba(tbLembretes);
 }
 
-namespace {
-
-QLabel* Rotulo(const QString& texto, int x, int y, int pontos, const QColor& cor, QWidget* pai, bool negrito = false) {
-  auto* l = new QLabel(pai);
-  // Reminder texts come from the pet: never read as markup.
-  l->setTextFormat(Qt::PlainText);
-  l->setText(texto);
-  l->setFont(Fonte(pai->font(), pontos, negrito));
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, cor);
-  l->setPalette(p);
-  l->move(x, y);
-  l->adjustSize();
-  return l;
-}
-
-}  // namespace
 
 QWidget* TLembretesView::CriarAlarme() {
   pnAlarme = Painel(FCores.alarme1, this);
@@ -212,6 +148,8 @@ QWidget* TLembretesView::CriarAbas() {
   return pnAbas;
 }
 
+
+
 namespace {
 
 QListWidget* ListaDesenhada(const char* nome, QAbstractItemDelegate* desenho, const QColor& fundo, QWidget* pai) {
@@ -229,14 +167,6 @@ QListWidget* ListaDesenhada(const char* nome, QAbstractItemDelegate* desenho, co
   return l;
 }
 
-QPushButton* BotaoEm(const QString& texto, const char* nome, int x, int y, int w, int h, QWidget* pai, double escala) {
-  auto* b = new QPushButton(texto, pai);
-  b->setObjectName(QLatin1String(nome));
-  b->setGeometry(qRound(x * escala), qRound(y * escala), qRound(w * escala), qRound(h * escala));
-  b->setCursor(Qt::PointingHandCursor);
-  return b;
-}
-
 QWidget* Margem(QWidget* dentro, int margem, QWidget* pai) {
   auto* w = new QWidget(pai);
   auto* l = new QVBoxLayout(w);
@@ -246,7 +176,6 @@ QWidget* Margem(QWidget* dentro, int margem, QWidget* pai) {
 }
 
 }  // namespace
-
 
 QWidget* TLembretesView::CriarPaginaLembretes() {
   pnPaginaLembretes = new QWidget(this);
@@ -266,128 +195,12 @@ QWidget* TLembretesView::CriarPaginaLembretes() {
   connect(btDesligar, &QPushButton::clicked, this, &TLembretesView::btDesligarClick);
   connect(btApagar, &QPushButton::clicked, this, &TLembretesView::btApagarClick);
   v->addWidget(botoes);
-  v->addWidget(CriarEditor(pnPaginaLembretes));
+  FEditor = new TPainelEditor(FCores, FEscala, FRelogio, pnPaginaLembretes);
+  connect(FEditor, &TPainelEditor::salvar, this, &TLembretesView::btSalvarLembreteClick);
+  connect(FEditor, &TPainelEditor::novo, this, &TLembretesView::btNovoLembreteClick);
+  connect(FEditor, &TPainelEditor::lembrar, this, &TLembretesView::btLembrarClick);
+  v->addWidget(FEditor);
   return pnPaginaLembretes;
-}
-
-QWidget* TLembretesView::CriarEditor(QWidget* pai) {
-  QWidget* ed = Painel(FCores.painel, pai);
-  ed->setObjectName(QStringLiteral("pnEditor"));
-  ed->setFixedHeight(S(300));
-  auto rotulo = [&](const QString& t, int x, int y, QWidget* em, int pontos = 9) {
-    return Rotulo(t, S(x), S(y), pontos, FCores.secundario, em);
-  };
-  auto edicao = [&](const char* nome, int x, int y, int largura, const QString& dica, QWidget* em) {
-    auto* e = new QLineEdit(em);
-    e->setObjectName(QLatin1String(nome));
-    e->setGeometry(S(x), S(y), S(largura), S(28));
-    e->setPlaceholderText(dica);
-    return e;
-  };
-  auto giro = [&](const char* nome, int x, int y, int largura, int minimo, int maximo, int valor, QWidget* em,
-                  bool relogio = false) {
-    auto* s = relogio ? new TGiroDoisDigitos(em) : new QSpinBox(em);
-    s->setObjectName(QLatin1String(nome));
-    s->setGeometry(S(x), S(y), S(largura), S(28));
-    s->setRange(minimo, maximo);
-    s->setValue(valor);
-    s->setAlignment(Qt::AlignRight);
-    ColorirEdicao(s, FCores);
-    return s;
-  };
-
-  lbEditorTitulo = Rotulo(QStringLiteral("Novo lembrete"), S(12), S(8), 10, FCores.texto, ed, true);
-  lbEditorTitulo->setObjectName(QStringLiteral("lbEditorTitulo"));
-  lbEditorTitulo->setFixedWidth(S(300));
-  rotulo(QStringLiteral("O que lembrar"), 12, 32, ed);
-  edLembrete = edicao("edLembrete", 12, 50, 446, QStringLiteral("ex.: tomar o remédio, reunião, tirar o bolo do forno"), ed);
-  rotulo(QStringLiteral("Hora"), 12, 86, ed);
-  seHora = giro("seHora", 12, 104, 58, 0, 23, 0, ed, true);
-  Rotulo(QStringLiteral(":"), S(74), S(108), 11, FCores.texto, ed);
-  seMinuto = giro("seMinuto", 84, 104, 58, 0, 59, 0, ed, true);
-  rotulo(QStringLiteral("Repetir"), 160, 86, ed);
-  for (int i = 0; i < 4; ++i) {
-    auto* t = new TAlternador(QString::fromUtf8(lembretes::kRepeticoes[i].rotulo), i, 9, FCores, ed);
-    t->setObjectName(QStringLiteral("tgRepetir_%1").arg(QLatin1String(lembretes::kRepeticoes[i].chave)));
-    t->setGeometry(S(160 + 75 * i), S(104), S(70), S(28));
-    connect(t, &TAlternador::clicado, this, [this, i] {
-      FValores.repetir = lembretes::kRepeticoes[i].chave;
-      AplicarRepeticao();
-    });
-    FTipos.push_back(t);
-  }
-
-  // The three sub-panels share one place; one is shown at a time.
-  pnUmaVez = Painel(FCores.painel, ed);
-  pnUmaVez->setObjectName(QStringLiteral("pnUmaVez"));
-  pnUmaVez->setGeometry(0, S(140), S(470), S(76));
-  rotulo(QStringLiteral("Dia"), 12, 4, pnUmaVez);
-  deData = new QDateEdit(pnUmaVez);
-  deData->setObjectName(QStringLiteral("deData"));
-  deData->setGeometry(S(12), S(22), S(150), S(28));
-  deData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  deData->setCalendarPopup(true);
-  ColorirEdicao(deData, FCores);
-  for (int tag = 0; tag < 2; ++tag) {
-    auto* b = BotaoEm(tag ? QStringLiteral("Amanhã") : QStringLiteral("Hoje"), tag ? "btAmanha" : "btHoje",
-                      tag ? 282 : 196, 22, 80, 28, pnUmaVez, FEscala);
-    b->setProperty("tag", tag);
-    connect(b, &QPushButton::clicked, this, [this, tag] {
-      const TDataHora d = SomarDias(FRelogio(), tag);
-      deData->setDate(QDate(d.ano, d.mes, d.dia));
-    });
-  }
-  rotulo(QStringLiteral("Se a hora já passou hoje, fica para amanhã."), 12, 54, pnUmaVez, 8);
-
-  pnSemana = Painel(FCores.painel, ed);
-  pnSemana->setObjectName(QStringLiteral("pnSemana"));
-  pnSemana->setGeometry(0, S(140), S(470), S(76));
-  for (int i = 0; i < 7; ++i) {
-    auto* t = new TAlternador(QString::fromUtf8(lembretes::kDiasDaSemana[i]), i, 9, FCores, pnSemana);
-    t->setObjectName(QStringLiteral("tgDia%1").arg(i));
-    t->setGeometry(S(12 + 64 * i), S(4), S(58), S(28));
-    connect(t, &TAlternador::clicado, this, [t] { t->DefinirSelecionado(!t->Selecionado()); });
-    FDias.push_back(t);
-  }
-  const struct {
-    const char* texto;
-    const char* nome;
-    int x;
-    std::array<bool, 7> dias;
-  } predefinidos[] = {
-      {"Seg a Sex", "btSegSex", 12, {false, true, true, true, true, true, false}},
-      {"Fim de semana", "btFimDeSemana", 138, {true, false, false, false, false, false, true}},
-      {"Todos", "btTodos", 264, {true, true, true, true, true, true, true}},
-  };
-  int tag = 0;
-  for (const auto& pd : predefinidos) {
-    auto* b = BotaoEm(QString::fromUtf8(pd.texto), pd.nome, pd.x, 40, 120, 28, pnSemana, FEscala);
-    b->setProperty("tag", tag++);
-    const auto dias = pd.dias;
-    connect(b, &QPushButton::clicked, this, [this, dias] {
-      for (int i = 0; i < 7; ++i) FDias[i]->DefinirSelecionado(dias[i]);
-    });
-  }
-
-  pnMes = Painel(FCores.painel, ed);
-  pnMes->setObjectName(QStringLiteral("pnMes"));
-  pnMes->setGeometry(0, S(140), S(470), S(76));
-  rotulo(QStringLiteral("Dias do mês (separados por vírgula)"), 12, 4, pnMes);
-  edDiasMes = edicao("edDiasMes", 12, 22, 220, QStringLiteral("ex.: 1, 15, 30"), pnMes);
-  rotulo(QStringLiteral("Num mês que não tem o dia (31, 30, 29), toca no último dia."), 12, 54, pnMes, 8);
-
-  btSalvarLembrete = BotaoEm(QStringLiteral("Salvar lembrete"), "btSalvarLembrete", 12, 222, 220, 32, ed, FEscala);
-  btSalvarLembrete->setFont(Fonte(font(), 10, true));
-  btSalvarLembrete->setStyleSheet(EstiloDestaque(Cores()));
-  connect(btSalvarLembrete, &QPushButton::clicked, this, &TLembretesView::btSalvarLembreteClick);
-  auto* novo = BotaoEm(QStringLiteral("Novo"), "btNovoLembrete", 238, 222, 110, 32, ed, FEscala);
-  connect(novo, &QPushButton::clicked, this, &TLembretesView::btNovoLembreteClick);
-  rotulo(QStringLiteral("Lembrar daqui a"), 12, 268, ed);
-  seDaqui = giro("seDaqui", 120, 262, 64, 1, 1440, 5, ed);
-  rotulo(QStringLiteral("min"), 190, 268, ed);
-  auto* lembrar = BotaoEm(QStringLiteral("Lembrar"), "btLembrar", 226, 262, 122, 28, ed, FEscala);
-  connect(lembrar, &QPushButton::clicked, this, &TLembretesView::btLembrarClick);
-  return ed;
 }
 
 QWidget* TLembretesView::CriarPaginaTimer() {
@@ -402,14 +215,7 @@ QWidget* TLembretesView::CriarPaginaTimer() {
   topo->setFixedHeight(S(166));
   auto rotulo = [&](const QString& t, int x, int y) { return Rotulo(t, S(x), S(y), 9, FCores.secundario, topo); };
   auto giro = [&](const char* nome, int x, int maximo, int valor) {
-    auto* s = new QSpinBox(topo);
-    s->setObjectName(QLatin1String(nome));
-    s->setGeometry(S(x), S(80), S(58), S(28));
-    s->setRange(0, maximo);
-    s->setValue(valor);
-    s->setAlignment(Qt::AlignRight);
-    ColorirEdicao(s, FCores);
-    return s;
+    return Giro(nome, x, 80, 58, 0, maximo, valor, topo, FEscala, FCores);
   };
   rotulo(QStringLiteral("Nome (opcional)"), 12, 8);
   edNome = new QLineEdit(topo);
@@ -456,50 +262,20 @@ QWidget* TLembretesView::CriarPaginaTimer() {
   return pnPaginaTimer;
 }
 
+// ---- the list ----
+
 // ---- the editor ----
 
-void TLembretesView::AplicarValores() {
-  lbEditorTitulo->setText(Q(FValores.TituloEditor()));
-  edLembrete->setText(Q(FValores.texto));
-  seHora->setValue(FValores.hora);
-  seMinuto->setValue(FValores.minuto);
-  if (FValores.dataCarregada) deData->setDate(QDate(FValores.ano, FValores.mes, FValores.dia));
-  for (int i = 0; i < 7; ++i) FDias[i]->DefinirSelecionado(FValores.dias[i]);
-  edDiasMes->setText(Q(FValores.diasMes));
-  AplicarRepeticao();
-}
-
-void TLembretesView::LerValores() {
-  FValores.texto = edLembrete->text().toStdString();
-  FValores.hora = seHora->value();
-  FValores.minuto = seMinuto->value();
-  const QDate d = deData->date();
-  FValores.ano = d.year();
-  FValores.mes = d.month();
-  FValores.dia = d.day();
-  FValores.dataCarregada = true;
-  for (int i = 0; i < 7; ++i) FValores.dias[i] = FDias[i]->Selecionado();
-  FValores.diasMes = edDiasMes->text().toStdString();
-}
+const lembretes::TValoresEditor& TLembretesView::Editor() const { return FEditor->Valores(); }
 
 void TLembretesView::NovoLembrete() {
-  FValores = lembretes::ValoresNovos(FRelogio());
-  AplicarValores();
+  FEditor->Novo();
   SelecionarLinha(lsLembretes, -1);
 }
 
 void TLembretesView::CarregarLembrete(const lembretes::TItem& item) {
-  LerValores();
-  FValores = lembretes::ValoresDoItem(item, FValores);
-  AplicarValores();
+  FEditor->Carregar(item);
   AtualizarBotoes();
-}
-
-void TLembretesView::AplicarRepeticao() {
-  for (auto* t : FTipos) t->DefinirSelecionado(FValores.repetir == lembretes::kRepeticoes[t->Tag()].chave);
-  pnUmaVez->setVisible(FValores.repetir == "uma_vez");
-  pnSemana->setVisible(FValores.repetir == "semana");
-  pnMes->setVisible(FValores.repetir == "mes");
 }
 
 // ---- the list ----
@@ -615,7 +391,7 @@ void TLembretesView::AtualizarBotoes() {
   const lembretes::TItem* t = TimerSelecionado();
   for (auto* b : {btPausar, btZerar, btReiniciar, btApagarTimer}) b->setEnabled(t);
   btPausar->setText(t && t->estado != "rodando" ? QStringLiteral("Continuar") : QStringLiteral("Pausar"));
-  btSalvarLembrete->setText(Q(FValores.TextoSalvar()));
+  FEditor->AtualizarBotaoSalvar();
 }
 
 void TLembretesView::MostrarAba(TAlternador* aba) {
@@ -662,8 +438,7 @@ void TLembretesView::btApagarClick() {
 }
 
 void TLembretesView::btSalvarLembreteClick() {
-  LerValores();
-  const auto r = lembretes::MontarSalvar(FValores);
+  const auto r = lembretes::MontarSalvar(FEditor->Ler());
   if (!r.ok) {
     MostrarCaixa(TIconeCaixa::Informacao, QString::fromUtf8(lembretes::kTituloValidacao), Q(r.erro), this);
     return;
@@ -676,11 +451,11 @@ void TLembretesView::btSalvarLembreteClick() {
 void TLembretesView::btNovoLembreteClick() {
   NovoLembrete();
   AtualizarBotoes();
-  edLembrete->setFocus();
+  FEditor->FocarTexto();
 }
 
 void TLembretesView::btLembrarClick() {
-  Enviar(lembretes::ComandoDaqui(seDaqui->value(), edLembrete->text().toStdString()));
+  Enviar(lembretes::ComandoDaqui(FEditor->MinutosDaqui(), FEditor->TextoLembrete().toStdString()));
   NovoLembrete();
   AtualizarBotoes();
 }

@@ -10,7 +10,6 @@
 #include "views/comum/TJanelaFerramenta.h"
 #include "views/lembretes/CoresLembretes.h"
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -20,6 +19,7 @@ class QSpinBox;
 namespace zelu {
 
 class TAlternador;
+class TPainelEditor;
 
 // The reminders and timer window: the pet's list on two pages, a banner while
 // something rings, and an editor for new or changed reminders. Everything
@@ -37,7 +37,7 @@ class TLembretesView : public TJanelaFerramenta {
   void Piscar();
 
   const lembretes::TListaLembretes& Lista() const { return FLista; }
-  const lembretes::TValoresEditor& Editor() const { return FValores; }
+  const lembretes::TValoresEditor& Editor() const;
   bool PaginaTimerVisivel() const;
 
  signals:
@@ -57,14 +57,10 @@ class TLembretesView : public TJanelaFerramenta {
   QWidget* CriarAlarme();
   QWidget* CriarAbas();
   QWidget* CriarPaginaLembretes();
-  QWidget* CriarEditor(QWidget* pai);
   QWidget* CriarPaginaTimer();
 
   void NovoLembrete();
   void CarregarLembrete(const lembretes::TItem& item);
-  void AplicarRepeticao();
-  void AplicarValores();
-  void LerValores();
   // Redraws from the list; the arguments are the item indexes to select again.
   void Atualizar(int lembrete, int timer);
   void AtualizarAlarme();
@@ -100,7 +96,6 @@ class TLembretesView : public TJanelaFerramenta {
   TCoresLembretes FCores;
   double FEscala = 1.0;
   lembretes::TListaLembretes FLista;
-  lembretes::TValoresEditor FValores;
   int FPiscar = 0;
   bool FSelecaoPorCodigo = false;
 
@@ -115,19 +110,7 @@ class TLembretesView : public TJanelaFerramenta {
   QListWidget* lsLembretes = nullptr;
   QPushButton* btDesligar = nullptr;
   QPushButton* btApagar = nullptr;
-  QLabel* lbEditorTitulo = nullptr;
-  QLineEdit* edLembrete = nullptr;
-  QSpinBox* seHora = nullptr;
-  QSpinBox* seMinuto = nullptr;
-  std::vector<TAlternador*> FTipos;
-  std::vector<TAlternador*> FDias;
-  QWidget* pnUmaVez = nullptr;
-  QWidget* pnSemana = nullptr;
-  QWidget* pnMes = nullptr;
-  QDateEdit* deData = nullptr;
-  QLineEdit* edDiasMes = nullptr;
-  QPushButton* btSalvarLembrete = nullptr;
-  QSpinBox* seDaqui = nullptr;
+  TPainelEditor* FEditor = nullptr;  // pnEditor
   QWidget* pnPaginaTimer = nullptr;
   QLineEdit* edNome = nullptr;
   QSpinBox* seTimerHoras = nullptr;
