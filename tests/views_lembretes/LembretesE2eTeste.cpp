@@ -7,13 +7,13 @@
 #include "lembretes/TextosLembretes.h"
 #include "views/lembretes/TAlternador.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
@@ -56,7 +56,8 @@ class LembretesComOPet : public ::testing::Test {
       if (b > 65535 - 12) continue;
       try {
         std::vector<std::unique_ptr<teste::TSocketUdp>> presas;
-        for (int d = 0; d <= 12; ++d) presas.push_back(std::make_unique<teste::TSocketUdp>(static_cast<uint16_t>(b + d)));
+        for (int d = 0; d <= 12; ++d)
+          presas.push_back(std::make_unique<teste::TSocketUdp>(static_cast<uint16_t>(b + d)));
         return b;
       } catch (const std::exception&) {
       }

@@ -5,16 +5,16 @@
 #include "platform/Caixas.h"
 #include "views/lembretes/TAlternador.h"
 
+#include <gtest/gtest.h>
 #include <QDateEdit>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
@@ -27,8 +27,8 @@ TDataHora Agora() { return CriarDataHora(2026, 3, 9, 14, 7); }
 class JanelaLembretes : public ::testing::Test {
  protected:
   void SetUp() override {
-    janela = std::make_unique<TLembretesView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()),
-                                              [] { return Agora(); });
+    janela = std::make_unique<TLembretesView>(TOpcoesJanela{0, porta, pet.Porta()},
+                                              QString::fromStdString(pasta.Caminho()), [] { return Agora(); });
     janela->show();
     ASSERT_EQ(Proximo(), "OI");
     DefinirGanchoCaixa([this](TIconeCaixa icone, const QString& titulo, const QString& texto) {
@@ -93,13 +93,15 @@ class JanelaLembretes : public ::testing::Test {
 
 std::string Lista(const std::string& tocando = "[]", const std::string& primeiro = "remédio") {
   return R"({"agora": 1773065220, "itens": [
-    {"id": 3, "tipo": "alarme", "texto": ")" + primeiro + R"(", "hora": "08:30", "repetir": "semana",
+    {"id": 3, "tipo": "alarme", "texto": ")" +
+         primeiro + R"(", "hora": "08:30", "repetir": "semana",
      "data": "2026-03-10", "ativo": true, "tocando": false, "semana": [1, 3, 5], "mes": [], "proximo": 1773131400},
     {"id": 5, "tipo": "timer", "texto": "macarrão", "estado": "rodando", "tocando": false, "resta": 420, "duracao": 600},
     {"id": 7, "tipo": "alarme", "texto": "aniversário", "hora": "7:5", "repetir": "mes",
      "data": "2026-12-25", "ativo": false, "tocando": false, "semana": [], "mes": [1, 15], "proximo": 0},
     {"id": 9, "tipo": "timer", "texto": "", "estado": "pausado", "tocando": false, "resta": 30, "duracao": 60}
-  ], "tocando": )" + tocando + "}";
+  ], "tocando": )" +
+         tocando + "}";
 }
 
 TEST_F(JanelaLembretes, EsperandoOPetMostraAsLinhasVaziasEBotoesDesligados) {
@@ -201,8 +203,9 @@ TEST_F(JanelaLembretes, TodoDiaEscondeOsSubpaineisEMandaTudo) {
   W<QLineEdit>("edDiasMes")->setText(QStringLiteral("10; 20"));
   Clicar("btAmanha");
   Clicar("btSalvarLembrete");
-  EXPECT_EQ(Proximo(),
-            R"(SALVAR {"id":0,"texto":"beber água","hora":"09:05","repetir":"todo_dia","data":"2026-03-10","semana":[1,2,3,4,5],"mes":[10,20]})");
+  EXPECT_EQ(
+      Proximo(),
+      R"(SALVAR {"id":0,"texto":"beber água","hora":"09:05","repetir":"todo_dia","data":"2026-03-10","semana":[1,2,3,4,5],"mes":[10,20]})");
   // After saving the editor is new again: once, today.
   EXPECT_TRUE(W<TAlternador>("tgRepetir_uma_vez")->Selecionado());
   EXPECT_EQ(W<QLineEdit>("edLembrete")->text(), QString());
@@ -212,7 +215,8 @@ TEST_F(JanelaLembretes, TodoDiaEscondeOsSubpaineisEMandaTudo) {
 TEST_F(JanelaLembretes, ValidacoesMostramACaixaENaoMandamNada) {
   ClicarAlternador("tgRepetir_semana");
   Clicar("btTodos");
-  for (int i = 0; i < 7; ++i) EXPECT_TRUE(janela->findChild<TAlternador*>(QStringLiteral("tgDia%1").arg(i))->Selecionado());
+  for (int i = 0; i < 7; ++i)
+    EXPECT_TRUE(janela->findChild<TAlternador*>(QStringLiteral("tgDia%1").arg(i))->Selecionado());
   Clicar("btFimDeSemana");
   ClicarAlternador("tgDia0");
   ClicarAlternador("tgDia6");  // none left
@@ -274,14 +278,16 @@ TEST_F(JanelaLembretes, MensagemLongaCabeNoBanner) {
   } casos[] = {
       {"reunião", false},
       {"reunião com o pessoal do trabalho sobre o projeto novo do cliente", false},
-      {std::string(12, ' ') + "ligar para a dona Maria e avisar que o bolo de aniversário vai atrasar um pouco porque o "
-                              "forno quebrou de novo e o técnico só vem amanhã de manhã, depois das nove horas, se der",
+      {std::string(12, ' ') +
+           "ligar para a dona Maria e avisar que o bolo de aniversário vai atrasar um pouco porque o "
+           "forno quebrou de novo e o técnico só vem amanhã de manhã, depois das nove horas, se der",
        true},
   };
   for (const auto& c : casos) {
     Publicar(Lista("[3]", c.texto));
     auto* l = W<QLabel>("lbAlarmeTexto");
-    const QRect usado = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
+    const QRect usado =
+        QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
     EXPECT_LE(usado.height(), l->height()) << c.texto;
     EXPECT_EQ(l->text().endsWith(QChar(0x2026)), c.cortada) << l->text().toStdString();
     EXPECT_EQ(l->toolTip().isEmpty(), !c.cortada);
@@ -330,7 +336,8 @@ TEST_F(JanelaLembretes, IniciarComZeroNaoMandaNadaEGuardaONome) {
 TEST_F(JanelaLembretes, BotoesDoTimerSeguemOEstado) {
   Publicar(Lista());
   ClicarAlternador("tbTimer");
-  for (const char* b : {"btPausar", "btZerar", "btReiniciar", "btApagarTimer"}) EXPECT_FALSE(W<QPushButton>(b)->isEnabled()) << b;
+  for (const char* b : {"btPausar", "btZerar", "btReiniciar", "btApagarTimer"})
+    EXPECT_FALSE(W<QPushButton>(b)->isEnabled()) << b;
   ClicarLinha("lsTimers", 0);
   EXPECT_EQ(W<QPushButton>("btPausar")->text(), QStringLiteral("Pausar"));
   Clicar("btPausar");

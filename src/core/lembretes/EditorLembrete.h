@@ -17,7 +17,7 @@ struct TValoresEditor {
   int hora = 0;
   int minuto = 0;
   int ano = 2026, mes = 1, dia = 1;
-  bool dataCarregada = true;  // false: the item's date was not a real date, keep the one shown
+  bool dataCarregada = true;   // false: the item's date was not a real date, keep the one shown
   std::array<bool, 7> dias{};  // 0 = Sunday
   std::string diasMes;
   std::string repetir = "uma_vez";

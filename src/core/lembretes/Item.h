@@ -13,15 +13,15 @@ struct TItem {
   int32_t id = 0;
   std::string tipo = "alarme";  // "timer" marks a timer; anything else is a reminder
   std::string texto;
-  std::string hora;               // "hh:mm"
+  std::string hora;  // "hh:mm"
   std::string repetir = "uma_vez";
-  std::string data;               // "yyyy-mm-dd"
-  std::string estado;             // timers: "rodando", "pausado", anything else stopped
+  std::string data;    // "yyyy-mm-dd"
+  std::string estado;  // timers: "rodando", "pausado", anything else stopped
   bool ativo = true;
   bool tocando = false;
-  std::vector<int32_t> semana;    // 0 = Sunday
-  std::vector<int32_t> mes;       // 1 to 31
-  double proximo = 0;             // pet's clock, seconds; 0 or less: never again
+  std::vector<int32_t> semana;  // 0 = Sunday
+  std::vector<int32_t> mes;     // 1 to 31
+  double proximo = 0;           // pet's clock, seconds; 0 or less: never again
   double resta = 0;
   double duracao = 0;
 

@@ -64,9 +64,7 @@ TAlarme TListaLembretes::AtualizarAlarme() {
     if (i >= 0) {
       const TItem& item = FItens[i];
       FTituloAlarme = item.EhTimer() ? "TIMER ACABOU" : "LEMBRETE · " + item.hora;
-      a.mensagem = !item.texto.empty() ? item.texto
-                   : item.EhTimer()    ? "O timer acabou!"
-                                       : "Lembrete das " + item.hora;
+      a.mensagem = !item.texto.empty() ? item.texto : item.EhTimer() ? "O timer acabou!" : "Lembrete das " + item.hora;
     }
     if (FTocando.size() > 1) a.sufixo = "  (e mais " + std::to_string(FTocando.size() - 1) + ")";
     a.mensagem += a.sufixo;

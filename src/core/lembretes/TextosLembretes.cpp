@@ -129,8 +129,10 @@ std::vector<int32_t> LerDiasDoMes(std::string_view texto) {
       ok = parte.size() > 1;
     }
     for (; ok && k < parte.size(); ++k) {
-      if (parte[k] < '0' || parte[k] > '9') ok = false;
-      else if (v < 1000) v = v * 10 + (parte[k] - '0');
+      if (parte[k] < '0' || parte[k] > '9')
+        ok = false;
+      else if (v < 1000)
+        v = v * 10 + (parte[k] - '0');
     }
     if (!ok || negativo) v = 0;
     if (v >= 1 && v <= 31) r.push_back(static_cast<int32_t>(v));

@@ -6,9 +6,9 @@ namespace zelu {
 
 // The reminders window's colours, set once when it is created.
 struct TCoresLembretes {
-  QColor janela{28, 28, 43};         // window and pages, button bars
-  QColor painel{22, 22, 34};         // tab strip, editor, timer top, sub-panels
-  QColor lista{36, 36, 54};          // list background, unselected row
+  QColor janela{28, 28, 43};  // window and pages, button bars
+  QColor painel{22, 22, 34};  // tab strip, editor, timer top, sub-panels
+  QColor lista{36, 36, 54};   // list background, unselected row
   QColor linhaSelecionada{66, 56, 102};
   QColor texto{240, 240, 248};
   QColor secundario{150, 150, 172};  // labels, hints, status lines

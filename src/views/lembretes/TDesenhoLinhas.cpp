@@ -55,7 +55,8 @@ void TDesenhoLinhas::DesenharVazio(QPainter* p, const QRect& r) const {
   p->setPen(FCores.secundario);
   const int largura = r.width() - S(20);
   if (FTimers) {
-    Escrever(p, r.left() + S(10), r.top() + S(8), largura, QStringLiteral("Nenhum timer. Escolha o tempo em cima e Iniciar,"));
+    Escrever(p, r.left() + S(10), r.top() + S(8), largura,
+             QStringLiteral("Nenhum timer. Escolha o tempo em cima e Iniciar,"));
     Escrever(p, r.left() + S(10), r.top() + S(26), largura, QStringLiteral("ou um dos atalhos (1 a 30 min)."));
   } else {
     Escrever(p, r.left() + S(10), r.top() + S(6), largura, QStringLiteral("Nenhum lembrete ainda."));

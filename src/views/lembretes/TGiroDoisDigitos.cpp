@@ -2,6 +2,8 @@
 
 namespace zelu {
 
-QString TGiroDoisDigitos::textFromValue(int valor) const { return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0')); }
+QString TGiroDoisDigitos::textFromValue(int valor) const {
+  return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0'));
+}
 
 }  // namespace zelu

@@ -5,9 +5,9 @@
 #include "lembretes/TextosLembretes.h"
 #include "platform/Caixas.h"
 #include "platform/Janelas.h"
+#include "views/lembretes/Controles.h"
 #include "views/lembretes/TAlternador.h"
 #include "views/lembretes/TDesenhoLinhas.h"
-#include "views/lembretes/Controles.h"
 #include "views/lembretes/TPainelEditor.h"
 
 #include <QApplication>
@@ -25,7 +25,6 @@
 namespace zelu {
 
 using namespace controles;
-
 
 TLembretesView::TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta, TRelogio relogio, QWidget* pai)
     : TJanelaFerramenta(zelu::Ferramenta(TModo::Lembretes), opcoes, pasta, pai), FRelogio(std::move(relogio)) {
@@ -96,7 +95,6 @@ void TLembretesView::CriarTela() {
   MostrarAba(tbLembretes);
 }
 
-
 QWidget* TLembretesView::CriarAlarme() {
   pnAlarme = Painel(FCores.alarme1, this);
   pnAlarme->setObjectName(QStringLiteral("pnAlarme"));
@@ -147,8 +145,6 @@ QWidget* TLembretesView::CriarAbas() {
   lbSemLink->hide();
   return pnAbas;
 }
-
-
 
 namespace {
 
@@ -243,8 +239,8 @@ QWidget* TLembretesView::CriarPaginaTimer() {
   }
   v->addWidget(topo);
 
-  lsTimers = ListaDesenhada("lsTimers", new TDesenhoLinhas(FLista, true, FCores, FEscala, this), FCores.lista,
-                            pnPaginaTimer);
+  lsTimers =
+      ListaDesenhada("lsTimers", new TDesenhoLinhas(FLista, true, FCores, FEscala, this), FCores.lista, pnPaginaTimer);
   connect(lsTimers, &QListWidget::itemSelectionChanged, this, &TLembretesView::AtualizarBotoes);
   v->addWidget(Margem(lsTimers, S(10), pnPaginaTimer), 1);
 
@@ -282,7 +278,8 @@ void TLembretesView::CarregarLembrete(const lembretes::TItem& item) {
 
 void TLembretesView::ReceberLista(std::string_view payload) {
   // Selected rows are remembered as positions in the pet's list.
-  const int lembrete = lembretes::TListaLembretes::IndiceDaLinha(FLista.LinhasLembretes(), LinhaSelecionada(lsLembretes));
+  const int lembrete =
+      lembretes::TListaLembretes::IndiceDaLinha(FLista.LinhasLembretes(), LinhaSelecionada(lsLembretes));
   const int timer = lembretes::TListaLembretes::IndiceDaLinha(FLista.LinhasTimers(), LinhaSelecionada(lsTimers));
   if (FLista.ReceberLista(payload)) Atualizar(lembrete, timer);
 }

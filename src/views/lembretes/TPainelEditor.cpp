@@ -37,7 +37,8 @@ TPainelEditor::TPainelEditor(const TCoresLembretes& cores, double escala, TRelog
   lbEditorTitulo->setObjectName(QStringLiteral("lbEditorTitulo"));
   lbEditorTitulo->setFixedWidth(S(300));
   rotulo(QStringLiteral("O que lembrar"), 12, 32, ed);
-  edLembrete = edicao("edLembrete", 12, 50, 446, QStringLiteral("ex.: tomar o remédio, reunião, tirar o bolo do forno"), ed);
+  edLembrete =
+      edicao("edLembrete", 12, 50, 446, QStringLiteral("ex.: tomar o remédio, reunião, tirar o bolo do forno"), ed);
   rotulo(QStringLiteral("Hora"), 12, 86, ed);
   seHora = giro("seHora", 12, 104, 58, 0, 23, 0, ed, true);
   Rotulo(QStringLiteral(":"), S(74), S(108), 11, FCores.texto, ed);

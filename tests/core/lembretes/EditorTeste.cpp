@@ -38,7 +38,7 @@ TEST(ValoresDoItem, HoraEMinutoPelosCaracteres) {
     const char* hora;
     int h, m;
   } casos[] = {
-      {"07:30", 7, 30}, {"7:5", 8, 0},  {"", 8, 0},    {"23:59", 23, 59}, {"ab:cd", 8, 0},
+      {"07:30", 7, 30},  {"7:5", 8, 0}, {"", 8, 0},     {"23:59", 23, 59}, {"ab:cd", 8, 0},
       {"99:99", 23, 59}, {"12", 12, 0}, {"0730", 7, 0}, {"-1:-5", 0, 0},
   };
   for (const auto& c : casos) {
@@ -64,10 +64,9 @@ TEST(ValoresDoItem, CarregaTudoEADataSoComDezCaracteres) {
     int data8;
     bool carregada;
   } casos[] = {
-      {"2027-7-4", 20260309, true},     // not ten characters: the date shown stays
-      {"xxxx-05-06", 20260506, true},   // year not a number: 2026
-      {"2028-xx-yy", 20280101, true},
-      {"2027-02-31", 20260309, false},  // not a real date: kept, and said so
+      {"2027-7-4", 20260309, true},                                     // not ten characters: the date shown stays
+      {"xxxx-05-06", 20260506, true},                                   // year not a number: 2026
+      {"2028-xx-yy", 20280101, true}, {"2027-02-31", 20260309, false},  // not a real date: kept, and said so
       {"2028-02-29", 20280229, true},
   };
   for (const auto& c : casos) {
@@ -117,8 +116,9 @@ TEST(MontarSalvar, ArraysVaziosSeguemQuandoOTipoNaoPrecisa) {
   v.dias = {true, false, false, false, false, false, true};
   auto r = MontarSalvar(v);
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.comando,
-            R"(SALVAR {"id":4,"texto":"","hora":"07:05","repetir":"semana","data":"2026-03-09","semana":[0,6],"mes":[]})");
+  EXPECT_EQ(
+      r.comando,
+      R"(SALVAR {"id":4,"texto":"","hora":"07:05","repetir":"semana","data":"2026-03-09","semana":[0,6],"mes":[]})");
   v = Editor("mes");
   v.dias.fill(false);
   r = MontarSalvar(v);

@@ -25,7 +25,7 @@ TEST(ReceberLista, SeparaLembretesDeTimersNaOrdemDaLista) {
   EXPECT_EQ(l.Agora(), 1000);
   EXPECT_EQ(l.LinhasLembretes(), (std::vector<int>{0, 2}));
   EXPECT_EQ(l.LinhasTimers(), (std::vector<int>{1, 3}));
-  EXPECT_EQ(l.Itens()[3].id, 5);  // ids are rounded
+  EXPECT_EQ(l.Itens()[3].id, 5);           // ids are rounded
   EXPECT_EQ(l.Itens()[2].tipo, "alarme");  // missing "tipo" reads as a reminder
   EXPECT_EQ(l.Itens()[2].repetir, "uma_vez");
   EXPECT_EQ(l.TituloAbaLembretes(), "Lembretes (2)");
@@ -118,7 +118,8 @@ std::string ListaTocando(const std::string& tocando) {
     {"id": 5, "tipo": "timer", "texto": ""},
     {"id": 6, "texto": "reunião", "hora": "09:00"},
     {"id": 8, "tipo": "timer", "texto": "bolo"}],
-    "tocando": )" + tocando + "}";
+    "tocando": )" +
+         tocando + "}";
 }
 
 TEST(Alarme, TitulosEMensagensDoPrimeiroQueToca) {
