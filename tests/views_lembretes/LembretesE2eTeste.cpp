@@ -136,7 +136,7 @@ TEST_F(LembretesComOPet, LembreteSalvoAquiTocaNaHoraEObedeceSonecaDesligarEApaga
 
   Clicar("btApagar");
   ASSERT_TRUE(Esperar([&] { return janela->Lista().Itens().empty(); }));
-  EXPECT_EQ(W<TAlternador>("tbLembretes")->text(), QStringLiteral("Lembretes"));
+  EXPECT_EQ(W<lembretes::TAlternador>("tbLembretes")->text(), QStringLiteral("Lembretes"));
 }
 
 TEST_F(LembretesComOPet, TimerPedidoNaConversaApareceAquiEContaParaBaixo) {
@@ -145,21 +145,21 @@ TEST_F(LembretesComOPet, TimerPedidoNaConversaApareceAquiEContaParaBaixo) {
   ASSERT_TRUE(Esperar([&] { return Timer() != nullptr; }));
   EXPECT_EQ(Timer()->texto, "macarrão");
   EXPECT_EQ(Timer()->estado, "rodando");
-  EXPECT_EQ(W<TAlternador>("tbTimer")->text(), QStringLiteral("Timer (1)"));
+  EXPECT_EQ(W<lembretes::TAlternador>("tbTimer")->text(), QStringLiteral("Timer (1)"));
   const double primeiro = Timer()->resta;
   EXPECT_LE(primeiro, 90);
   // The pet publishes while a timer runs; each list shows less time left.
   ASSERT_TRUE(Esperar([&] { return Timer() && Timer()->resta <= primeiro - 1; })) << Timer()->resta;
   EXPECT_EQ(lembretes::StatusTimer(*Timer()).texto, "rodando · de 01:30");
 
-  QTest::mouseClick(W<TAlternador>("tbTimer"), Qt::LeftButton);
+  QTest::mouseClick(W<lembretes::TAlternador>("tbTimer"), Qt::LeftButton);
   ClicarLinha("lsTimers", 0);
   Clicar("btPausar");
   ASSERT_TRUE(Esperar([&] { return Timer() && Timer()->estado == "pausado"; }));
   EXPECT_EQ(W<QPushButton>("btPausar")->text(), QStringLiteral("Continuar"));
   Clicar("btApagarTimer");
   ASSERT_TRUE(Esperar([&] { return Timer() == nullptr; }));
-  EXPECT_EQ(W<TAlternador>("tbTimer")->text(), QStringLiteral("Timer"));
+  EXPECT_EQ(W<lembretes::TAlternador>("tbTimer")->text(), QStringLiteral("Timer"));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class JanelaLembretes : public ::testing::Test {
     return w;
   }
   void Clicar(const char* nome) { QTest::mouseClick(W<QPushButton>(nome), Qt::LeftButton); }
-  void ClicarAlternador(const char* nome) { QTest::mouseClick(W<TAlternador>(nome), Qt::LeftButton); }
+  void ClicarAlternador(const char* nome) { QTest::mouseClick(W<lembretes::TAlternador>(nome), Qt::LeftButton); }
   // A click on row r of a list, as the user makes it.
   void ClicarLinha(const char* lista, int r) {
     auto* l = W<QListWidget>(lista);
@@ -106,8 +106,8 @@ std::string Lista(const std::string& tocando = "[]", const std::string& primeiro
 
 TEST_F(JanelaLembretes, EsperandoOPetMostraAsLinhasVaziasEBotoesDesligados) {
   EXPECT_EQ(janela->windowTitle(), QStringLiteral("Lembretes (esperando o pet...)"));
-  EXPECT_EQ(W<TAlternador>("tbLembretes")->text(), QStringLiteral("Lembretes"));
-  EXPECT_EQ(W<TAlternador>("tbTimer")->text(), QStringLiteral("Timer"));
+  EXPECT_EQ(W<lembretes::TAlternador>("tbLembretes")->text(), QStringLiteral("Lembretes"));
+  EXPECT_EQ(W<lembretes::TAlternador>("tbTimer")->text(), QStringLiteral("Timer"));
   EXPECT_EQ(W<QListWidget>("lsLembretes")->count(), 1);
   ClicarLinha("lsLembretes", 0);  // the placeholder row
   EXPECT_FALSE(W<QPushButton>("btApagar")->isEnabled());
@@ -115,16 +115,16 @@ TEST_F(JanelaLembretes, EsperandoOPetMostraAsLinhasVaziasEBotoesDesligados) {
   EXPECT_EQ(W<QLabel>("lbEditorTitulo")->text(), QStringLiteral("Novo lembrete"));
   EXPECT_EQ(W<QSpinBox>("seHora")->value(), 14);
   EXPECT_EQ(W<QSpinBox>("seMinuto")->value(), 7);
-  EXPECT_TRUE(W<TAlternador>("tgDia1")->Selecionado());
-  EXPECT_FALSE(W<TAlternador>("tgDia0")->Selecionado());
+  EXPECT_TRUE(W<lembretes::TAlternador>("tgDia1")->Selecionado());
+  EXPECT_FALSE(W<lembretes::TAlternador>("tgDia0")->Selecionado());
   NadaEnviado();
 }
 
 TEST_F(JanelaLembretes, ListaChegaComAbasETitulo) {
   Publicar(Lista());
   EXPECT_EQ(janela->windowTitle(), QStringLiteral("Lembretes e timer"));
-  EXPECT_EQ(W<TAlternador>("tbLembretes")->text(), QStringLiteral("Lembretes (2)"));
-  EXPECT_EQ(W<TAlternador>("tbTimer")->text(), QStringLiteral("Timer (2)"));
+  EXPECT_EQ(W<lembretes::TAlternador>("tbLembretes")->text(), QStringLiteral("Lembretes (2)"));
+  EXPECT_EQ(W<lembretes::TAlternador>("tbTimer")->text(), QStringLiteral("Timer (2)"));
   EXPECT_EQ(W<QListWidget>("lsLembretes")->count(), 2);
   EXPECT_EQ(W<QListWidget>("lsTimers")->count(), 2);
   EXPECT_FALSE(W<QWidget>("pnAlarme")->isVisible());
@@ -139,10 +139,10 @@ TEST_F(JanelaLembretes, SelecionarCarregaOEditorENovaListaGuardaASelecaoSemRecar
   EXPECT_EQ(W<QSpinBox>("seHora")->value(), 8);
   EXPECT_EQ(W<QSpinBox>("seMinuto")->value(), 30);
   EXPECT_EQ(W<QDateEdit>("deData")->date(), QDate(2026, 3, 10));
-  EXPECT_TRUE(W<TAlternador>("tgRepetir_semana")->Selecionado());
+  EXPECT_TRUE(W<lembretes::TAlternador>("tgRepetir_semana")->Selecionado());
   EXPECT_TRUE(W<QWidget>("pnSemana")->isVisible());
-  EXPECT_TRUE(W<TAlternador>("tgDia3")->Selecionado());
-  EXPECT_FALSE(W<TAlternador>("tgDia2")->Selecionado());
+  EXPECT_TRUE(W<lembretes::TAlternador>("tgDia3")->Selecionado());
+  EXPECT_FALSE(W<lembretes::TAlternador>("tgDia2")->Selecionado());
   EXPECT_TRUE(W<QPushButton>("btApagar")->isEnabled());
   EXPECT_EQ(W<QPushButton>("btDesligar")->text(), QStringLiteral("Desligar"));
 
@@ -194,7 +194,7 @@ TEST_F(JanelaLembretes, TodoDiaEscondeOsSubpaineisEMandaTudo) {
     EXPECT_EQ(W<QWidget>("pnUmaVez")->isVisible(), c.umaVez) << c.alternador;
     EXPECT_EQ(W<QWidget>("pnSemana")->isVisible(), c.semana) << c.alternador;
     EXPECT_EQ(W<QWidget>("pnMes")->isVisible(), c.mes) << c.alternador;
-    EXPECT_TRUE(W<TAlternador>(c.alternador)->Selecionado());
+    EXPECT_TRUE(W<lembretes::TAlternador>(c.alternador)->Selecionado());
   }
   ClicarAlternador("tgRepetir_todo_dia");
   W<QLineEdit>("edLembrete")->setText(QStringLiteral("  beber água  "));
@@ -207,7 +207,7 @@ TEST_F(JanelaLembretes, TodoDiaEscondeOsSubpaineisEMandaTudo) {
       Proximo(),
       R"(SALVAR {"id":0,"texto":"beber água","hora":"09:05","repetir":"todo_dia","data":"2026-03-10","semana":[1,2,3,4,5],"mes":[10,20]})");
   // After saving the editor is new again: once, today.
-  EXPECT_TRUE(W<TAlternador>("tgRepetir_uma_vez")->Selecionado());
+  EXPECT_TRUE(W<lembretes::TAlternador>("tgRepetir_uma_vez")->Selecionado());
   EXPECT_EQ(W<QLineEdit>("edLembrete")->text(), QString());
   EXPECT_EQ(W<QLineEdit>("edDiasMes")->text(), QString());
 }
@@ -216,7 +216,7 @@ TEST_F(JanelaLembretes, ValidacoesMostramACaixaENaoMandamNada) {
   ClicarAlternador("tgRepetir_semana");
   Clicar("btTodos");
   for (int i = 0; i < 7; ++i)
-    EXPECT_TRUE(janela->findChild<TAlternador*>(QStringLiteral("tgDia%1").arg(i))->Selecionado());
+    EXPECT_TRUE(janela->findChild<lembretes::TAlternador*>(QStringLiteral("tgDia%1").arg(i))->Selecionado());
   Clicar("btFimDeSemana");
   ClicarAlternador("tgDia0");
   ClicarAlternador("tgDia6");  // none left

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-namespace zelu::controles {
+namespace zelu::lembretes::controles {
 
 namespace {
 int E(double v, double escala) { return qRound(v * escala); }
@@ -97,4 +97,4 @@ QSpinBox* Giro(const char* nome, int x, int y, int largura, int minimo, int maxi
   return s;
 }
 
-}  // namespace zelu::controles
+}  // namespace zelu::lembretes::controles

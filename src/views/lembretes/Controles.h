@@ -16,7 +16,7 @@ class QPushButton;
 class QSpinBox;
 class QWidget;
 
-namespace zelu::controles {
+namespace zelu::lembretes::controles {
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -37,4 +37,4 @@ QLineEdit* Edicao(const char* nome, int x, int y, int largura, const QString& di
 QSpinBox* Giro(const char* nome, int x, int y, int largura, int minimo, int maximo, int valor, QWidget* pai,
                double escala, const TCoresLembretes& cores, bool relogio = false);
 
-}  // namespace zelu::controles
+}  // namespace zelu::lembretes::controles

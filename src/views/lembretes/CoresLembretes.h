@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-namespace zelu {
+namespace zelu::lembretes {
 
 // The reminders window's colours, set once when it is created.
 struct TCoresLembretes {
@@ -22,4 +22,4 @@ struct TCoresLembretes {
   QColor tituloAlarme{255, 210, 210};
 };
 
-}  // namespace zelu
+}  // namespace zelu::lembretes

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace zelu {
+namespace zelu::lembretes {
 
 TAlternador::TAlternador(const QString& texto, int tag, int tamanhoFonte, const TCoresLembretes& cores, QWidget* pai)
     : QLabel(texto, pai), FTag(tag), FTamanhoFonte(tamanhoFonte), FCores(cores) {
@@ -30,4 +30,4 @@ void TAlternador::mouseReleaseEvent(QMouseEvent* e) {
   QLabel::mouseReleaseEvent(e);
 }
 
-}  // namespace zelu
+}  // namespace zelu::lembretes

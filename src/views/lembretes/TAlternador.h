@@ -4,7 +4,7 @@
 
 #include "views/lembretes/CoresLembretes.h"
 
-namespace zelu {
+namespace zelu::lembretes {
 
 // A panel used as a button: caption centred, a hand cursor, and two looks,
 // selected and unselected. Whether it is selected is read back from its look.
@@ -29,4 +29,4 @@ class TAlternador : public QLabel {
   const TCoresLembretes& FCores;
 };
 
-}  // namespace zelu
+}  // namespace zelu::lembretes

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace zelu {
+namespace zelu::lembretes {
 
 namespace {
 
@@ -107,4 +107,4 @@ void TDesenhoLinhas::DesenharTimer(QPainter* p, const QRect& r, const lembretes:
   Escrever(p, r.left() + S(10), r.top() + S(30), largura, Q(status.texto));
 }
 
-}  // namespace zelu
+}  // namespace zelu::lembretes

@@ -5,7 +5,7 @@
 #include "lembretes/ListaLembretes.h"
 #include "views/lembretes/CoresLembretes.h"
 
-namespace zelu {
+namespace zelu::lembretes {
 
 // Draws the rows of the reminders list or of the timers list straight from
 // the list model: row r shows the item at position r of its row array, and an
@@ -30,4 +30,4 @@ class TDesenhoLinhas final : public QStyledItemDelegate {
   double FEscala;
 };
 
-}  // namespace zelu
+}  // namespace zelu::lembretes

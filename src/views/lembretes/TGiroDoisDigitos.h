@@ -2,7 +2,7 @@
 
 #include <QSpinBox>
 
-namespace zelu {
+namespace zelu::lembretes {
 
 // A spin that shows its value with two digits, as a clock does ("07", "05").
 class TGiroDoisDigitos : public QSpinBox {
@@ -14,4 +14,4 @@ class TGiroDoisDigitos : public QSpinBox {
   QString textFromValue(int valor) const override;
 };
 
-}  // namespace zelu
+}  // namespace zelu::lembretes

@@ -24,7 +24,11 @@
 
 namespace zelu {
 
-using namespace controles;
+using namespace lembretes::controles;
+using lembretes::TAlternador;
+using lembretes::TCoresLembretes;
+using lembretes::TDesenhoLinhas;
+using lembretes::TPainelEditor;
 
 TLembretesView::TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta, TRelogio relogio, QWidget* pai)
     : TJanelaFerramenta(zelu::Ferramenta(TModo::Lembretes), opcoes, pasta, pai), FRelogio(std::move(relogio)) {

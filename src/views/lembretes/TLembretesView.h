@@ -18,8 +18,10 @@ class QSpinBox;
 
 namespace zelu {
 
+namespace lembretes {
 class TAlternador;
 class TPainelEditor;
+}  // namespace lembretes
 
 // The reminders and timer window: the pet's list on two pages, a banner while
 // something rings, and an editor for new or changed reminders. Everything
@@ -66,7 +68,7 @@ class TLembretesView : public TJanelaFerramenta {
   void AtualizarAlarme();
   void MostrarTextoAlarme(const QString& texto, const QString& sufixo);
   void AtualizarBotoes();
-  void MostrarAba(TAlternador* aba);
+  void MostrarAba(lembretes::TAlternador* aba);
   void AjustarLinhas(QListWidget* lista, size_t linhas);
   void SelecionarLinha(QListWidget* lista, int linha);
   int LinhaSelecionada(QListWidget* lista) const;
@@ -93,7 +95,7 @@ class TLembretesView : public TJanelaFerramenta {
   int S(double v) const { return qRound(v * FEscala); }
 
   TRelogio FRelogio;
-  TCoresLembretes FCores;
+  lembretes::TCoresLembretes FCores;
   double FEscala = 1.0;
   lembretes::TListaLembretes FLista;
   int FPiscar = 0;
@@ -104,13 +106,13 @@ class TLembretesView : public TJanelaFerramenta {
   QLabel* lbAlarmeTexto = nullptr;
   QWidget* pnAbas = nullptr;
   QLabel* lbSemLink = nullptr;
-  TAlternador* tbLembretes = nullptr;
-  TAlternador* tbTimer = nullptr;
+  lembretes::TAlternador* tbLembretes = nullptr;
+  lembretes::TAlternador* tbTimer = nullptr;
   QWidget* pnPaginaLembretes = nullptr;
   QListWidget* lsLembretes = nullptr;
   QPushButton* btDesligar = nullptr;
   QPushButton* btApagar = nullptr;
-  TPainelEditor* FEditor = nullptr;  // pnEditor
+  lembretes::TPainelEditor* FEditor = nullptr;  // pnEditor
   QWidget* pnPaginaTimer = nullptr;
   QLineEdit* edNome = nullptr;
   QSpinBox* seTimerHoras = nullptr;

@@ -12,7 +12,7 @@
 #include <QSpinBox>
 #include <array>
 
-namespace zelu {
+namespace zelu::lembretes {
 
 using namespace controles;
 
@@ -175,4 +175,4 @@ QString TPainelEditor::TextoLembrete() const { return edLembrete->text(); }
 void TPainelEditor::FocarTexto() { edLembrete->setFocus(); }
 void TPainelEditor::AtualizarBotaoSalvar() { btSalvarLembrete->setText(Q(FValores.TextoSalvar())); }
 
-}  // namespace zelu
+}  // namespace zelu::lembretes

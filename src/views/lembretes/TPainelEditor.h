@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-namespace zelu {
+namespace zelu::lembretes {
 
 class TAlternador;
 
@@ -67,4 +67,4 @@ class TPainelEditor : public QWidget {
   QSpinBox* seDaqui = nullptr;
 };
 
-}  // namespace zelu
+}  // namespace zelu::lembretes
