@@ -69,8 +69,13 @@ TEST(Lancador, SegundaInstanciaSaiEmSilencio) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.saida, "");
   trava.reset();
-  r = Rodar(pasta, {"--lembretes"});
-  EXPECT_EQ(r.status, 2);  // now it starts (and says the window is not there yet)
+  // Now it starts: says "OI" to its pet and closes when the pet's process ends.
+  teste::TSocketUdp pet;
+  teste::TProcessoFilho vivo({"/bin/sleep", "1"});
+  r = Rodar(pasta, {"--lembretes", "--pid", std::to_string(vivo.Pid()), "--porta", std::to_string(teste::PortaLivre()),
+                    "--porta-pet", std::to_string(pet.Porta())});
+  EXPECT_EQ(r.status, 0) << r.saida;
+  EXPECT_EQ(pet.Receber(2s), "OI");
   unsetenv("XDG_RUNTIME_DIR");
 }
 
