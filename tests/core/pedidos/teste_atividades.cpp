@@ -213,7 +213,10 @@ TEST(PedidosDiagrama, LinhasQuebramESecoesEspacam) {
 TEST(PedidosDiagrama, CatalogoLongoCabeNaLargura) {
   TEstadoPedidos e;
   TJson itens = TJson::parse(kCheio);
-  for (int i = 0; i < 40; ++i) itens["comidas"].push_back({{"id", "c" + std::to_string(i)}, {"nome", "Comida " + std::to_string(i)}, {"qtd", i}});
+  for (int i = 0; i < 40; ++i) {
+    const std::string n = std::to_string(i);
+    itens["comidas"].push_back({{"id", std::string("c").append(n)}, {"nome", std::string("Comida ").append(n)}, {"qtd", i}});
+  }
   e.LerLista(TJson{{"itens", itens}}.dump());
   auto c = MontarCatalogo(e);
   const int32_t linha = 416;
