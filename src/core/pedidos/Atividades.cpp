@@ -1,6 +1,7 @@
 #include "pedidos/Atividades.h"
 
-#include "base/Unicode.h"
+#include "base/Texto.h"
+#include "contrato/Mensagens.h"
 #include "pedidos/EstadoPedidos.h"
 
 namespace zelu {
@@ -96,7 +97,7 @@ TElementosAtividade MontarCatalogo(const TEstadoPedidos& e) {
   return m.FLista;
 }
 
-std::string ComandoAbrir(const std::string& alvo) { return "ABRIR " + alvo; }
+std::string ComandoAbrir(const std::string& alvo) { return std::string(msg::ABRIR) + " " + alvo; }
 
 std::string AlvoDaSecao(const TElementoAtividade& secao) {
   if (secao.tipo != TTipoElemento::Secao || secao.etiquetaLoja.empty()) return {};
@@ -107,7 +108,7 @@ TComandoBotao ComandoDoBotao(const TElementoAtividade& b, bool naFila) {
   using T = TComandoBotao::TTipo;
   if (b.tipo != TTipoElemento::Botao || b.visual == TVisual::Indisponivel) return {};
   if (b.acao == kMarcaLoja) return {T::AbrirNoPet, "loja " + std::string(Aparar(b.detalhe))};
-  std::string m = std::string(naFila ? "FILA " : "PEDIR ") + b.acao;
+  std::string m = std::string(naFila ? msg::FILA : msg::PEDIR) + " " + b.acao;
   if (!b.detalhe.empty()) m += " " + b.detalhe;
   return {T::Enviar, std::move(m)};
 }

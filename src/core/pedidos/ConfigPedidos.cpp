@@ -6,7 +6,7 @@
 
 namespace zelu {
 
-TColocacaoPedidos ColocacaoNaTela(TColocacaoPedidos c, const TAreaUtil& a) {
+TColocacaoPedidos ColocacaoNaTela(TColocacaoPedidos c, const TRetangulo& a) {
   if (c.esquerda > a.direita - 80 || c.esquerda + c.largura < a.esquerda + 80)
     c.esquerda = std::max(a.esquerda, a.direita - c.largura - 400);
   if (c.topo > a.base - 60 || c.topo < a.topo) c.topo = a.topo + 120;
@@ -14,7 +14,7 @@ TColocacaoPedidos ColocacaoNaTela(TColocacaoPedidos c, const TAreaUtil& a) {
   return c;
 }
 
-TConfigPedidos CarregarConfigPedidos(const std::string& arquivo, const TAreaUtil& a, int32_t larguraPadrao,
+TConfigPedidos CarregarConfigPedidos(const std::string& arquivo, const TRetangulo& a, int32_t larguraPadrao,
                                      int32_t alturaPadrao) {
   TIni ini(arquivo);
   TConfigPedidos c;

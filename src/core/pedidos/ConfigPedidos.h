@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Retangulo.h"
+
 namespace zelu {
 
-struct TAreaUtil {
-  int32_t esquerda = 0, topo = 0, direita = 0, base = 0;  // right and bottom exclusive
-};
 
 struct TColocacaoPedidos {
   int32_t largura = 860, altura = 620, esquerda = 0, topo = 0;
@@ -23,9 +22,9 @@ struct TConfigPedidos {
 
 // Reads the file with a default for every missing key (sizes already scaled
 // to the screen), then pulls a window that would sit off the work area back.
-TConfigPedidos CarregarConfigPedidos(const std::string& arquivo, const TAreaUtil& area, int32_t larguraPadrao = 860,
+TConfigPedidos CarregarConfigPedidos(const std::string& arquivo, const TRetangulo& area, int32_t larguraPadrao = 860,
                                      int32_t alturaPadrao = 620);
-TColocacaoPedidos ColocacaoNaTela(TColocacaoPedidos c, const TAreaUtil& area);
+TColocacaoPedidos ColocacaoNaTela(TColocacaoPedidos c, const TRetangulo& area);
 
 // Writes the mode and the placement; false when the file could not be written.
 bool SalvarConfigPedidos(const std::string& arquivo, const TConfigPedidos& config);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "contrato/Mensagens.h"
 #include "views/pedidos/TBotaoAtividade.h"
 #include "views/pedidos/TDesenhoFeitos.h"
 #include "views/pedidos/TDesenhoFila.h"
@@ -23,6 +24,9 @@ constexpr auto kDestaque = std::chrono::milliseconds(220);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Rgb(const QColor& c) { return c.name(QColor::HexRgb); }
+
+// "SUBIR 12": a queue command about one request.
+std::string Comando(const char* palavra, int32_t id) { return std::string(palavra) + " " + std::to_string(id); }
 
 void Colorir(QWidget* w, const QColor& fundo, const QColor& texto) {
   QPalette p = w->palette();
@@ -439,23 +443,23 @@ void TPedidosView::Enviar(const std::string& mensagem) {
   if (aoEnviar) aoEnviar(mensagem);
 }
 
-void TPedidosView::btPararClick() { Enviar("PARAR"); }
+void TPedidosView::btPararClick() { Enviar(msg::PARAR); }
 
 void TPedidosView::btSubirClick() {
-  if (auto id = FEstado.IdDaLinha(LinhaSelecionada())) Enviar("SUBIR " + std::to_string(*id));
+  if (auto id = FEstado.IdDaLinha(LinhaSelecionada())) Enviar(Comando(msg::SUBIR, *id));
 }
 
 void TPedidosView::btDescerClick() {
-  if (auto id = FEstado.IdDaLinha(LinhaSelecionada())) Enviar("DESCER " + std::to_string(*id));
+  if (auto id = FEstado.IdDaLinha(LinhaSelecionada())) Enviar(Comando(msg::DESCER, *id));
 }
 
 void TPedidosView::btCancelarClick() {
-  if (auto id = FEstado.IdDaLinha(LinhaSelecionada())) Enviar("CANCELAR " + std::to_string(*id));
+  if (auto id = FEstado.IdDaLinha(LinhaSelecionada())) Enviar(Comando(msg::CANCELAR, *id));
 }
 
-void TPedidosView::btCancelarTodosClick() { Enviar("CANCELAR_TODOS"); }
+void TPedidosView::btCancelarTodosClick() { Enviar(msg::CANCELAR_TODOS); }
 
-void TPedidosView::btLimparClick() { Enviar("LIMPAR"); }
+void TPedidosView::btLimparClick() { Enviar(msg::LIMPAR); }
 
 bool TPedidosView::eventFilter(QObject* alvo, QEvent* e) {
   if (e->type() == QEvent::Wheel && (alvo == pnPedir || alvo == sbAtividades->viewport() || alvo == sbAtividades->verticalScrollBar())) {

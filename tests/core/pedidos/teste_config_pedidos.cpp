@@ -10,7 +10,7 @@
 namespace zelu {
 namespace {
 
-const TAreaUtil kArea{0, 0, 1920, 1040};
+const TRetangulo kArea{0, 0, 1920, 1040};
 
 TEST(PedidosColocacao, PadroesSemArquivo) {
   teste::TPastaTemp pasta;
