@@ -1,32 +1,24 @@
 #pragma once
 
-// "interacoes.ini": the window's placement and the request mode.
+// "interacoes.ini": the window's placement rules and the request mode.
 
 #include <cstdint>
-#include <string>
 
+#include "base/Colocacao.h"
+#include "base/Ini.h"
 #include "base/Retangulo.h"
 
 namespace zelu {
 
+// Size and corner when the file has none; `largura` is the width read from
+// the file (0 for the default 860).
+TColocacao ColocacaoPadraoPedidos(const TRetangulo& area, int32_t largura = 0);
+// A place read from the file pulled back onto the work area: across and
+// down as every window, then up so that the bottom stays on it.
+TColocacao ColocacaoNaTela(TColocacao c, const TRetangulo& area);
 
-struct TColocacaoPedidos {
-  int32_t largura = 860, altura = 620, esquerda = 0, topo = 0;
-  bool operator==(const TColocacaoPedidos&) const = default;
-};
-
-struct TConfigPedidos {
-  TColocacaoPedidos colocacao;
-  bool naFila = false;
-};
-
-// Reads the file with a default for every missing key (sizes already scaled
-// to the screen), then pulls a window that would sit off the work area back.
-TConfigPedidos CarregarConfigPedidos(const std::string& arquivo, const TRetangulo& area, int32_t larguraPadrao = 860,
-                                     int32_t alturaPadrao = 620);
-TColocacaoPedidos ColocacaoNaTela(TColocacaoPedidos c, const TRetangulo& area);
-
-// Writes the mode and the placement; false when the file could not be written.
-bool SalvarConfigPedidos(const std::string& arquivo, const TConfigPedidos& config);
+// "na_fila" in "pedir": requests go to the end of the queue.
+bool LerNaFila(const TIni& ini);
+void EscreverNaFila(TIni& ini, bool naFila);
 
 }  // namespace zelu

@@ -8,10 +8,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "contrato/Mensagens.h"
+#include "pedidos/ConfigPedidos.h"
 #include "views/pedidos/TBotaoAtividade.h"
 #include "views/pedidos/TDesenhoFeitos.h"
 #include "views/pedidos/TDesenhoFila.h"
@@ -23,20 +25,9 @@ namespace {
 constexpr auto kDestaque = std::chrono::milliseconds(220);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Rgb(const QColor& c) { return c.name(QColor::HexRgb); }
 
 // "SUBIR 12": a queue command about one request.
 std::string Comando(const char* palavra, int32_t id) { return std::string(palavra) + " " + std::to_string(id); }
-
-void Colorir(QWidget* w, const QColor& fundo, const QColor& texto) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fundo);
-  p.setColor(QPalette::Base, fundo);
-  p.setColor(QPalette::WindowText, texto);
-  p.setColor(QPalette::Text, texto);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
 
 QWidget* Painel(const char* nome, QWidget* pai, const QColor& fundo, const QColor& texto) {
   auto* w = new QWidget(pai);
@@ -68,7 +59,8 @@ QPushButton* BotaoFila(const char* nome, const QString& legenda, int largura, in
   return b;
 }
 
-QString EstiloBotoes(const TCoresPedidos& c) {
+// The queue buttons: flat, in the window's own button colours.
+QString EstiloFila(const TCoresPedidos& c) {
   return QStringLiteral(
              "QPushButton { background: %1; color: %2; border: none; border-radius: 4px; padding: 0 6px; }"
              "QPushButton:hover { background: %3; }"
@@ -78,7 +70,7 @@ QString EstiloBotoes(const TCoresPedidos& c) {
            Rgb(c.textoIndisponivel));
 }
 
-QString EstiloBarra(const TCoresPedidos& c) {
+QString EstiloRolagem(const TCoresPedidos& c) {
   return QStringLiteral(
              "QScrollBar:vertical { background: %1; width: 10px; margin: 0; }"
              "QScrollBar::handle:vertical { background: %2; border-radius: 4px; min-height: 24px; margin: 2px; }"
@@ -95,7 +87,7 @@ QListWidget* Lista(const char* nome, QWidget* pai, const TCoresPedidos& c) {
   l->setUniformItemSizes(true);
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  l->verticalScrollBar()->setStyleSheet(EstiloBarra(c));
+  l->verticalScrollBar()->setStyleSheet(EstiloRolagem(c));
   Colorir(l, c.lista, c.texto);
   Colorir(l->viewport(), c.lista, c.texto);
   return l;
@@ -103,20 +95,16 @@ QListWidget* Lista(const char* nome, QWidget* pai, const TCoresPedidos& c) {
 
 }  // namespace
 
-TPedidosView::TPedidosView(QWidget* pai) : QWidget(pai) { FormCreate(); }
+TPedidosView::TPedidosView(const TOpcoesJanela& opcoes, const QString& pasta, QWidget* pai)
+    : TJanelaFerramenta(zelu::Ferramenta(TModo::Pedidos), opcoes, pasta, pai) {
+  FormCreate();
+}
 
 TPedidosView::~TPedidosView() = default;
 
 void TPedidosView::FormCreate() {
-  setWindowTitle(QStringLiteral("Interações"));
   resize(860, 620);
   setMinimumSize(800, 520);
-  QFont f = font();
-  f.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("DejaVu Sans")});
-  f.setPixelSize(14);
-  setFont(f);
-  Colorir(this, FCores.fundo, FCores.texto);
 
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(0, 0, 0, 0);
@@ -132,16 +120,44 @@ void TPedidosView::FormCreate() {
   corpo->addWidget(pnDireita, 1);
   raiz->addLayout(corpo, 1);
 
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(esc, &QShortcut::activated, this, &QWidget::close);
+  // Escape closes (the base's); Delete cancels the selected request.
   auto* del = new QShortcut(QKeySequence(Qt::Key_Delete), this);
   connect(del, &QShortcut::activated, this, [this] {
     if (FEstado.IdDaLinha(LinhaSelecionada())) btCancelarClick();
   });
 
+  Despacho().AoPrefixo(msg::LISTA_, [this](std::string_view payload) { ReceberLista(payload); });
+  // The tick's second step: a pressed activity button whose time is up.
+  connect(tmTique, &QTimer::timeout, this, [this] { TerminarDestaque(std::chrono::steady_clock::now()); });
+
   DefinirNaFila(false);
   AtualizarListas(std::nullopt);
   MontarAtividades();
+  // Placement and the saved mode, the link and "OI".
+  Iniciar();
+}
+
+QWidget* TPedidosView::FocoAoMostrar() { return lsFila; }
+
+void TPedidosView::AvisarSemLink(const QString& texto) {
+  // Nothing will come: say why instead of waiting for the pet forever.
+  lbAgora->setText(texto);
+}
+
+TColocacao TPedidosView::ColocacaoPadrao(const TRetangulo& area, int32_t largura) const {
+  return ColocacaoPadraoPedidos(area, largura);
+}
+
+TColocacao TPedidosView::Alcancavel(const TColocacao& lida, const TRetangulo& area) const {
+  return ColocacaoNaTela(lida, area);
+}
+
+void TPedidosView::LerConfiguracao(const TIni& ini) { DefinirNaFila(LerNaFila(ini)); }
+
+void TPedidosView::EscreverConfiguracao(TIni& ini) {
+  // A minimised or maximised window keeps the saved mode with its placement.
+  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  EscreverNaFila(ini, FNaFila);
 }
 
 void TPedidosView::CriarAtalhos() {
@@ -196,7 +212,7 @@ void TPedidosView::CriarPedir() {
   sbAtividades->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   sbAtividades->verticalScrollBar()->setSingleStep(32);
   sbAtividades->verticalScrollBar()->setTracking(true);
-  sbAtividades->verticalScrollBar()->setStyleSheet(EstiloBarra(FCores));
+  sbAtividades->verticalScrollBar()->setStyleSheet(EstiloRolagem(FCores));
   sbAtividades->setWidgetResizable(false);
   Colorir(sbAtividades, FCores.painel, FCores.texto);
   Colorir(sbAtividades->viewport(), FCores.painel, FCores.texto);
@@ -215,7 +231,7 @@ void TPedidosView::CriarDireita() {
   auto* v = new QVBoxLayout(pnDireita);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(0);
-  const QString estilo = EstiloBotoes(FCores);
+  const QString estilo = EstiloFila(FCores);
 
   pnAgora = Painel("pnAgora", pnDireita, FCores.painel, FCores.texto);
   pnAgora->setFixedHeight(72);
@@ -437,10 +453,6 @@ void TPedidosView::TerminarDestaque(std::chrono::steady_clock::time_point agora)
 void TPedidosView::AbrirNoPet(const std::string& alvo) {
   // X11 has no foreground lock to lift: the pet raises the opened window itself.
   Enviar(ComandoAbrir(alvo));
-}
-
-void TPedidosView::Enviar(const std::string& mensagem) {
-  if (aoEnviar) aoEnviar(mensagem);
 }
 
 void TPedidosView::btPararClick() { Enviar(msg::PARAR); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -10,7 +9,9 @@
 
 #include "pedidos/Atividades.h"
 #include "pedidos/EstadoPedidos.h"
+#include "views/comum/TJanelaFerramenta.h"
 #include "views/pedidos/CoresPedidos.h"
+#include "views/pedidos/TBotaoAtividade.h"
 
 class QLabel;
 class QListWidget;
@@ -19,22 +20,19 @@ class QScrollArea;
 
 namespace zelu {
 
-class TBotaoAtividade;
 
 // The interactions window: what the pet does now, its queue and what it
 // has done on the right; on the left, the activities the user can ask for,
 // now or at the end of the queue. It keeps no queue of its own: the pet
 // sends the whole state and every button sends a command back.
-class TPedidosView : public QWidget {
+class TPedidosView : public TJanelaFerramenta {
   Q_OBJECT
  public:
-  explicit TPedidosView(QWidget* pai = nullptr);
+  TPedidosView(const TOpcoesJanela& opcoes, const QString& pasta, QWidget* pai = nullptr);
   ~TPedidosView() override;
 
   // A "LISTA " payload (the text after the prefix).
   void ReceberLista(std::string_view payload);
-  // Every datagram the window sends goes through here.
-  std::function<void(const std::string&)> aoEnviar;
 
   const TEstadoPedidos& Estado() const { return FEstado; }
   bool NaFila() const { return FNaFila; }
@@ -61,6 +59,12 @@ class TPedidosView : public QWidget {
 
  protected:
   bool eventFilter(QObject* alvo, QEvent* e) override;  // FormMouseWheel
+  QWidget* FocoAoMostrar() override;
+  void AvisarSemLink(const QString& texto) override;
+  TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const override;
+  TColocacao Alcancavel(const TColocacao& lida, const TRetangulo& area) const override;
+  void LerConfiguracao(const TIni& ini) override;
+  void EscreverConfiguracao(TIni& ini) override;
 
  private:
   void FormCreate();
@@ -71,7 +75,6 @@ class TPedidosView : public QWidget {
   void AtualizarBotoes();
   void MontarAtividades();
   void AbrirNoPet(const std::string& alvo);
-  void Enviar(const std::string& mensagem);
   void AlternadorClick(bool naFila);
   void BotaoDoCatalogoClick(TBotaoAtividade* b);
   int LinhaSelecionada() const;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
 
 #include "Apoio.h"
-#include "base/Ini.h"
 #include "pedidos/ConfigPedidos.h"
 
 namespace zelu {
@@ -12,20 +10,15 @@ namespace {
 
 const TRetangulo kArea{0, 0, 1920, 1040};
 
-TEST(PedidosColocacao, PadroesSemArquivo) {
-  teste::TPastaTemp pasta;
-  auto c = CarregarConfigPedidos(pasta / "interacoes.ini", kArea);
-  EXPECT_EQ(c.colocacao, (TColocacaoPedidos{860, 620, 1920 - 860 - 400, 120}));
-  EXPECT_FALSE(c.naFila);
-  // Scaled defaults are the caller's.
-  auto d = CarregarConfigPedidos(pasta / "interacoes.ini", kArea, 1720, 1240);
-  EXPECT_EQ(d.colocacao, (TColocacaoPedidos{1720, 1240, -200, 0}));  // too tall: pulled up to the top
+TEST(PedidosColocacao, Padroes) {
+  EXPECT_EQ(ColocacaoPadraoPedidos(kArea), (TColocacao{860, 620, 1920 - 860 - 400, 120}));
+  EXPECT_EQ(ColocacaoPadraoPedidos({100, 30, 1380, 800}, 900), (TColocacao{900, 620, 80, 150}));
 }
 
 TEST(PedidosColocacao, PuxadaDeVoltaParaATela) {
   struct TCaso {
     const char* nome;
-    TColocacaoPedidos antes, depois;
+    TColocacao antes, depois;
   };
   const std::vector<TCaso> casos = {
       {"no lugar", {860, 620, 300, 200}, {860, 620, 300, 200}},
@@ -33,7 +26,7 @@ TEST(PedidosColocacao, PuxadaDeVoltaParaATela) {
       {"esquerda alem", {860, 620, 1841, 200}, {860, 620, 660, 200}},
       {"direita no limite", {860, 620, -780, 200}, {860, 620, -780, 200}},
       {"direita aquem", {860, 620, -781, 200}, {860, 620, 660, 200}},
-      {"largura maior que a tela", {1900, 620, 5000, 200}, {1900, 620, 0, 200}},
+      {"largura quase a da tela", {1900, 620, 5000, 200}, {1900, 620, 0, 200}},
       {"topo no limite de baixo", {860, 20, 300, 980}, {860, 20, 300, 980}},
       {"topo alem de baixo", {860, 20, 300, 981}, {860, 20, 300, 120}},
       {"topo acima", {860, 620, 300, -1}, {860, 620, 300, 120}},
@@ -44,23 +37,20 @@ TEST(PedidosColocacao, PuxadaDeVoltaParaATela) {
   };
   for (const auto& k : casos) EXPECT_EQ(ColocacaoNaTela(k.antes, kArea), k.depois) << k.nome;
   // A work area that does not start at 0.
-  EXPECT_EQ(ColocacaoNaTela({860, 620, 2000, 10}, {200, 30, 1000, 900}), (TColocacaoPedidos{860, 620, 200, 150}));
+  EXPECT_EQ(ColocacaoNaTela({860, 620, 2000, 10}, {200, 30, 1000, 900}), (TColocacao{860, 620, 200, 150}));
 }
 
-TEST(PedidosColocacao, SalvaELeDeVolta) {
+TEST(PedidosColocacao, ModoDaFilaNoArquivo) {
   teste::TPastaTemp pasta;
   const std::string arq = pasta / "interacoes.ini";
-  ASSERT_TRUE(SalvarConfigPedidos(arq, {{900, 640, 50, 60}, true}));
-  auto c = CarregarConfigPedidos(arq, kArea);
-  EXPECT_EQ(c.colocacao, (TColocacaoPedidos{900, 640, 50, 60}));
-  EXPECT_TRUE(c.naFila);
-  TIni ini(arq);
-  EXPECT_EQ(ini.LerTexto("pedir", "na_fila", ""), "1");
-  // A saved placement off screen comes back.
-  ASSERT_TRUE(SalvarConfigPedidos(arq, {{900, 640, 4000, 60}, false}));
-  c = CarregarConfigPedidos(arq, kArea);
-  EXPECT_EQ(c.colocacao.esquerda, 1920 - 900 - 400);
-  EXPECT_FALSE(c.naFila);
+  EXPECT_FALSE(LerNaFila(TIni(arq)));
+  {
+    TIni ini(arq);
+    EscreverNaFila(ini, true);
+    ASSERT_TRUE(ini.Salvar());
+  }
+  EXPECT_TRUE(LerNaFila(TIni(arq)));
+  EXPECT_EQ(TIni(arq).LerTexto("pedir", "na_fila", ""), "1");
 }
 
 }  // namespace

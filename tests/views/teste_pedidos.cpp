@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "Apoio.h"
+#include "base/Ini.h"
 #include "views/pedidos/TBotaoAtividade.h"
 #include "views/pedidos/TPedidosView.h"
 
@@ -40,19 +44,33 @@ void Comidas(TJson& lista, int n, const char* nome) {
 
 class PedidosView : public ::testing::Test {
  protected:
+  teste::TPastaTemp pasta;
+  teste::TSocketUdp pet;
+  uint16_t porta = teste::PortaLivre();
   std::unique_ptr<TPedidosView> janela;
-  std::vector<std::string> enviadas;
 
-  void SetUp() override {
-    janela = std::make_unique<TPedidosView>();
-    janela->aoEnviar = [this](const std::string& m) { enviadas.push_back(m); };
+  void SetUp() override { Abrir(); }
+
+  void Abrir() {
+    janela.reset();
+    janela = std::make_unique<TPedidosView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()));
     janela->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    ASSERT_EQ(Enviadas(), std::vector<std::string>{"OI"});
   }
 
-  std::vector<std::string> Enviadas() { return std::exchange(enviadas, {}); }
+  // Everything the window sent to its pet since the last call.
+  std::vector<std::string> Enviadas() {
+    std::vector<std::string> r;
+    while (auto m = pet.Receber(std::chrono::milliseconds(60))) r.push_back(*m);
+    return r;
+  }
 
-  void Lista(const std::string& payload) { janela->ReceberLista(payload); }
+  // The pet's "LISTA", read on the window's next tick.
+  void Lista(const std::string& payload) {
+    pet.EnviarPara(porta, "LISTA " + payload);
+    janela->tmTiqueTimer();
+  }
 
   TBotaoAtividade* Botao(const char* legenda) { return janela->BotaoDoCatalogo(QString::fromUtf8(legenda)); }
 
@@ -270,6 +288,69 @@ TEST_F(PedidosView, CatalogoLongoQuebraLinhasDentroDoPainel) {
     if (b->y() != ultimoY) ++linhas, ultimoY = b->y();
   }
   EXPECT_GT(linhas, 12);
+}
+
+TEST_F(PedidosView, ColocacaoPuxadaParaATelaEModoGuardado) {
+  janela.reset();
+  Enviadas();
+  {
+    TIni ini(pasta / "interacoes.ini");
+    ini.EscreverInteiro("janela", "largura", 820);
+    ini.EscreverInteiro("janela", "altura", 540);
+    ini.EscreverInteiro("janela", "esquerda", 50000);
+    ini.EscreverInteiro("janela", "topo", -4000);
+    ini.EscreverBooleano("pedir", "na_fila", true);
+    ASSERT_TRUE(ini.Salvar());
+  }
+  Abrir();
+  const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+  const int base = a.y() + a.height(), direita = a.x() + a.width();
+  int topo = a.y() + 120;
+  if (topo + 540 > base) topo = std::max(a.y(), base - 540);
+  EXPECT_EQ(janela->pos(), QPoint(std::max(a.x(), direita - 820 - 400), topo));
+  EXPECT_EQ(janela->size(), QSize(820, 540));
+  // The saved mode is chosen at start.
+  EXPECT_TRUE(janela->NaFila());
+  EXPECT_EQ(janela->Alternador(true)->Visual(), TVisual::Escolhido);
+  Lista(kLista);
+  Clicar(Botao("Sentar"));
+  EXPECT_EQ(Enviadas(), std::vector<std::string>{"FILA sentar"});
+
+  // Maximised: closing keeps what was saved, the mode too.
+  Clicar(janela->Alternador(false));
+  janela->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return janela->isMaximized(); }, 2000));
+  janela->close();
+  EXPECT_TRUE(TIni(pasta / "interacoes.ini").LerBooleano("pedir", "na_fila", false));
+  EXPECT_EQ(TIni(pasta / "interacoes.ini").LerInteiro("janela", "esquerda", 0), 50000);
+
+  // In the normal state both are written.
+  Abrir();
+  Clicar(janela->Alternador(false));
+  janela->move(a.x() + 10, a.y() + 20);
+  janela->close();
+  TIni lido(pasta / "interacoes.ini");
+  EXPECT_FALSE(lido.LerBooleano("pedir", "na_fila", true));
+  EXPECT_EQ(lido.LerInteiro("janela", "esquerda", -1), janela->geometry().x());
+  EXPECT_EQ(lido.LerInteiro("janela", "largura", -1), 820);
+}
+
+TEST_F(PedidosView, ListasInvalidasOuRepetidasNaoMudamNada) {
+  Lista(kLista);
+  Selecionar(2);
+  Lista("[1,2]");
+  Lista("{quebrado");
+  Lista(kLista);  // the same text again: no refresh, the selection stays
+  EXPECT_EQ(janela->ListaFila()->currentRow(), 2);
+  EXPECT_TRUE(Habilitado("btCancelar"));
+  pet.EnviarPara(porta, "lista {}");  // command words are compared exactly
+  pet.EnviarPara(porta, R"(LISTA {"fila":[]})");
+  janela->tmTiqueTimer();
+  EXPECT_EQ(janela->ListaFila()->count(), 1);  // the hint row
+  EXPECT_EQ(janela->RotuloFilaTitulo()->text(), QStringLiteral("Na fila"));
+  EXPECT_EQ(janela->RotuloAgoraTitulo()->text(), QStringLiteral("Agora, sem pedido"));
+  EXPECT_EQ(janela->RotuloAgora()->text(), QStringLiteral("À toa"));
+  EXPECT_NE(Botao("Ioga  ·  $ 1.500"), nullptr);  // no "itens": the catalogue stays
 }
 
 }  // namespace
