@@ -86,7 +86,7 @@ QListWidget* Lista(const char* nome, QWidget* pai, const TCoresPedidos& c) {
   l->setFrameShape(QFrame::NoFrame);
   l->setUniformItemSizes(true);
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);  // whole rows, never a cut first one
   l->verticalScrollBar()->setStyleSheet(EstiloRolagem(c));
   Colorir(l, c.lista, c.texto);
   Colorir(l->viewport(), c.lista, c.texto);
