@@ -353,4 +353,32 @@ TEST_F(PedidosView, ListasInvalidasOuRepetidasNaoMudamNada) {
   EXPECT_NE(Botao("Ioga  ·  $ 1.500"), nullptr);  // no "itens": the catalogue stays
 }
 
+TEST_F(PedidosView, TextosDoPetAparecemComoSao) {
+  Lista(R"({"atual":{"id":1,"texto":"<b>estudar</b> & ler","origem":"<i>x</i>","hora":"1"},
+            "itens":{"comidas":[{"id":"pq","nome":"Pão & queijo","qtd":1},
+                                {"id":"longo","nome":")" + std::string(300, 'x') + R"(","qtd":1}]}})");
+  EXPECT_EQ(janela->RotuloAgora()->text(), QStringLiteral("<b>estudar</b> & ler"));
+  EXPECT_EQ(janela->RotuloAgora()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(janela->RotuloAgoraTitulo()->textFormat(), Qt::PlainText);
+  auto* pq = Botao("Pão & queijo  ·  1");
+  ASSERT_NE(pq, nullptr);
+  EXPECT_TRUE(pq->shortcut().isEmpty());  // an "&" in a name is no keyboard shortcut
+  // A very long name still fits the panel.
+  auto* longo = Botao((std::string(300, 'x') + "  ·  1").c_str());
+  ASSERT_NE(longo, nullptr);
+  EXPECT_LE(longo->geometry().right(), janela->PainelPedir()->width() - 34);
+}
+
+TEST_F(PedidosView, SemPortaAvisaEMandaNada) {
+  janela.reset();
+  Enviadas();
+  teste::TSocketUdp ocupa(porta);  // the window's port is taken
+  janela = std::make_unique<TPedidosView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()));
+  janela->show();
+  EXPECT_NE(janela->RotuloAgora()->text().indexOf(QString::number(porta)), -1);
+  EXPECT_EQ(janela->RotuloAgoraTitulo()->text(), QStringLiteral("Esperando o pet..."));
+  Clicar(janela->Atalho(QStringLiteral("Conversar")));
+  EXPECT_TRUE(Enviadas().empty());
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "pedidos/Atividades.h"
 
+#include <algorithm>
+
 #include "base/Texto.h"
 #include "contrato/Mensagens.h"
 #include "pedidos/EstadoPedidos.h"
@@ -127,7 +129,8 @@ TDiagramaAtividades DiagramarAtividades(const TElementosAtividade& elementos, in
         y += 24;
         break;
       case TTipoElemento::Botao: {
-        const int32_t largura = larguraTexto(e) + 26;
+        // A caption longer than a whole row is cut to it (the button shows "…").
+        const int32_t largura = std::min(larguraTexto(e) + 26, std::max(larguraLinha - kMargemAtividades, 26));
         if (x > kMargemAtividades && x + largura > larguraLinha) {
           x = kMargemAtividades;
           y += 36;

@@ -70,7 +70,7 @@ std::string AlvoDaSecao(const TElementoAtividade& secao);
 
 // Flow layout, in pixels at 96 dpi. `larguraTexto(e)` gives the measured
 // width of an element's caption (buttons: bold at size 9; notes: italic at
-// size 9). Rows wrap at `larguraLinha`.
+// size 9). Rows wrap at `larguraLinha`; no button is wider than a row.
 struct TCaixa {
   int32_t x = 0, y = 0, largura = 0, altura = 0;
   bool operator==(const TCaixa&) const = default;

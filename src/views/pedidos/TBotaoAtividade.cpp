@@ -10,6 +10,8 @@ TBotaoAtividade::TBotaoAtividade(const QString& legenda, TPapel papel, const TCo
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
+  // Captions come from the pet's item names: an "&" in one is no shortcut.
+  setShortcut(QKeySequence());
   AplicarFonte();
 }
 
@@ -73,7 +75,9 @@ void TBotaoAtividade::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(QRectF(rect()), 4, 4);
   p.setPen(CorDoTexto());
   p.setFont(font());
-  p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+  const QRect caixa = rect().adjusted(6, 0, -6, 0);
+  p.drawText(caixa, Qt::AlignCenter | Qt::TextSingleLine,
+             fontMetrics().elidedText(text(), Qt::ElideRight, caixa.width()));
 }
 
 void TBotaoAtividade::enterEvent(QEnterEvent* e) {

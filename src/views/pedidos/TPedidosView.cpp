@@ -40,6 +40,7 @@ QLabel* Rotulo(const char* nome, const QString& texto, QWidget* pai, const QColo
                bool negrito = false) {
   auto* l = new QLabel(texto, pai);
   l->setObjectName(QLatin1String(nome));
+  l->setTextFormat(Qt::PlainText);  // the pet's texts are shown as they are, never as markup
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, cor);
   l->setPalette(p);

@@ -205,9 +205,11 @@ TEST(PedidosDiagrama, LinhasQuebramESecoesEspacam) {
     auto e = DiagramarAtividades({c[1], c[2]}, larguraLinha, [](const TElementoAtividade&) { return 100; });
     EXPECT_EQ(e.caixas[1].y, larguraLinha == 274 ? 0 : 36) << larguraLinha;
   }
-  // A button wider than the row stays on its own first row.
-  auto f = DiagramarAtividades({c[1]}, 50, [](const TElementoAtividade&) { return 100; });
-  EXPECT_EQ(f.caixas[0], (TCaixa{16, 0, 126, 30}));
+  // A caption wider than the row is cut to it, on a row of its own.
+  for (int32_t texto : {374, 375, 2000}) {
+    auto f = DiagramarAtividades({c[1], c[2]}, 416, [&](const TElementoAtividade& e) { return e.legenda == "1" ? 100 : texto; });
+    EXPECT_EQ(f.caixas[1], (TCaixa{16, 36, std::min(texto + 26, 400), 30})) << texto;
+  }
 }
 
 TEST(PedidosDiagrama, CatalogoLongoCabeNaLargura) {
