@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
