@@ -381,4 +381,50 @@ TEST_F(PedidosView, SemPortaAvisaEMandaNada) {
   EXPECT_TRUE(Enviadas().empty());
 }
 
+TEST_F(PedidosView, CatalogoSoEhRefeitoQuandoOsItensMudam) {
+  Lista(kLista);
+  auto* estudar = Botao("Estudar");
+  Clicar(estudar);
+  TJson j = TJson::parse(kLista);
+  j["fila"].erase(0);  // the queue moves on, "itens" stay the same
+  Lista(j.dump());
+  EXPECT_EQ(Botao("Estudar"), estudar);
+  EXPECT_EQ(janela->Pressionado(), estudar);  // the highlight survives
+  j["itens"]["bebidas"] = TJson::array();
+  Lista(j.dump());
+  EXPECT_NE(Botao("Ir à loja"), nullptr);
+  EXPECT_EQ(janela->Pressionado(), nullptr);  // rebuilt: the pressed button is forgotten
+}
+
+TEST_F(PedidosView, LinhasDesenhadasComAsCoresDaPaleta) {
+  Lista(kLista);
+  Selecionar(1);
+  QApplication::processEvents();  // the lists lay their rows out on the event loop
+  QListWidget* fila = janela->ListaFila();
+  const QImage imagem = fila->viewport()->grab().toImage();
+  auto cor = [&](const QRect& r) { return QColor(imagem.pixel(r.right() - 4, r.top() + 2)); };
+  EXPECT_EQ(cor(fila->visualItemRect(fila->item(1))), QColor(66, 56, 102));
+  EXPECT_EQ(cor(fila->visualItemRect(fila->item(0))), QColor(36, 36, 54));
+  // The paused request's second line is drawn in the paused colour.
+  const QRect r = fila->visualItemRect(fila->item(1));
+  bool amarelo = false;
+  for (int x = r.left() + 30; x < r.left() + 200 && !amarelo; ++x)
+    for (int y = r.top() + 23; y < r.top() + 38 && !amarelo; ++y) {
+      const QColor c(imagem.pixel(x, y));
+      amarelo = c.red() > 150 && c.green() > 130 && c.blue() < 110;
+    }
+  EXPECT_TRUE(amarelo);
+  // The done request's mark in the "feito" green.
+  QListWidget* feitos = janela->ListaFeitos();
+  const QImage f = feitos->viewport()->grab().toImage();
+  const QRect m = feitos->visualItemRect(feitos->item(0));
+  bool verde = false;
+  for (int x = m.left() + 6; x < m.left() + 28 && !verde; ++x)
+    for (int y = m.top() + 6; y < m.top() + 30 && !verde; ++y) {
+      const QColor c(f.pixel(x, y));
+      verde = c.green() - c.red() > 50 && c.green() - c.blue() > 30;  // anti-aliased green
+    }
+  EXPECT_TRUE(verde);
+}
+
 }  // namespace
