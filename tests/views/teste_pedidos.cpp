@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -38,7 +38,8 @@ const char* kLista = R"({"nome":"Zelu","fazendo":"estudando",
 void Comidas(TJson& lista, int n, const char* nome) {
   for (int i = 0; i < n; ++i) {
     const std::string k = std::to_string(i);
-    lista["itens"]["comidas"].push_back({{"id", std::string("c").append(k)}, {"nome", std::string(nome).append(k)}, {"qtd", i}});
+    lista["itens"]["comidas"].push_back(
+        {{"id", std::string("c").append(k)}, {"nome", std::string(nome).append(k)}, {"qtd", i}});
   }
 }
 
@@ -53,7 +54,8 @@ class PedidosView : public ::testing::Test {
 
   void Abrir() {
     janela.reset();
-    janela = std::make_unique<TPedidosView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()));
+    janela =
+        std::make_unique<TPedidosView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()));
     janela->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     ASSERT_EQ(Enviadas(), std::vector<std::string>{"OI"});
@@ -125,7 +127,7 @@ TEST_F(PedidosView, BotoesDaLojaESecoesLigadas) {
   Clicar(ioga);
   EXPECT_EQ(Enviadas(), std::vector<std::string>{"ABRIR loja atividade"});
   EXPECT_EQ(janela->Pressionado(), nullptr);  // opening the shop is no request
-  Clicar(Botao("Ir à loja"));  // the empty fridge
+  Clicar(Botao("Ir à loja"));                 // the empty fridge
   EXPECT_EQ(Enviadas(), std::vector<std::string>{"ABRIR loja comida"});
   Clicar(janela->Secao(QStringLiteral("Comer")));
   Clicar(janela->Secao(QStringLiteral("Cuidados")));
@@ -221,8 +223,8 @@ TEST_F(PedidosView, BotoesDaFilaPelaSelecao) {
   Clicar(janela->Botao("btParar"));
   Clicar(janela->Botao("btCancelarTodos"));
   Clicar(janela->Botao("btLimpar"));
-  EXPECT_EQ(Enviadas(), (std::vector<std::string>{"SUBIR 9", "DESCER 9", "CANCELAR 9", "PARAR", "CANCELAR_TODOS",
-                                                   "LIMPAR"}));
+  EXPECT_EQ(Enviadas(),
+            (std::vector<std::string>{"SUBIR 9", "DESCER 9", "CANCELAR 9", "PARAR", "CANCELAR_TODOS", "LIMPAR"}));
 }
 
 TEST_F(PedidosView, SelecaoSegueOPedido) {
@@ -258,12 +260,12 @@ TEST_F(PedidosView, RodaSobreOPainelEPosicaoMantida) {
   ASSERT_GT(barra->maximum(), 200);
   QWidget* alvo = janela->Atividades()->viewport();
   const QPointF p(40, 40);
-  QWheelEvent roda(p, alvo->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                   Qt::NoScrollPhase, false);
+  QWheelEvent roda(p, alvo->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                   false);
   QApplication::sendEvent(alvo, &roda);
   EXPECT_EQ(barra->value(), 60);
-  QWheelEvent meio(p, alvo->mapToGlobal(p), QPoint(), QPoint(0, 45), Qt::NoButton, Qt::NoModifier,
-                   Qt::NoScrollPhase, false);
+  QWheelEvent meio(p, alvo->mapToGlobal(p), QPoint(), QPoint(0, 45), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                   false);
   QApplication::sendEvent(alvo, &meio);
   EXPECT_EQ(barra->value(), 60 - 22);  // half the delta, toward zero
   // A rebuild after the catalogue changed keeps the place.
@@ -356,7 +358,8 @@ TEST_F(PedidosView, ListasInvalidasOuRepetidasNaoMudamNada) {
 TEST_F(PedidosView, TextosDoPetAparecemComoSao) {
   Lista(R"({"atual":{"id":1,"texto":"<b>estudar</b> & ler","origem":"<i>x</i>","hora":"1"},
             "itens":{"comidas":[{"id":"pq","nome":"Pão & queijo","qtd":1},
-                                {"id":"longo","nome":")" + std::string(300, 'x') + R"(","qtd":1}]}})");
+                                {"id":"longo","nome":")" +
+        std::string(300, 'x') + R"(","qtd":1}]}})");
   EXPECT_EQ(janela->RotuloAgora()->text(), QStringLiteral("<b>estudar</b> & ler"));
   EXPECT_EQ(janela->RotuloAgora()->textFormat(), Qt::PlainText);
   EXPECT_EQ(janela->RotuloAgoraTitulo()->textFormat(), Qt::PlainText);
@@ -373,7 +376,8 @@ TEST_F(PedidosView, SemPortaAvisaEMandaNada) {
   janela.reset();
   Enviadas();
   teste::TSocketUdp ocupa(porta);  // the window's port is taken
-  janela = std::make_unique<TPedidosView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()));
+  janela =
+      std::make_unique<TPedidosView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()));
   janela->show();
   EXPECT_NE(janela->RotuloAgora()->text().indexOf(QString::number(porta)), -1);
   EXPECT_EQ(janela->RotuloAgoraTitulo()->text(), QStringLiteral("Esperando o pet..."));

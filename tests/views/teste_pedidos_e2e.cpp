@@ -108,8 +108,7 @@ TEST(PedidosE2E, PedidoFeitoAquiEntraNaFilaEDepoisEmFeitos) {
   const TPedido pedido = v->Estado().Fila().back();
   EXPECT_EQ(pedido.origem, "interacoes");
   EXPECT_EQ(v->ListaFila()->count(), static_cast<int>(v->Estado().Fila().size()));
-  EXPECT_NE(v->ListaFila()->item(v->ListaFila()->count() - 1)->text().toStdString().find("sentar"),
-            std::string::npos);
+  EXPECT_NE(v->ListaFila()->item(v->ListaFila()->count() - 1)->text().toStdString().find("sentar"), std::string::npos);
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return PorId(v->Estado().Feitos(), pedido.id) != nullptr; }, 20000));
   EXPECT_EQ(PorId(v->Estado().Feitos(), pedido.id)->estado, "feito");

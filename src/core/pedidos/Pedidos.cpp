@@ -79,9 +79,12 @@ std::string PrimeiraMaiuscula(std::string_view texto) {
   if (texto.empty()) return {};
   size_t n = 1;
   const auto c = static_cast<unsigned char>(texto[0]);
-  if (c >= 0xF0) n = 4;
-  else if (c >= 0xE0) n = 3;
-  else if (c >= 0xC0) n = 2;
+  if (c >= 0xF0)
+    n = 4;
+  else if (c >= 0xE0)
+    n = 3;
+  else if (c >= 0xC0)
+    n = 2;
   if (n > texto.size()) n = texto.size();
   return MaiusculasUnicode(texto.substr(0, n)) + std::string(texto.substr(n));
 }

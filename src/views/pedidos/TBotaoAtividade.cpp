@@ -44,23 +44,18 @@ QColor TBotaoAtividade::Fundo() const {
   if (FPressionado) return FCores.destaque;
   if (FSobre && Reage()) return FCores.botaoSobre;
   switch (FVisual) {
-    case TVisual::Escolhido:
-      return FCores.destaque;
+    case TVisual::Escolhido: return FCores.destaque;
     case TVisual::Indisponivel:
-    case TVisual::Bloqueado:
-      return FCores.indisponivel;
-    default:
-      return FCores.botao;
+    case TVisual::Bloqueado: return FCores.indisponivel;
+    default: return FCores.botao;
   }
 }
 
 QColor TBotaoAtividade::CorDoTexto() const {
   switch (FVisual) {
-    case TVisual::Escolhido:
-      return Qt::white;
+    case TVisual::Escolhido: return Qt::white;
     case TVisual::Indisponivel:
-    case TVisual::Bloqueado:
-      return FCores.textoIndisponivel;
+    case TVisual::Bloqueado: return FCores.textoIndisponivel;
     default:
       // A toggle that is not chosen shows the secondary text.
       return FPapel == TPapel::Alternador ? FCores.secundario : FCores.texto;

@@ -29,17 +29,10 @@ void TDesenhoFeitos::paint(QPainter* p, const QStyleOptionViewItem& opcao, const
   const TLinhaFeito l = TEstadoPedidos::LinhaFeito(pedido);
   QColor cor = FCores.secundario;
   switch (l.tipo) {
-    case TMarcaFeito::Feito:
-      cor = FCores.feito;
-      break;
-    case TMarcaFeito::Pulado:
-      cor = FCores.pulado;
-      break;
-    case TMarcaFeito::Parou:
-      cor = FCores.parou;
-      break;
-    case TMarcaFeito::Cancelado:
-      break;
+    case TMarcaFeito::Feito: cor = FCores.feito; break;
+    case TMarcaFeito::Pulado: cor = FCores.pulado; break;
+    case TMarcaFeito::Parou: cor = FCores.parou; break;
+    case TMarcaFeito::Cancelado: break;
   }
   p->setFont(Fonte(opcao.font, 11, true));
   p->setPen(cor);

@@ -192,10 +192,12 @@ void TPedidosView::CriarPedir() {
   pnCabecalho->setFixedHeight(88);
   auto* titulo = Rotulo("lbPedir", QStringLiteral("Pedir para ela"), pnCabecalho, FCores.texto, 12, true);
   titulo->setGeometry(16, 10, 300, 24);
-  btAgora = new TBotaoAtividade(QStringLiteral("Fazer agora"), TBotaoAtividade::TPapel::Alternador, FCores, pnCabecalho);
+  btAgora =
+      new TBotaoAtividade(QStringLiteral("Fazer agora"), TBotaoAtividade::TPapel::Alternador, FCores, pnCabecalho);
   btAgora->setObjectName(QStringLiteral("btAgora"));
   btAgora->setGeometry(16, 44, 118, 30);
-  btNaFila = new TBotaoAtividade(QStringLiteral("Pôr na fila"), TBotaoAtividade::TPapel::Alternador, FCores, pnCabecalho);
+  btNaFila =
+      new TBotaoAtividade(QStringLiteral("Pôr na fila"), TBotaoAtividade::TPapel::Alternador, FCores, pnCabecalho);
   btNaFila->setObjectName(QStringLiteral("btNaFila"));
   btNaFila->setGeometry(140, 44, 118, 30);
   connect(btAgora, &QPushButton::clicked, this, [this] { AlternadorClick(false); });
@@ -339,8 +341,10 @@ void TPedidosView::AtualizarListas(std::optional<int32_t> selecionar) {
     dica->setFlags(Qt::ItemIsEnabled);  // the hint row is never selected
   }
   const int linha = FEstado.LinhaDoId(selecionar);
-  if (linha >= 0) lsFila->setCurrentRow(linha, QItemSelectionModel::ClearAndSelect);
-  else lsFila->clearSelection();
+  if (linha >= 0)
+    lsFila->setCurrentRow(linha, QItemSelectionModel::ClearAndSelect);
+  else
+    lsFila->clearSelection();
   lsFeitos->clear();
   for (const auto& p : FEstado.Feitos()) lsFeitos->addItem(Q(p.texto));
   FPreenchendo = false;
@@ -381,7 +385,8 @@ void TPedidosView::MontarAtividades() {
   const QFontMetrics mBotao(fonteBotao), mNota(fonteNota);
   const TElementosAtividade elementos = MontarCatalogo(FEstado);
   const TDiagramaAtividades d = DiagramarAtividades(elementos, larguraLinha, [&](const TElementoAtividade& e) {
-    return e.tipo == TTipoElemento::Nota ? mNota.horizontalAdvance(Q(e.legenda)) : mBotao.horizontalAdvance(Q(e.legenda));
+    return e.tipo == TTipoElemento::Nota ? mNota.horizontalAdvance(Q(e.legenda))
+                                         : mBotao.horizontalAdvance(Q(e.legenda));
   });
 
   for (size_t i = 0; i < elementos.size(); ++i) {
@@ -475,7 +480,8 @@ void TPedidosView::btCancelarTodosClick() { Enviar(msg::CANCELAR_TODOS); }
 void TPedidosView::btLimparClick() { Enviar(msg::LIMPAR); }
 
 bool TPedidosView::eventFilter(QObject* alvo, QEvent* e) {
-  if (e->type() == QEvent::Wheel && (alvo == pnPedir || alvo == sbAtividades->viewport() || alvo == sbAtividades->verticalScrollBar())) {
+  if (e->type() == QEvent::Wheel &&
+      (alvo == pnPedir || alvo == sbAtividades->viewport() || alvo == sbAtividades->verticalScrollBar())) {
     auto* w = static_cast<QWheelEvent*>(e);
     QScrollBar* barra = sbAtividades->verticalScrollBar();
     barra->setValue(barra->value() - w->angleDelta().y() / 2);

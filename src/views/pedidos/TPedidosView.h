@@ -19,7 +19,6 @@ class QScrollArea;
 
 namespace zelu {
 
-
 // The interactions window: what the pet does now, its queue and what it
 // has done on the right; on the left, the activities the user can ask for,
 // now or at the end of the queue. It keeps no queue of its own: the pet

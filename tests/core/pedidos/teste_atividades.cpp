@@ -51,7 +51,8 @@ const char* kCheio = R"({"roupa":"pijama","trabalhar":"","morta":false,
 
 TEST(PedidosCatalogo, AntesDoPrimeiroPayloadSoAEspera) {
   TEstadoPedidos e;
-  EXPECT_EQ(MontarCatalogo(e), (TElementosAtividade{{TTipoElemento::Nota, "Esperando o pet...", {}, {}, TVisual::Normal, {}}}));
+  EXPECT_EQ(MontarCatalogo(e),
+            (TElementosAtividade{{TTipoElemento::Nota, "Esperando o pet...", {}, {}, TVisual::Normal, {}}}));
 }
 
 TEST(PedidosCatalogo, SecoesNaOrdemEComLigacaoALoja) {
@@ -66,7 +67,7 @@ TEST(PedidosCatalogo, SecoesNaOrdemEComLigacaoALoja) {
   std::vector<std::string> atividades;
   for (const auto& e : DaSecao(c, "Atividades")) atividades.push_back(e.legenda);
   EXPECT_EQ(atividades, (std::vector<std::string>{"Estudar", "Trabalhar", "Video Game", "Sentar", "Ioga", "Futebol",
-                                                   "Barra fixa", "Pula Pula", "Relaxar", "Esteira", "Dormir"}));
+                                                  "Barra fixa", "Pula Pula", "Relaxar", "Esteira", "Dormir"}));
 }
 
 TEST(PedidosCatalogo, RenascerSoQuandoMorta) {
@@ -149,9 +150,9 @@ TEST(PedidosCatalogo, RoupaVestidaEscolhida) {
     const char* itens;
     const char* escolhida;
   };
-  for (const TCaso& k : {TCaso{R"({"roupa":"pijama"})", "Pijama"}, TCaso{R"({"roupa":""})", "Uniforme"},
-                         TCaso{R"({})", "Uniforme"}, TCaso{R"({"roupa":"diversao"})", "Diversão"},
-                         TCaso{R"({"roupa":"capa"})", ""}}) {
+  for (const TCaso& k :
+       {TCaso{R"({"roupa":"pijama"})", "Pijama"}, TCaso{R"({"roupa":""})", "Uniforme"}, TCaso{R"({})", "Uniforme"},
+        TCaso{R"({"roupa":"diversao"})", "Diversão"}, TCaso{R"({"roupa":"capa"})", ""}}) {
     auto roupas = DaSecao(Catalogo(k.itens), "Roupas");
     ASSERT_EQ(roupas.size(), 8u);
     std::string escolhidas;
@@ -207,7 +208,8 @@ TEST(PedidosDiagrama, LinhasQuebramESecoesEspacam) {
   }
   // A caption wider than the row is cut to it, on a row of its own.
   for (int32_t texto : {374, 375, 2000}) {
-    auto f = DiagramarAtividades({c[1], c[2]}, 416, [&](const TElementoAtividade& e) { return e.legenda == "1" ? 100 : texto; });
+    auto f = DiagramarAtividades({c[1], c[2]}, 416,
+                                 [&](const TElementoAtividade& e) { return e.legenda == "1" ? 100 : texto; });
     EXPECT_EQ(f.caixas[1], (TCaixa{16, 36, std::min(texto + 26, 400), 30})) << texto;
   }
 }
@@ -217,12 +219,14 @@ TEST(PedidosDiagrama, CatalogoLongoCabeNaLargura) {
   TJson itens = TJson::parse(kCheio);
   for (int i = 0; i < 40; ++i) {
     const std::string n = std::to_string(i);
-    itens["comidas"].push_back({{"id", std::string("c").append(n)}, {"nome", std::string("Comida ").append(n)}, {"qtd", i}});
+    itens["comidas"].push_back(
+        {{"id", std::string("c").append(n)}, {"nome", std::string("Comida ").append(n)}, {"qtd", i}});
   }
   e.LerLista(TJson{{"itens", itens}}.dump());
   auto c = MontarCatalogo(e);
   const int32_t linha = 416;
-  auto d = DiagramarAtividades(c, linha, [](const TElementoAtividade& x) { return static_cast<int32_t>(x.legenda.size() * 7); });
+  auto d = DiagramarAtividades(c, linha,
+                               [](const TElementoAtividade& x) { return static_cast<int32_t>(x.legenda.size() * 7); });
   int32_t ultimoY = -1;
   for (size_t i = 0; i < c.size(); ++i) {
     const auto& k = d.caixas[i];

@@ -43,22 +43,35 @@ TEST(PedidosLer, ListasGuardamOLugarDeElementosInvalidos) {
 
 TEST(PedidosLer, BloqueadasNaOrdemDoObjeto) {
   auto j = TJson::parse(R"({"b":{"relaxar":350,"ioga":1500.4,"jogar":"x","barra":180}, "c":[1]})");
-  EXPECT_EQ(LerBloqueadas(j, "b"), (TItensPet{{"relaxar", "", 350}, {"ioga", "", 1500}, {"jogar", "", 0}, {"barra", "", 180}}));
+  EXPECT_EQ(LerBloqueadas(j, "b"),
+            (TItensPet{{"relaxar", "", 350}, {"ioga", "", 1500}, {"jogar", "", 0}, {"barra", "", 180}}));
   EXPECT_TRUE(LerBloqueadas(j, "c").empty());
   EXPECT_TRUE(LerBloqueadas(j, "d").empty());
 }
 
 TEST(PedidosTextos, OrigemEPreco) {
-  const std::vector<std::pair<std::string, std::string>> origens = {
-      {"menu", "pelo menu"},       {"conversa", "pela conversa"}, {"sozinha", "sozinha"},
-      {"loja", "pela loja"},       {"interacoes", "pelas interações"}, {"telefone", "telefone"},
-      {"", ""},                    {"Menu", "Menu"}};
+  const std::vector<std::pair<std::string, std::string>> origens = {{"menu", "pelo menu"},
+                                                                    {"conversa", "pela conversa"},
+                                                                    {"sozinha", "sozinha"},
+                                                                    {"loja", "pela loja"},
+                                                                    {"interacoes", "pelas interações"},
+                                                                    {"telefone", "telefone"},
+                                                                    {"", ""},
+                                                                    {"Menu", "Menu"}};
   for (const auto& [o, t] : origens) EXPECT_EQ(OrigemTexto(o), t) << o;
   const std::vector<std::pair<int32_t, std::string>> precos = {
-      {0, "$ 0"},          {500, "$ 500"},           {999, "$ 999"},           {1000, "$ 1.000"},
-      {1500, "$ 1.500"},   {999999, "$ 999.999"},    {1000000, "$ 1.000.000"}, {1234567, "$ 1.234.567"},
+      {0, "$ 0"},
+      {500, "$ 500"},
+      {999, "$ 999"},
+      {1000, "$ 1.000"},
+      {1500, "$ 1.500"},
+      {999999, "$ 999.999"},
+      {1000000, "$ 1.000.000"},
+      {1234567, "$ 1.234.567"},
       {2147483647, "$ 2147.483.647"},  // never more than two dots
-      {-500, "$ -500"},    {-1500, "$ -1.500"},      {-123456, "$ -123.456"}};
+      {-500, "$ -500"},
+      {-1500, "$ -1.500"},
+      {-123456, "$ -123.456"}};
   for (const auto& [p, t] : precos) EXPECT_EQ(PrecoTexto(p), t) << p;
 }
 
