@@ -1,7 +1,15 @@
 #include "app/Modos.h"
 
+#include <QApplication>
+
+#include "views/lembretes/TLembretesView.h"
+
 namespace zelu {
 
-int ModoLembretes(const TContextoModo& c) { return AindaNaoDisponivel(c); }
+int ModoLembretes(const TContextoModo& c) {
+  TLembretesView janela(LerOpcoesJanela(c.args, c.ferramenta), QString::fromStdString(c.pasta));
+  janela.show();
+  return QApplication::exec();
+}
 
 }  // namespace zelu

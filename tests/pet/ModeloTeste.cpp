@@ -277,5 +277,24 @@ TEST(Vencimentos, SoAsContasDeHojeAteUmaSemana) {
   EXPECT_TRUE(ContasAVencer("{\"contas\":", hoje).empty());
 }
 
+TEST(Calendario, LerDataHoraDoRelogio) {
+  const double dia = static_cast<double>(DiasDeCivil(2026, 3, 9)) * 86400;
+  const struct {
+    const char* texto;
+    std::optional<double> valor;
+  } casos[] = {
+      {"2026-03-09T14:06", dia + 14 * 3600 + 6 * 60},
+      {"2026-03-09 14:06:59", dia + 14 * 3600 + 6 * 60 + 59},
+      {"2026-03-09T14:06:60", std::nullopt},
+      {"2026-03-09T24:00", std::nullopt},
+      {"2026-02-29T10:00", std::nullopt},
+      {"2026-03-09x14:06", std::nullopt},
+      {"2026-03-09T14:6", std::nullopt},
+      {"2026-03-09T14:06:5", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : casos) EXPECT_EQ(LerDataHora(c.texto), c.valor) << c.texto;
+}
+
 }  // namespace
 }  // namespace zelu::pet

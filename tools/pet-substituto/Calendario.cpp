@@ -1,5 +1,7 @@
 #include "Calendario.h"
 
+#include <cctype>
+
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -64,6 +66,23 @@ std::optional<int> LerHora(const std::string& s) {
   if (s.size() < 3 || s.size() > 5 || std::sscanf(s.c_str(), "%2d:%2d%c", &h, &m, &resto) != 2) return std::nullopt;
   if (h < 0 || h > 23 || m < 0 || m > 59) return std::nullopt;
   return h * 60 + m;
+}
+
+std::optional<double> LerDataHora(const std::string& s) {
+  if (s.size() != 16 && s.size() != 19) return std::nullopt;
+  if (s[10] != 'T' && s[10] != ' ') return std::nullopt;
+  auto dia = LerData(s.substr(0, 10));
+  auto minutos = s[13] == ':' ? LerHora(s.substr(11, 5)) : std::nullopt;
+  if (!dia || !minutos) return std::nullopt;
+  int segundos = 0;
+  if (s.size() == 19) {
+    if (s[16] != ':' || !std::isdigit(static_cast<unsigned char>(s[17])) ||
+        !std::isdigit(static_cast<unsigned char>(s[18])))
+      return std::nullopt;
+    segundos = (s[17] - '0') * 10 + (s[18] - '0');
+    if (segundos > 59) return std::nullopt;
+  }
+  return static_cast<double>(*dia * 86400 + *minutos * 60 + segundos);
 }
 
 std::string TextoData(int64_t dias) {

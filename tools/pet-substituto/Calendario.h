@@ -19,6 +19,8 @@ int DiasNoMes(int ano, int mes);
 std::optional<int64_t> LerData(const std::string& texto);
 // "HH:MM" to minutes after midnight; nullopt when out of range.
 std::optional<int> LerHora(const std::string& texto);
+// "yyyy-mm-ddTHH:MM" or "yyyy-mm-ddTHH:MM:SS" to wall-clock seconds.
+std::optional<double> LerDataHora(const std::string& texto);
 std::string TextoData(int64_t dias);
 std::string TextoHora(int minutos);  // "07:30"
 // The local "HH:MM" of a wall-clock time.

@@ -45,6 +45,7 @@ struct TOpcoes {
   std::string zelupet;
   std::optional<int64_t> dinheiro;
   bool registroCompleto = false;
+  double desvioRelogio = 0;  // added to the wall clock (--relogio)
 };
 
 const char* kUso =
@@ -59,6 +60,8 @@ const char* kUso =
     "                    timers seguem o relógio de verdade)\n"
     "  --zelupet CAMINHO o programa das ferramentas (padrão: ZeluPet ao lado deste)\n"
     "  --dinheiro N      dinheiro no começo\n"
+    "  --relogio AAAA-MM-DDTHH:MM[:SS]  o relógio dos lembretes começa nessa\n"
+    "                    data e hora e segue andando\n"
     "  --registro-completo  registra também os relatórios repetidos do rastreador\n"
     "No terminal, digite \"ajuda\" para ver os comandos.\n";
 
@@ -97,6 +100,11 @@ bool LerOpcoes(int argc, char** argv, TOpcoes& o) {
       auto v = valor();
       if (!v || v->empty()) return false;
       o.zelupet = *v;
+    } else if (a == "--relogio") {
+      auto v = valor();
+      auto inicio = v ? LerDataHora(*v) : std::nullopt;
+      if (!inicio) return false;
+      o.desvioRelogio = *inicio - RelogioLocal();
     } else if (a == "--dinheiro") {
       auto v = valor();
       auto n = v ? LerInteiro(*v) : std::nullopt;
@@ -153,11 +161,13 @@ class TLaco {
   }
 
  private:
+  double Relogio() const { return RelogioLocal() + FOpcoes.desvioRelogio; }
+
   TInstante Agora() {
     auto t = std::chrono::steady_clock::now();
     if (FUltimoReal) FVida += std::chrono::duration<double>(t - *FUltimoReal).count() * FOpcoes.velocidade;
     FUltimoReal = t;
-    return {FVida, RelogioLocal()};
+    return {FVida, Relogio()};
   }
 
   void Laco() {
@@ -314,7 +324,7 @@ class TLaco {
     }
     auto marca = std::make_pair(static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec));
     // A new day changes which bills are near, even when the file did not change.
-    auto dia = static_cast<int64_t>(RelogioLocal() / 86400);
+    auto dia = static_cast<int64_t>(Relogio() / 86400);
     if (marca == FMarcaContas && dia == FDiaContas) return;
     FMarcaContas = marca;
     FDiaContas = dia;
@@ -325,14 +335,15 @@ class TLaco {
   }
 
   TOpcoes FOpcoes;
+  // Agora() runs while FPet is built, so what it touches comes first.
+  double FVida = 0;
+  std::optional<std::chrono::steady_clock::time_point> FUltimoReal;
   TPetSubstituto FPet;
   std::map<TFerramenta, std::unique_ptr<TLinkPet>> FLinks;
   std::map<TFerramenta, pid_t> FFilhos;  // the tool windows this pet opened
   std::vector<pid_t> FOutros;            // every child, to be reaped
   bool FConsole = true;
   std::string FLinhaConsole;
-  double FVida = 0;
-  std::optional<std::chrono::steady_clock::time_point> FUltimoReal;
   std::string FVencimentos;
   std::optional<std::chrono::steady_clock::time_point> FProximaOlhada;
   std::pair<int64_t, int64_t> FMarcaContas{};
