@@ -4,16 +4,12 @@
 
 #include <string>
 
+#include "base/Colocacao.h"
 #include "base/Tipos.h"
 #include "conversa/Atendimento.h"
 #include "conversa/ModeloConversa.h"
 
 namespace zelu {
-
-struct TColocacao {
-  int32_t largura = 380, altura = 480, esquerda = 0, topo = 0;
-  bool operator==(const TColocacao&) const = default;
-};
 
 struct TConfigConversa {
   TColocacao colocacao;
@@ -25,10 +21,14 @@ struct TConfigConversa {
 // work area's right and bottom are exclusive (left + width, top + height).
 TConfigConversa CarregarConfigConversa(const std::string& arquivo, const TRetangulo& areaUtil);
 
-// The placement rules on their own.
+// The chat's placement rules on their own.
+inline constexpr int32_t kLarguraConversa = 380, kAlturaConversa = 480;
 TColocacao ColocacaoAlcancavel(TColocacao c, const TRetangulo& areaUtil);
 int32_t EsquerdaPadrao(int32_t largura, const TRetangulo& areaUtil);
 int32_t TopoPadrao(const TRetangulo& areaUtil);
+// The profile's keys alone (section "mente").
+TPerfilConversa LerPerfil(const TIni& ini);
+void EscreverPerfil(TIni& ini, const TPerfilConversa& perfil);
 
 // Writes the profile always and the placement only when given (a minimised
 // or maximised window keeps the old one). False when the file could not be
