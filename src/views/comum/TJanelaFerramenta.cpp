@@ -67,7 +67,9 @@ void TJanelaFerramenta::Iniciar() {
     FDespacho.AoComeco(msg::MOSTRAR, [this](std::string_view p) { Mostrar(p); });
   else
     FDespacho.AoInteiro(msg::MOSTRAR, [this](std::string_view) { Mostrar({}); });
-  if (FLink.AbrirSocket(FOpcoes.porta, FOpcoes.portaPet)) {
+  if (FFerramenta.portaPet == 0) {
+    // A window that only follows the pet's life (the support window) has no link.
+  } else if (FLink.AbrirSocket(FOpcoes.porta, FOpcoes.portaPet)) {
     FLink.Enviar(msg::OI);
   } else {
     // The window works on without the pet, and says so.
