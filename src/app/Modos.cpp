@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/Arquivo.h"
 #include "base/Log.h"
 #include "platform/Caixas.h"
 #include "platform/Instancia.h"
@@ -67,6 +68,14 @@ std::unique_ptr<TInstanciaUnica> TomarTrava(const TFerramenta& f) {
   return trava;
 }
 
+// A write killed half-way leaves "<file>.tmpXXXXXX" beside the file; the lock
+// is held, so no other copy of this tool is writing them now.
+void RemoverTemporariosDoModo(const TFerramenta& f, const std::string& pasta) {
+  RemoverTemporarios(pasta, {f.colocacao});
+  if (f.modo == TModo::Conversa) RemoverTemporarios(pasta, {"rede.bin", "aprendidas.txt", "aprender.txt"});
+  if (f.modo == TModo::Contas) RemoverTemporarios(pasta, {"vencimentos.json"});
+}
+
 int SemModo() {
   QApplication app(gArgc, gArgv);
   app.setApplicationName(QStringLiteral("Vopel"));
@@ -93,6 +102,7 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
     c.pastaPronta = false;
     Logar("não foi possível criar a pasta " + c.pasta);
   }
+  RemoverTemporariosDoModo(f, c.pasta);
   return entrada(c);
 }
 

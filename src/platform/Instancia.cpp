@@ -6,12 +6,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <thread>
 
+#include "base/Log.h"
 #include "platform/Pastas.h"
 
 namespace zelu {
@@ -19,7 +21,11 @@ namespace zelu {
 std::unique_ptr<TInstanciaUnica> TInstanciaUnica::Tomar(const std::string& nome) {
   std::string caminho = PastaExecucao() + "/" + nome + ".lock";
   int fd = open(caminho.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    // Not a second start: say why, or the tool vanishes like one.
+    Logar("não foi possível criar a trava " + caminho + ": " + std::strerror(errno));
+    return nullptr;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     return nullptr;

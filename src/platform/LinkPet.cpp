@@ -101,18 +101,21 @@ int TLinkPet::LerSocket(const std::function<void(std::string_view)>& aoReceber, 
   if (FSocket == -1) return 0;
   char buf[65536];
   limite = std::min(limite, sizeof buf);
+  const auto fim = std::chrono::steady_clock::now() + FOrcamento.tempo;
   int n = 0;
-  for (;;) {
+  for (int lidos = 0; lidos < FOrcamento.datagramas; ++lidos) {
     sockaddr_in de{};
     socklen_t tam = sizeof de;
     // MSG_TRUNC: the datagram's real length, so an oversized one is seen as such.
     ssize_t r = recvfrom(FSocket, buf, limite, MSG_TRUNC, reinterpret_cast<sockaddr*>(&de), &tam);
-    if (r < 1) break;
-    if (static_cast<size_t>(r) > limite) continue;
+    if (r < 0) break;  // nothing waiting, or an error
+    // An empty datagram carries nothing to dispatch, but the ones behind it do.
+    if (r == 0 || static_cast<size_t>(r) > limite) continue;
     // The pet is named by its address: only local programs may speak to a tool.
     if (de.sin_family != AF_INET || !RemetenteLocal(de.sin_addr.s_addr)) continue;
     ++n;
     aoReceber(std::string_view(buf, static_cast<size_t>(r)));
+    if (std::chrono::steady_clock::now() >= fim) break;
   }
   return n;
 }
@@ -144,5 +147,6 @@ bool TEmissorPet::Enviar(std::string_view mensagem) const {
 }
 
 bool EnviarUmaVez(uint16_t portaPet, std::string_view mensagem) { return TEmissorPet(portaPet).Enviar(mensagem); }
+
 
 }  // namespace zelu

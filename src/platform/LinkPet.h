@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,10 +47,18 @@ class TLinkPet {
   bool AbrirSocket(uint16_t portaPropria, uint16_t portaPet);
   // False when there is no socket or the send failed (nothing is retried).
   bool Enviar(std::string_view mensagem) const;
-  // Reads every waiting datagram and hands each to the dispatch, in order.
-  // Stops at the first receive of fewer than one byte (nothing waiting, an
-  // empty datagram, an error). Datagrams from non-loopback senders are dropped.
-  // Returns the number of datagrams handed on.
+  // How much one call may read: a flood must not hold the window. What is
+  // left waits in the socket for the next call, in order.
+  struct TOrcamento {
+    int datagramas = 256;  // receives per call, empty and dropped ones included
+    std::chrono::milliseconds tempo{20};  // checked after each datagram handed on
+  };
+  void DefinirOrcamento(TOrcamento orcamento) { FOrcamento = orcamento; }
+
+  // Reads the waiting datagrams, within the budget, and hands each to the
+  // dispatch, in order. Stops when nothing is waiting or on an error; an
+  // empty datagram is skipped (nothing is dispatched for it). Datagrams from
+  // non-loopback senders are dropped. Returns the number handed on.
   int LerSocket(const TDespacho& despacho);
   // The same with a buffer of `limite` bytes: a longer datagram is dropped
   // whole, never read as its first bytes.
@@ -67,6 +76,7 @@ class TLinkPet {
   int FSocket = -1;
   uint16_t FPortaPet = 0;
   std::string FErro;
+  TOrcamento FOrcamento;
 };
 
 // An unbound UDP socket that sends to 127.0.0.1 at the pet's port (the
@@ -88,6 +98,7 @@ class TEmissorPet {
 // The updater's one-shot sender: an unbound UDP socket, one datagram to
 // 127.0.0.1 at the port, closed again. False when it could not be sent.
 bool EnviarUmaVez(uint16_t portaPet, std::string_view mensagem);
+
 
 // True for an IPv4 sender in 127.0.0.0/8: the pet is named by its address.
 bool RemetenteLocal(uint32_t enderecoEmOrdemDeRede);

@@ -42,7 +42,9 @@ bool CriarPastas(const std::string& caminho) {
 
 std::string PastaExecucao() {
   std::string r = Variavel("XDG_RUNTIME_DIR");
-  if (!r.empty() && std::filesystem::is_directory(r)) return SemBarraFinal(r);
+  // A folder we cannot create the lock in would make every start look like a
+  // second one; the per-user folder serves instead.
+  if (!r.empty() && std::filesystem::is_directory(r) && access(r.c_str(), W_OK | X_OK) == 0) return SemBarraFinal(r);
   r = "/tmp/vopel-" + std::to_string(getuid());
   mkdir(r.c_str(), 0700);
   return r;

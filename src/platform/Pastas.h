@@ -13,8 +13,8 @@ std::string PastaAtualizar();  // PastaDados() + "/Atualizar"
 // Creates the folder with all missing parents; true when it exists afterwards.
 bool CriarPastas(const std::string& caminho);
 
-// Folder for per-user runtime objects (locks): $XDG_RUNTIME_DIR, else
-// /tmp/vopel-<uid> (created 0700).
+// Folder for per-user runtime objects (locks): $XDG_RUNTIME_DIR when it is a
+// folder we may write in, else /tmp/vopel-<uid> (created 0700).
 std::string PastaExecucao();
 
 }  // namespace zelu

@@ -247,6 +247,9 @@ TEST(Ferramentas, JanelasSoDaTabela) {
       {"conversa bebida", {{TFerramenta::Conversa, ""}}, 1},
       {"rastreador atualizar apoie", {}, 3},
       {"../../bin/sh conversa;rm LOJA", {}, 3},
+      // A window named again is read once: one start per tool and datagram.
+      {"contas contas contas contas", {{TFerramenta::Contas, ""}}, 0},
+      {"loja loja bebida barras barras loja", {{TFerramenta::Loja, "bebida"}, {std::nullopt, ""}}, 0},
   };
   for (const auto& c : casos) {
     int ignorados = -1;

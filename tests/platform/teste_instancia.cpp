@@ -2,12 +2,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <thread>
 
 #include "Apoio.h"
+#include "base/Log.h"
 #include "platform/Instancia.h"
+#include "platform/Pastas.h"
 #include "platform/ProcessoPet.h"
 
 using namespace zelu;
@@ -101,4 +106,37 @@ TEST(CanalFecho, OutraSessaoNaoOuve) {
   EXPECT_TRUE(TCanalFecho::Sinalizar(nome));
   EXPECT_TRUE(canal->Sinalizado());
   unsetenv("XDG_RUNTIME_DIR");
+}
+
+// A runtime folder that exists but cannot be written is no reason to exit: the
+// per-user folder takes its place. Checked as a user the folder refuses (root
+// writes anywhere, so the child drops to nobody first).
+TEST(Instancia, PastaDeExecucaoSemEscritaCaiNaPastaDoUsuario) {
+  teste::TPastaTemp sessao;
+  ASSERT_EQ(chmod(sessao.Caminho().c_str(), 0555), 0);
+  const int r = NoFilho([&] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+    setenv("XDG_RUNTIME_DIR", sessao.Caminho().c_str(), 1);
+    if (PastaExecucao() == sessao.Caminho()) return 1;
+    auto trava = TInstanciaUnica::Tomar(NomeUnico("Teste.SemEscrita"));
+    return trava ? 0 : 2;
+  });
+  chmod(sessao.Caminho().c_str(), 0755);
+  EXPECT_EQ(r, 0);
+}
+
+// When the lock file cannot be made at all, the reason goes to the log
+// instead of a silent exit that looks like a second start.
+TEST(Instancia, TravaQueNaoPodeSerCriadaDizPorque) {
+  teste::TPastaTemp sessao;
+  const std::string nome = NomeUnico("Teste.Pasta");
+  std::filesystem::create_directories(sessao / (nome + ".lock"));  // a folder where the lock file goes
+  std::vector<std::string> linhas;
+  DefinirSaidaDoLog([&](const std::string& l) { linhas.push_back(l); });
+  setenv("XDG_RUNTIME_DIR", sessao.Caminho().c_str(), 1);
+  EXPECT_EQ(TInstanciaUnica::Tomar(nome), nullptr);
+  unsetenv("XDG_RUNTIME_DIR");
+  DefinirSaidaDoLog({});
+  ASSERT_EQ(linhas.size(), 1u);
+  EXPECT_NE(linhas[0].find(nome + ".lock"), std::string::npos) << linhas[0];
 }

@@ -35,21 +35,67 @@ TEST(Link, DezDatagramasNumTiqueEmOrdem) {
   EXPECT_EQ(link.LerSocket(d), 0);
 }
 
-TEST(Link, DatagramaVazioEncerraOTique) {
+TEST(Link, DatagramaVazioNaoEncerraOTique) {
   teste::TSocketUdp pet;
   TLinkPet link;
   uint16_t propria = teste::PortaLivre();
   link.AbrirSocket(propria, pet.Porta());
   pet.EnviarPara(propria, "A");
   pet.EnviarPara(propria, "");
+  pet.EnviarPara(propria, "");
   pet.EnviarPara(propria, "B");
   Espera();
   std::vector<std::string> r;
   auto guardar = [&](std::string_view m) { r.emplace_back(m); };
-  link.LerSocket(guardar);
-  EXPECT_EQ(r, std::vector<std::string>{"A"});
-  link.LerSocket(guardar);
+  // Nothing is dispatched for the empty ones, and the one behind them comes in the same tick.
+  EXPECT_EQ(link.LerSocket(guardar), 2);
   EXPECT_EQ(r, (std::vector<std::string>{"A", "B"}));
+}
+
+// A flood is read a budget at a time; the rest waits in the socket, in order.
+TEST(Link, EnxurradaLidaPorOrcamentoEmOrdem) {
+  struct TCaso {
+    int datagramas, orcamento;
+    std::vector<int> porTique;
+  };
+  const TCaso casos[] = {
+      {5, 5, {5, 0}},        // exactly the budget: one tick
+      {6, 5, {5, 1, 0}},     // one more: it waits for the next tick
+      {12, 4, {4, 4, 4, 0}},
+  };
+  for (const auto& c : casos) {
+    teste::TSocketUdp pet;
+    TLinkPet link;
+    uint16_t propria = teste::PortaLivre();
+    ASSERT_TRUE(link.AbrirSocket(propria, pet.Porta()));
+    link.DefinirOrcamento({c.orcamento, std::chrono::hours(1)});
+    for (int i = 0; i < c.datagramas; ++i) pet.EnviarPara(propria, std::to_string(i));
+    Espera();
+    std::vector<std::string> r;
+    std::vector<int> porTique;
+    for (size_t t = 0; t < c.porTique.size(); ++t)
+      porTique.push_back(link.LerSocket([&](std::string_view m) { r.emplace_back(m); }));
+    EXPECT_EQ(porTique, c.porTique) << c.datagramas << " / " << c.orcamento;
+    std::vector<std::string> esperado;
+    for (int i = 0; i < c.datagramas; ++i) esperado.push_back(std::to_string(i));
+    EXPECT_EQ(r, esperado);
+  }
+}
+
+// The time budget: with none left after the first datagram, every tick hands on exactly one.
+TEST(Link, OrcamentoDeTempoEsgotadoPassaUmPorTique) {
+  teste::TSocketUdp pet;
+  TLinkPet link;
+  uint16_t propria = teste::PortaLivre();
+  ASSERT_TRUE(link.AbrirSocket(propria, pet.Porta()));
+  link.DefinirOrcamento({1000, std::chrono::milliseconds(0)});
+  const std::string grande(20000, 'x');
+  for (int i = 0; i < 3; ++i) pet.EnviarPara(propria, grande + std::to_string(i));
+  Espera();
+  std::vector<std::string> r;
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(link.LerSocket([&](std::string_view m) { r.emplace_back(m); }), 1);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[2], grande + "2");
 }
 
 TEST(Link, EnviaBytesExatosAoPet) {

@@ -273,3 +273,41 @@ TEST_F(JanelaBase, PaletaEscura) {
   EXPECT_EQ(janela->palette().color(QPalette::WindowText), QColor(240, 240, 248));
   EXPECT_EQ(janela->windowTitle(), QStringLiteral("Interações"));
 }
+
+// Sizes from the file are only wishes: a huge one is cut to the work area (and
+// saved so), a negative one or a corner at the end of the 32-bit range gives
+// the defaults, and the window always ends up on the screen.
+TEST_F(JanelaBase, ColocacaoAbsurdaDoArquivoFicaNaAreaUtil) {
+  Abrir();
+  const TRetangulo a = janela->AreaUtil();
+  janela.reset();
+  struct TCaso {
+    TColocacao lida;
+    QSize tamanho;
+  };
+  const TColocacao p{320, 240, 0, 0};  // the test window's default size
+  const TCaso casos[] = {
+      {{100000, 100000, 0, 0}, QSize(a.Largura(), a.Altura())},
+      {{a.Largura(), a.Altura(), 0, 0}, QSize(a.Largura(), a.Altura())},  // the whole area is still allowed
+      {{a.Largura() + 1, a.Altura() + 1, 0, 0}, QSize(a.Largura(), a.Altura())},
+      {{-500, -500, 10, 10}, QSize(p.largura, p.altura)},
+      {{300, 200, INT32_MIN, INT32_MIN}, QSize(300, 200)},
+      {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, QSize(p.largura, p.altura)},
+  };
+  for (const auto& c : casos) {
+    {
+      TIni ini(pasta / "interacoes.ini");
+      EscreverColocacao(ini, c.lida);
+      ASSERT_TRUE(ini.Salvar());
+    }
+    Abrir();
+    EXPECT_EQ(janela->size(), c.tamanho) << c.lida.largura << "x" << c.lida.altura;
+    const QRect g = janela->geometry();
+    EXPECT_GE(std::min(g.right() + 1, a.direita) - std::max(g.left(), a.esquerda), 80) << c.lida.esquerda;
+    EXPECT_GE(g.top(), a.topo);
+    EXPECT_LE(g.top(), a.base - 60);
+    janela->close();
+    EXPECT_EQ(TIni(pasta / "interacoes.ini").LerInteiro("janela", "largura", -1), c.tamanho.width());
+    janela.reset();
+  }
+}

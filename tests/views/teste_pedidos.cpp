@@ -310,7 +310,8 @@ TEST_F(PedidosView, ColocacaoPuxadaParaATelaEModoGuardado) {
   int topo = a.y() + 120;
   if (topo + 540 > base) topo = std::max(a.y(), base - 540);
   EXPECT_EQ(janela->pos(), QPoint(std::max(a.x(), direita - 820 - 400), topo));
-  EXPECT_EQ(janela->size(), QSize(820, 540));
+  // Never wider or taller than the work area (the offscreen screen is 800 x 600).
+  EXPECT_EQ(janela->size(), QSize(std::min(820, a.width()), std::min(540, a.height())));
   // The saved mode is chosen at start.
   EXPECT_TRUE(janela->NaFila());
   EXPECT_EQ(janela->Alternador(true)->Visual(), TVisual::Escolhido);
@@ -334,7 +335,7 @@ TEST_F(PedidosView, ColocacaoPuxadaParaATelaEModoGuardado) {
   TIni lido(pasta / "interacoes.ini");
   EXPECT_FALSE(lido.LerBooleano("pedir", "na_fila", true));
   EXPECT_EQ(lido.LerInteiro("janela", "esquerda", -1), janela->geometry().x());
-  EXPECT_EQ(lido.LerInteiro("janela", "largura", -1), 820);
+  EXPECT_EQ(lido.LerInteiro("janela", "largura", -1), std::min(820, a.width()));
 }
 
 TEST_F(PedidosView, ListasInvalidasOuRepetidasNaoMudamNada) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
@@ -73,7 +76,9 @@ TEST(PedidosE2E, ModoDizOiLeAListaESeFechaComOPet) {
   petFalso.Terminar();
   EXPECT_EQ(janela.Esperar(20s), std::optional<int>(0));
   TIni ini(casa / "Vopel/interacoes.ini");
-  EXPECT_EQ(ini.LerInteiro("janela", "largura", 0), 860);
+  // The default width, cut to the work area of the tool's screen (offscreen: 800 wide).
+  EXPECT_EQ(ini.LerInteiro("janela", "largura", 0),
+            std::min(860, QGuiApplication::primaryScreen()->availableGeometry().width()));
   EXPECT_EQ(ini.LerTexto("pedir", "na_fila", ""), "0");
 }
 

@@ -1,5 +1,7 @@
 #include "Ferramentas.h"
 
+#include <algorithm>
+
 #include "base/Texto.h"
 #include "contrato/Mensagens.h"
 
@@ -47,10 +49,15 @@ std::vector<TAlvo> LerJanelas(std::string_view texto, int* ignorados) {
   for (const std::string& w : DividirEmBrancos(texto)) {
     // The windows a tool may ask for; the tracker, the updater and the
     // support window are the pet's own decision.
+    // A window named twice is opened once: "ABRIR contas contas ..." must not
+    // start a process per word.
+    const auto ja = [&](std::optional<TFerramenta> f) {
+      return std::any_of(r.begin(), r.end(), [&](const TAlvo& a) { return a.ferramenta == f; });
+    };
     if (w == "barras") {
-      r.push_back({});
+      if (!ja(std::nullopt)) r.push_back({});
     } else if (w == "conversa" || w == "pedidos" || w == "lembretes" || w == "loja" || w == "contas") {
-      r.push_back({FerramentaPorNome(w), {}});
+      if (!ja(FerramentaPorNome(w))) r.push_back({FerramentaPorNome(w), {}});
     } else if (PaginaDaLoja(w) && !r.empty() && r.back().ferramenta == TFerramenta::Loja && r.back().pagina.empty()) {
       r.back().pagina = Pagina(w);
     } else {

@@ -32,7 +32,8 @@ struct TAlvo {
   bool operator==(const TAlvo&) const = default;
 };
 // Reads the blank-separated names; unknown words are dropped (counted in
-// `ignorados` when given). A shop page may follow "loja".
+// `ignorados` when given), a name already read is skipped. A shop page may
+// follow "loja".
 std::vector<TAlvo> LerJanelas(std::string_view texto, int* ignorados = nullptr);
 bool PaginaDaLoja(std::string_view pagina);
 

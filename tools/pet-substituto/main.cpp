@@ -262,6 +262,9 @@ class TLaco {
       Enviar(f, pagina.empty() || f != TFerramenta::Loja ? std::string(msg::MOSTRAR)
                                                          : std::string(msg::MOSTRAR) + " " + pagina);
     if (Rodando(f) && f != TFerramenta::Contas && f != TFerramenta::Apoie) return;
+    // The bills and support windows are raised by a second start of their
+    // own; one such start at a time is enough.
+    if (Rodando(f) && FLevantando.count(f)) return;
     auto args = LinhaDeComando(FOpcoes.zelupet, f, FOpcoes.base, static_cast<uint32_t>(getpid()), pagina);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -275,6 +278,7 @@ class TLaco {
       return;
     }
     if (!Rodando(f)) FFilhos[f] = pid;
+    else FLevantando[f] = pid;
     FOutros.push_back(pid);
     Registrar("· abrindo " + std::string(Info(f).nome) + " (pid " + std::to_string(pid) + "): " + linha);
   }
@@ -297,6 +301,7 @@ class TLaco {
         continue;
       }
       std::string nome = "uma ferramenta";
+      std::erase_if(FLevantando, [&](const auto& l) { return l.second == *it; });
       for (auto f = FFilhos.begin(); f != FFilhos.end(); ++f)
         if (f->second == *it) {
           nome = Info(f->first).nome;
@@ -342,6 +347,7 @@ class TLaco {
   std::map<TFerramenta, std::unique_ptr<TLinkPet>> FLinks;
   std::map<TFerramenta, pid_t> FFilhos;  // the tool windows this pet opened
   std::vector<pid_t> FOutros;            // every child, to be reaped
+  std::map<TFerramenta, pid_t> FLevantando;  // a second start raising a running window
   bool FConsole = true;
   std::string FLinhaConsole;
   std::string FVencimentos;

@@ -27,9 +27,21 @@ void EscreverColocacao(TIni& ini, const TColocacao& c) {
   ini.EscreverInteiro(kSecao, "topo", c.topo);
 }
 
+TColocacao TamanhoNaArea(TColocacao c, const TRetangulo& a, const TColocacao& padrao) {
+  // A size from the file is only a wish: a huge one would allocate a window
+  // the size of the number, a negative one breaks every rule after it.
+  if (c.largura <= 0) c.largura = padrao.largura;
+  if (c.altura <= 0) c.altura = padrao.altura;
+  if (a.Largura() > 0 && c.largura > a.Largura()) c.largura = a.Largura();
+  if (a.Altura() > 0 && c.altura > a.Altura()) c.altura = a.Altura();
+  return c;
+}
+
 TColocacao ColocacaoAlcancavel(TColocacao c, const TRetangulo& a, int32_t esquerdaPadrao, int32_t topoPadrao) {
-  if (c.esquerda > a.direita - 80 || c.esquerda + c.largura < a.esquerda + 80) c.esquerda = esquerdaPadrao;
-  if (c.topo > a.base - 60 || c.topo < a.topo) c.topo = topoPadrao;
+  // In 64 bits: corners anywhere in the 32-bit range must not wrap around.
+  const int64_t esquerda = c.esquerda, largura = c.largura, topo = c.topo;
+  if (esquerda > int64_t{a.direita} - 80 || esquerda + largura < int64_t{a.esquerda} + 80) c.esquerda = esquerdaPadrao;
+  if (topo > int64_t{a.base} - 60 || topo < a.topo) c.topo = topoPadrao;
   return c;
 }
 

@@ -23,6 +23,10 @@ TColocacao LerColocacao(const TIni& ini, const TColocacao& padrao);
 TColocacao LerColocacao(const TIni& ini, const std::function<TColocacao(int32_t largura)>& padrao);
 void EscreverColocacao(TIni& ini, const TColocacao& c);
 
+// Sizes read from a file made usable: zero or negative gives the default's,
+// more than the work area gives the work area's (an empty area limits nothing).
+TColocacao TamanhoNaArea(TColocacao c, const TRetangulo& area, const TColocacao& padrao);
+
 // A window that would sit off the work area (less than 80 pixels of it
 // across, or its top less than 60 above the bottom or above the top) goes
 // back to the default left or top. The area's right and bottom are exclusive.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // Every word of the pet contract, and the default ports, in one place: no
 // other file spells them.
@@ -82,5 +85,19 @@ inline constexpr const char* LISTA = "LISTA";
 inline constexpr const char* PRONTO = "PRONTO";
 inline constexpr const char* MOUSE = "MOUSE";
 inline constexpr const char* PET_ = "PET ";
+
+// The longest datagram UDP over IPv4 carries (65,535 less the IP and UDP
+// headers); a longer send fails whole and the pet hears nothing.
+inline constexpr size_t kMaiorDatagrama = 65507;
+
+// "NOME <name>", cut to one datagram and never inside a UTF-8 character.
+inline std::string MensagemNome(std::string_view nome) {
+  std::string m = std::string(NOME) + " " + std::string(nome);
+  if (m.size() <= kMaiorDatagrama) return m;
+  size_t n = kMaiorDatagrama;
+  while (n > 0 && (static_cast<unsigned char>(m[n]) & 0xC0) == 0x80) --n;
+  m.resize(n);
+  return m;
+}
 
 }  // namespace zelu::msg

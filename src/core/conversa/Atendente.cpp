@@ -50,7 +50,7 @@ TAtendimento TAtendente::Decidir(const TResposta& r, const std::string& frase, c
   else if (!r.aprendizado.empty())
     a.aprendida = FraseAprendida(r.aprendizado);
   a.perfilMudou = depois != antes;
-  if (depois.nome != antes.nome) a.mensagens.push_back(Mensagem(msg::NOME, depois.nome));
+  if (depois.nome != antes.nome) a.mensagens.push_back(msg::MensagemNome(depois.nome));
   return a;
 }
 

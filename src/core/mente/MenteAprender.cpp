@@ -133,6 +133,13 @@ void TMente::RefazerAprendidas() {
   FFrasesAprendidas.clear();
   FRespostasEnsinadas.clear();
   if (FFrases.size() > static_cast<size_t>(FFrasesDeFabrica)) FFrases.resize(static_cast<size_t>(FFrasesDeFabrica));
+  // Only the newest lessons are trained; the count of phrase lessons tells
+  // how many of the oldest are left out.
+  int32_t frasesAprendidas = 0;
+  for (const std::string& linha : FAprendidas)
+    if (!ComecaCom(linha, "=\t")) ++frasesAprendidas;
+  FForaDoTreino = std::max(0, frasesAprendidas - kMaxAprendidasNoTreino);
+  int32_t puladas = 0;
   for (const std::string& linha : FAprendidas) {
     const TStringArray partes = PartesDaLinha(linha);
     if (partes.size() >= 3 && partes[0] == "=") {
@@ -145,7 +152,8 @@ void TMente::RefazerAprendidas() {
     } else if (partes.size() >= 2) {
       const int k = IndiceDaIntencao(partes[0]);
       if (k < 0) continue;
-      FFrases.push_back({partes[1], k});
+      if (puladas < FForaDoTreino) ++puladas;
+      else FFrases.push_back({partes[1], k});
       const std::string chave = Normalizar(partes[1]);
       // The intent's own name: a hand-edited "SENTAR" must still find the section "sentar".
       if (!chave.empty()) FFrasesAprendidas[chave] = FIntencoes[k];
@@ -268,13 +276,16 @@ uint32_t TMente::ChaveDeTreino() const {
 
 void TTreinoRede::Treinar() {
   FRedeNova = std::make_unique<TRede>(FSaidas);
-  FRedeNova->Treinar(FAmostras, FRotulos, kEpocasDeTreino);
+  // A stopped training leaves nothing to adopt: half-trained weights would
+  // answer badly and be cached as if they were good.
+  if (!FRedeNova->Treinar(FAmostras, FRotulos, kEpocasDeTreino, FParar.get())) FRedeNova.reset();
 }
 
 std::unique_ptr<TTreinoRede> TMente::NovoTreino() const {
   auto t = std::make_unique<TTreinoRede>();
   t->FSaidas = static_cast<int32_t>(FIntencoes.size());
   t->FChave = ChaveDeTreino();
+  t->FParar = FParar;
   t->FAmostras.reserve(FFrases.size());
   t->FRotulos.reserve(FFrases.size());
   for (const TFrase& f : FFrases) {
@@ -301,6 +312,7 @@ void TMente::Preparar() {
     FPrecisaTreinar = false;
     return;
   }
+  if (FParar->load()) return;
   std::unique_ptr<TTreinoRede> treino = NovoTreino();
   treino->Treinar();
   AdotarRede(*treino);

@@ -387,6 +387,9 @@ TResposta TMente::ResponderFeito(std::string_view json) {
   FMotivo = PrimeiraMinuscula(doc.Texto("motivo", ""));
   FItem.clear();
   if (auto o = ItemPorId(doc.Texto("arg", ""))) FItem = NomeDoItem(*o);
+  // Without the request's words every comment would read "Parei de ." : there
+  // is nothing to say about a request that does not say what it was.
+  if (Aparar(FPedido).empty()) return r;
 
   std::string assunto;
   if (e == "feito") assunto = TemSecao("feito_" + a) ? "feito_" + a : "feito";

@@ -8,6 +8,7 @@
 // (once, on a worker, before the first phrase) and TTreinoRede::Executar (on a
 // worker, over a snapshot that shares nothing with the mind).
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -88,6 +89,8 @@ class TTreinoRede {
   int32_t FSaidas = 0;
   uint32_t FChave = 0;
   std::unique_ptr<TRede> FRedeNova;
+  // Raised by the mind's PararTreino: the training ends early and leaves no network.
+  std::shared_ptr<const std::atomic<bool>> FParar;
 
   // Creates FRedeNova and trains it on the snapshot (25 epochs).
   void Treinar();
@@ -97,6 +100,10 @@ class TTreinoRede {
 
 // The number of passes over the phrases in every training.
 inline constexpr int32_t kEpocasDeTreino = 25;
+// Learned phrases trained at most (the newest); older ones stay in the file
+// and still match when typed exactly, but the network does not learn them:
+// a million lessons would take minutes before the first answer.
+inline constexpr int32_t kMaxAprendidasNoTreino = 20000;
 
 class TMente {
  public:
@@ -191,6 +198,11 @@ class TMente {
   void AdotarRede(TTreinoRede& treino);
   // Loads the network file, or trains a network and adopts it.
   void Preparar();
+  // Ends every running and later training early (the window is closing).
+  // Safe from any thread.
+  void PararTreino() { FParar->store(true); }
+  // Learned phrases left out of training by kMaxAprendidasNoTreino.
+  int32_t AprendidasForaDoTreino() const { return FForaDoTreino; }
 
   // ---- State the chat window reads or keeps ----
   const std::string& Nome() const { return FNome; }
@@ -291,6 +303,8 @@ class TMente {
   std::string FPerguntaPendente;
   std::string FAprendida, FRespostaAprendida;
   bool FPrecisaTreinar = false;
+  int32_t FForaDoTreino = 0;
+  std::shared_ptr<std::atomic<bool>> FParar = std::make_shared<std::atomic<bool>>(false);
   std::string FFraseRespondida;
   TRelogio FRelogio;
   int FProfundidade = 0;  // nested corrections in this turn

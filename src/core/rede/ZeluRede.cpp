@@ -310,11 +310,13 @@ int32_t TRede::Prever(const TTracos& t, float& melhor, float& segunda,
   return resultado;
 }
 
-void TRede::Treinar(const std::vector<TTracos>& amostras, const std::vector<int32_t>& rotulos,
-                    int32_t epocas) {
+bool TRede::Treinar(const std::vector<TTracos>& amostras, const std::vector<int32_t>& rotulos,
+                    int32_t epocas, const std::atomic<bool>* parar) {
   const int32_t n = NumIntencoes;
   const size_t total = std::min(amostras.size(), rotulos.size());
-  if (n <= 0 || total == 0 || epocas <= 0) return;
+  const auto pararam = [parar] { return parar && parar->load(std::memory_order_relaxed); };
+  if (pararam()) return false;
+  if (n <= 0 || total == 0 || epocas <= 0) return true;
 
   // Every buffer is sized here once; the loop over samples allocates nothing.
   TTreino t;
@@ -343,6 +345,8 @@ void TRede::Treinar(const std::vector<TTracos>& amostras, const std::vector<int3
       std::swap(ordem[i], ordem[j]);
     }
     for (size_t pos = 0; pos < total; ++pos) {
+      // Looked at every 256 samples: cheap, and still well under a second.
+      if ((pos & 255) == 0 && pararam()) return false;
       const size_t s = static_cast<size_t>(ordem[pos]);
       const int32_t y = rotulos[s];
       if (y < 0 || y >= n) continue;
@@ -354,6 +358,7 @@ void TRede::Treinar(const std::vector<TTracos>& amostras, const std::vector<int3
   for (size_t j = 0; j < kOcultos; ++j)
     for (size_t k = 0; k < sn; ++k) PesosSaida[j * sn + k] = t.ps[j * snp + k];
   std::copy(t.vs.begin(), t.vs.begin() + n, ViesSaida.begin());
+  return true;
 }
 
 int64_t TRede::TamanhoArquivo(int32_t n) {
@@ -386,10 +391,10 @@ bool TRede::Carregar(const std::string& arquivo, uint32_t chave) noexcept {
     const int64_t esperado =
         kCabecalho + 4 * static_cast<int64_t>(PesosEntrada.size() + ViesOculto.size() +
                                               PesosSaida.size() + ViesSaida.size());
-    int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = AbrirArquivoRegular(arquivo);
     if (fd < 0) return false;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != esperado) {
+    if (::fstat(fd, &info) != 0 || info.st_size != esperado) {
       ::close(fd);
       return false;
     }
@@ -412,6 +417,12 @@ bool TRede::Carregar(const std::string& arquivo, uint32_t chave) noexcept {
         static_cast<int32_t>(DeLE(p + 16)) != NumIntencoes)
       return false;
     p += kCabecalho;
+    // A weight that is not a finite number poisons every answer; such a
+    // cache is refused and the network trained afresh.
+    for (const char* q = p; q < dados.data() + dados.size(); q += 4) {
+      const uint32_t bits = DeLE(q);
+      if ((bits & 0x7F800000u) == 0x7F800000u) return false;
+    }
     LerFloats(p, PesosEntrada.data(), PesosEntrada.size());
     p += 4 * PesosEntrada.size();
     LerFloats(p, ViesOculto.data(), ViesOculto.size());

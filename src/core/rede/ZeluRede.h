@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,8 +52,11 @@ class TRede {
   // Plain SGD, one sample at a time, cross-entropy loss. rotulos[i] is the
   // intent of amostras[i]; samples with a label outside 0..N-1 or a bucket
   // outside 0..8191 are skipped.
-  void Treinar(const std::vector<TTracos>& amostras,
-               const std::vector<int32_t>& rotulos, int32_t epocas);
+  // With `parar`, training ends early once it reads true (the weights are
+  // then half-trained: false is returned and the network must not be used).
+  bool Treinar(const std::vector<TTracos>& amostras,
+               const std::vector<int32_t>& rotulos, int32_t epocas,
+               const std::atomic<bool>* parar = nullptr);
 
   // Cache file of the weights. Salvar writes a complete file or none, never
   // raises, and says whether it wrote; Carregar accepts only a file of this

@@ -124,8 +124,11 @@ void TJanelaFerramenta::CarregarColocacao() {
   const std::string arquivo = Arquivo(FFerramenta.colocacao);
   const TIni ini(arquivo);  // no file (or no folder): every default
   const TRetangulo area = AreaUtil();
-  const TColocacao c =
-      Alcancavel(LerColocacao(ini, [&](int32_t largura) { return ColocacaoPadrao(area, largura); }), area);
+  TColocacao lida = LerColocacao(ini, [&](int32_t largura) {
+    return ColocacaoPadrao(area, TamanhoNaArea({largura, 1, 0, 0}, area, {0, 1, 0, 0}).largura);
+  });
+  lida = TamanhoNaArea(lida, area, ColocacaoPadrao(area, 0));
+  const TColocacao c = Alcancavel(lida, area);
   resize(std::max(c.largura, minimumWidth()), std::max(c.altura, minimumHeight()));
   move(c.esquerda, c.topo);
   LerConfiguracao(ini);

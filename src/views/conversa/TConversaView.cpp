@@ -79,7 +79,7 @@ void TConversaView::FormCreate(const std::string& intencoes, const std::string& 
 
   DefinirStatus(kStatusAcordando);
   Iniciar();  // placement and profile, the link and "OI", the tick
-  if (!FMente->Nome().empty()) Enviar(std::string(msg::NOME) + " " + FMente->Nome());
+  if (!FMente->Nome().empty()) Enviar(msg::MensagemNome(FMente->Nome()));
   AtualizarTitulo();
   AdicionarMensagem(true, false, Saudacao(FMente->Usuario()));
   IniciarTreino();
@@ -353,6 +353,9 @@ void TConversaView::LerConfiguracao(const TIni& ini) { AplicarPerfil(LerPerfil(i
 void TConversaView::EscreverConfiguracao(TIni& ini) { EscreverPerfil(ini, PerfilDe(*FMente)); }
 
 void TConversaView::closeEvent(QCloseEvent* e) {
+  // A training still running is of no use to a closed chat, and the process
+  // would wait for it (minutes with many lessons) after its pet is gone.
+  FMente->PararTreino();
   FAtendente->SalvarPendentes();
   if (FDialogo) FDialogo->reject();
   TJanelaFerramenta::closeEvent(e);  // saves the placement and the profile

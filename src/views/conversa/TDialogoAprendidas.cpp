@@ -38,6 +38,17 @@ TDialogoAprendidas::TDialogoAprendidas(TMente& mente, const TCoresConversa& core
   }
   raiz->addWidget(ajuda);
 
+  lbForaDoTreino = new QLabel(this);
+  lbForaDoTreino->setObjectName(QStringLiteral("lbForaDoTreino"));
+  lbForaDoTreino->setWordWrap(true);
+  lbForaDoTreino->setContentsMargins(10, 0, 10, 10);
+  {
+    QPalette p = lbForaDoTreino->palette();
+    p.setColor(QPalette::WindowText, cores.texto);
+    lbForaDoTreino->setPalette(p);
+  }
+  raiz->addWidget(lbForaDoTreino);
+
   auto* meio = new QWidget(this);
   auto* meioLayout = new QVBoxLayout(meio);
   meioLayout->setContentsMargins(10, 0, 10, 10);
@@ -96,6 +107,13 @@ void TDialogoAprendidas::Posicionar(const QWidget& dono) {
 }
 
 void TDialogoAprendidas::Preencher() {
+  const int fora = FMente.AprendidasForaDoTreino();
+  lbForaDoTreino->setText(
+      QStringLiteral("Ela treina com as %1 frases mais novas. As %2 mais antigas ficam guardadas e ainda valem "
+                     "quando escritas do mesmo jeito, mas não entram no treino.")
+          .arg(kMaxAprendidasNoTreino)
+          .arg(fora));
+  lbForaDoTreino->setVisible(fora > 0);
   lsAprendidas->clear();
   const int n = static_cast<int>(FMente.Aprendidas().size());
   for (int i = n - 1; i >= 0; --i) {

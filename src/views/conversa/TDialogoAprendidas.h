@@ -5,6 +5,7 @@
 
 #include "views/conversa/TPainelConversa.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -26,6 +27,8 @@ class TDialogoAprendidas : public QDialog {
   std::function<void()> aoEsquecer;
 
   QListWidget* Lista() const { return lsAprendidas; }
+  // The note on lessons beyond the training limit; hidden when there are none.
+  QLabel* NotaForaDoTreino() const { return lbForaDoTreino; }
   void Preencher();
   // Centred on the owner, kept on its screen.
   void Posicionar(const QWidget& dono);
@@ -35,6 +38,7 @@ class TDialogoAprendidas : public QDialog {
 
   TMente& FMente;
   QListWidget* lsAprendidas = nullptr;
+  QLabel* lbForaDoTreino = nullptr;
   QPushButton* btEsquecer = nullptr;
 };
 

@@ -95,4 +95,29 @@ TEST(Ferramentas, OpcoesDaJanelaComAsPortasDaLinha) {
 }
 
 }  // namespace
+
+// The pet's name goes out in one datagram, cut where one ends, never inside a character.
+TEST(MensagemNome, CortadaAoTamanhoDeUmDatagrama) {
+  const size_t espaco = msg::kMaiorDatagrama - 5;  // "NOME "
+  struct TCaso {
+    std::string nome;
+    size_t tamanho;
+  };
+  const std::string e = "\xC3\xA9";  // é, two bytes
+  const TCaso casos[] = {
+      {"Mel", 8},
+      {std::string(espaco, 'a'), msg::kMaiorDatagrama},
+      {std::string(espaco + 1, 'a'), msg::kMaiorDatagrama},
+      {std::string(espaco - 1, 'a') + e, msg::kMaiorDatagrama - 1},  // é would cross the end
+      {std::string(espaco - 2, 'a') + e, msg::kMaiorDatagrama},
+      {std::string(200000, 'a'), msg::kMaiorDatagrama},
+  };
+  for (const auto& c : casos) {
+    const std::string m = msg::MensagemNome(c.nome);
+    EXPECT_EQ(m.size(), c.tamanho) << c.nome.size();
+    EXPECT_EQ(m.rfind("NOME ", 0), 0u);
+    EXPECT_EQ(c.nome.rfind(m.substr(5), 0), 0u);
+  }
+}
+
 }  // namespace zelu

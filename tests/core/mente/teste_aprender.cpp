@@ -312,4 +312,43 @@ TEST(AprenderArquivo, TabOuQuebraNaFraseNaoQuebraALinha) {
 }
 
 }  // namespace
+
+// A closing chat stops the training: nothing half-trained is adopted or cached.
+TEST(AprenderArquivo, TreinoParadoNaoAdotaNemGravaARede) {
+  TPastaTemp pasta;
+  TMente mente(LerFixture("intencoes_teste.txt"), LerFixture("respostas_teste.txt"), pasta.Caminho());
+  auto retreino = mente.NovoTreino();
+  mente.PararTreino();
+  mente.Preparar();
+  EXPECT_FALSE(mente.Treinada());
+  EXPECT_FALSE(fs::exists(pasta / "rede.bin"));
+  // A snapshot taken before the stop stops too.
+  retreino->Treinar();
+  EXPECT_EQ(retreino->FRedeNova, nullptr);
+  mente.AdotarRede(*retreino);
+  EXPECT_FALSE(mente.Treinada());
+}
+
+// Only the newest lessons are trained; the rest stay in the file and still
+// match when typed exactly.
+TEST(AprenderArquivo, LicoesAlemDoLimiteFicamNoArquivoForaDoTreino) {
+  for (int32_t n : {kMaxAprendidasNoTreino, kMaxAprendidasNoTreino + 1}) {
+    TPastaTemp pasta;
+    std::string texto;
+    for (int32_t i = 0; i < n; ++i) texto += "dormir\tfrase numero " + std::to_string(i) + "\r\n";
+    texto += "=\toi sumida\tOi!\r\n";  // answer lessons are not trained and do not count
+    ASSERT_TRUE(EscreverArquivoAtomico(pasta / "aprendidas.txt", texto));
+    TMente mente(LerFixture("intencoes_teste.txt"), LerFixture("respostas_teste.txt"), pasta.Caminho());
+    const int32_t fora = n - kMaxAprendidasNoTreino;
+    EXPECT_EQ(mente.AprendidasForaDoTreino(), fora) << n;
+    EXPECT_EQ(mente.Aprendidas().size(), static_cast<size_t>(n + 1));
+    ASSERT_EQ(mente.Frases().size(), static_cast<size_t>(mente.FrasesDeFabrica() + kMaxAprendidasNoTreino));
+    // The oldest is the one left out, the newest is trained.
+    EXPECT_EQ(mente.Frases()[static_cast<size_t>(mente.FrasesDeFabrica())].texto,
+              "frase numero " + std::to_string(fora));
+    EXPECT_EQ(mente.Frases().back().texto, "frase numero " + std::to_string(n - 1));
+    EXPECT_EQ(mente.Classificar("frase numero 0").intencao, "dormir");
+  }
+}
+
 }  // namespace zelu::teste

@@ -287,6 +287,8 @@ TEST_F(Pedidos, FimDeUmPedidoDaFila) {
       {R"({"acao":"comer","estado":"pulado","texto":"Comer","motivo":"Sem fome"})", "pulado",
        "Pulei comer: sem fome."},
       {R"({"acao":"banho","estado":"cancelado","motivo":"Acabou a água"})", "parou", "Parei banho: acabou a água."},
+      // Without "estado" the request stopped; it still names what stopped.
+      {R"({"acao":"banho"})", "parou", "Parei banho:."},
   };
   for (const Caso& c : casos) {
     const TResposta r = mente->ResponderFeito(c.json);
@@ -294,7 +296,9 @@ TEST_F(Pedidos, FimDeUmPedidoDaFila) {
     EXPECT_EQ(r.texto, c.texto) << c.json;
     EXPECT_EQ(r.confianca, 1);
   }
-  for (const char* ruim : {"", "[1,2]", "{quebrado", "\"feito\""}) {
+  // A request that does not say what it was gets no comment ("Parei de ." helps nobody).
+  for (const char* ruim : {"", "[1,2]", "{quebrado", "\"feito\"", "{}", R"({"estado":"feito"})",
+                           R"({"acao":"","texto":"  "})", R"({"motivo":"sem água"})"}) {
     const TResposta r = mente->ResponderFeito(ruim);
     EXPECT_EQ(r.texto, "") << ruim;
     EXPECT_EQ(r.intencao, "") << ruim;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
 
 #include <cstring>
 #include <filesystem>
@@ -152,4 +155,55 @@ TEST(ArquivoRede, SalvarQueFalhaNaoDeixaTemporario) {
 }
 
 }  // namespace
+// A cache with a good header but a weight that is not a finite number (in
+// each block of the file) is refused and leaves the network as it was.
+TEST(ArquivoRede, PesoNaoFinitoRecusaOCacheInteiro) {
+  TPastaTemp pasta;
+  const TRede rede = Treinada(5);
+  ASSERT_TRUE(rede.Salvar(pasta / "rede.bin", 7));
+  const std::string bom = *LerArquivo(pasta / "rede.bin");
+  const size_t ultimo = bom.size() - 4;
+  struct TCaso {
+    size_t onde;
+    uint32_t bits;
+  };
+  const TCaso casos[] = {
+      {20, 0x7FC00000u},                       // quiet NaN, first input weight
+      {4194324, 0x7F800000u},                  // +inf, hidden bias
+      {4194836, 0xFF800000u},                  // -inf, output weight
+      {ultimo, 0x7F800001u},                   // signalling NaN, last output bias
+      {ultimo, 0x7F7FFFFFu},                   // the largest finite float: accepted
+  };
+  for (const auto& c : casos) {
+    std::string dados = bom;
+    for (int i = 0; i < 4; ++i) dados[c.onde + i] = static_cast<char>((c.bits >> (8 * i)) & 0xFF);
+    ASSERT_TRUE(EscreverArquivoAtomico(pasta / "rede.bin", dados));
+    TRede lida(5);
+    const float antes = lida.PesosEntrada[0];
+    const bool finito = c.bits == 0x7F7FFFFFu;
+    EXPECT_EQ(lida.Carregar(pasta / "rede.bin", 7), finito) << c.onde;
+    if (!finito) {
+      EXPECT_EQ(lida.PesosEntrada[0], antes) << "left half-loaded";
+    }
+  }
+}
+
+TEST(ArquivoRede, FifoNoLugarDoCacheNaoTrava) {
+  TPastaTemp pasta;
+  const std::string fifo = pasta / "rede.bin";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  TRede rede(5);
+  EXPECT_FALSE(rede.Carregar(fifo, 7));
+}
+
+// Training stops when asked, and says so; unasked it runs to the end.
+TEST(TreinoRede, PararInterrompeEDizQueNaoTerminou) {
+  std::atomic<bool> parar{false};
+  TRede rede(3);
+  EXPECT_TRUE(rede.Treinar({Tracos("oi"), Tracos("tchau")}, {0, 1}, 2, &parar));
+  parar = true;
+  TRede outra(3);
+  EXPECT_FALSE(outra.Treinar({Tracos("oi"), Tracos("tchau")}, {0, 1}, 2, &parar));
+}
+
 }  // namespace zelu
