@@ -11,6 +11,7 @@
 
 #include "TextoTreino.h"
 #include "base/Arquivo.h"
+#include "base/Texto.h"
 #include "base/Unicode.h"
 #include "rede/ZeluRede.h"
 

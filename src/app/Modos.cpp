@@ -5,18 +5,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/Log.h"
 #include "platform/Caixas.h"
 #include "platform/Instancia.h"
 #include "platform/Janelas.h"
-#include "platform/Mensagens.h"
 #include "platform/Pastas.h"
-
-#ifdef ZELU_TEM_RASTREADOR
-#include "tracker/ModoRastreador.h"
-#endif
-#ifdef ZELU_TEM_CONVERSA
-#include "views/conversa/TConversaView.h"
-#endif
 
 namespace zelu {
 namespace {
@@ -26,6 +19,21 @@ namespace {
 int gArgc = 1;
 char gNome[] = "ZeluPet";
 char* gArgv[] = {gNome, nullptr};
+
+using TEntradaModo = int (*)(const TContextoModo&);
+
+struct TEntrada {
+  TModo modo;
+  TEntradaModo entrada;
+};
+
+// Every row of the table of tools has its routine here.
+constexpr TEntrada kEntradas[] = {
+    {TModo::Rastreador, ModoRastreadorEntrada}, {TModo::Contas, ModoContas},
+    {TModo::Conversa, ModoConversa},           {TModo::Pedidos, ModoPedidos},
+    {TModo::Lembretes, ModoLembretes},         {TModo::Loja, ModoLoja},
+    {TModo::Atualizar, ModoAtualizar},         {TModo::Apoie, ModoApoie},
+};
 
 // Scripts and tests set ZELU_CAIXA_AUTOMATICA so a message box is printed and
 // answered instead of waiting for a click.
@@ -38,115 +46,68 @@ void PrepararCaixas() {
   });
 }
 
-std::unique_ptr<QApplication> CriarAplicacao(const char* titulo) {
-  auto app = std::make_unique<QApplication>(gArgc, gArgv);
-  app->setApplicationName(QString::fromUtf8(titulo));
-  PrepararCaixas();
-  return app;
+std::string PastaDoModo(TPastaModo p) {
+  switch (p) {
+    case TPastaModo::Dados: return PastaDados();
+    case TPastaModo::Contas: return PastaContas();
+    case TPastaModo::Atualizar: return PastaAtualizar();
+    case TPastaModo::Nenhuma: break;
+  }
+  return {};
 }
 
-int AindaNaoDisponivel(TModo modo) {
-  std::fprintf(stderr, "ZeluPet: o modo %s ainda não está disponível nesta versão.\n", ChaveDoModo(modo));
-  return 2;
-}
-
-struct TJanelaModo {
-  TModo modo;
-  const char* trava;
-  const char* titulo;
-};
-
-// The four windows that exit silently on a second start; the pet raises the
-// running one with "MOSTRAR".
-int ModoJanelaSimples(const TJanelaModo& m) {
-  auto trava = TInstanciaUnica::Tomar(m.trava);
-  if (!trava) return 0;
-  auto app = CriarAplicacao(m.titulo);
-  CriarPastas(PastaDados());  // a failure shows up later as soft file errors
-  return AindaNaoDisponivel(m.modo);
-}
-
-// The lock of a mode whose second start raises the running window (found by
-// its exact caption) instead of exiting silently; nullptr after raising it.
-std::unique_ptr<TInstanciaUnica> TomarOuTrazer(const char* nomeTrava, const char* titulo) {
-  auto trava = TInstanciaUnica::Tomar(nomeTrava);
-  if (!trava) {
+// The lock of the mode; nullptr when another copy holds it (after raising
+// that copy's window when the table says so).
+std::unique_ptr<TInstanciaUnica> TomarTrava(const TFerramenta& f) {
+  auto trava = TInstanciaUnica::Tomar(f.trava);
+  if (!trava && f.segunda == TSegundaPartida::Trazer) {
     QGuiApplication app(gArgc, gArgv);
-    TrazerJanelaPorTitulo(QString::fromUtf8(titulo));
+    TrazerJanelaPorTitulo(QString::fromUtf8(f.legenda));
   }
   return trava;
 }
 
-}  // namespace
-
-int ModoRastreadorEntrada(const TArgumentos& args) {
-#ifdef ZELU_TEM_RASTREADOR
-  return ModoRastreador(args);
-#else
-  (void)args;
-  return AindaNaoDisponivel(TModo::Rastreador);
-#endif
-}
-
-int ModoContas(const TArgumentos&) {
-  auto trava = TomarOuTrazer("Vopel.ContasPagar", "Contas à Pagar - Vopel");
-  if (!trava) return 0;
-  auto app = CriarAplicacao("Contas à Pagar");
-  const std::string pasta = PastaContas();
-  if (!CriarPastas(pasta)) {
-    // Unlike the other modes, the bills tool cannot work without its folder.
-    MostrarCaixa(TIconeCaixa::Erro, QStringLiteral("Contas à Pagar"),
-                 QStringLiteral("Não foi possível preparar o banco de dados.\r\rNão foi possível criar a pasta %1!")
-                     .arg(QString::fromStdString(pasta)));
-    return 1;
-  }
-  return AindaNaoDisponivel(TModo::Contas);
-}
-
-int ModoConversa(const TArgumentos& args) {
-#ifdef ZELU_TEM_CONVERSA
-  auto trava = TInstanciaUnica::Tomar("Vopel.Conversa");
-  if (!trava) return 0;
-  auto app = CriarAplicacao("Conversar com ela");
-  const std::string pasta = PastaDados();
-  CriarPastas(pasta);
-  TConversaView janela(LerOpcoesJanela(args, msg::kPortaConversa, msg::kPortaPetConversa), QString::fromStdString(pasta));
-  janela.show();
-  return app->exec();
-#else
-  (void)args;
-  return ModoJanelaSimples({TModo::Conversa, "Vopel.Conversa", "Conversar com ela"});
-#endif
-}
-
-int ModoPedidos(const TArgumentos&) { return ModoJanelaSimples({TModo::Pedidos, "Vopel.Pedidos", "Interações"}); }
-
-int ModoLembretes(const TArgumentos&) {
-  return ModoJanelaSimples({TModo::Lembretes, "Vopel.Lembretes", "Lembretes"});
-}
-
-int ModoLoja(const TArgumentos&) { return ModoJanelaSimples({TModo::Loja, "Vopel.Loja", "Loja e geladeira"}); }
-
-int ModoAtualizar(const TArgumentos&) {
-  auto trava = TInstanciaUnica::Tomar("Vopel.Atualizar");
-  if (!trava) return 0;
-  auto app = CriarAplicacao("Atualizar o Vopel");
-  CriarPastas(PastaAtualizar());
-  return AindaNaoDisponivel(TModo::Atualizar);
-}
-
-int ModoApoie(const TArgumentos&) {
-  auto trava = TomarOuTrazer("Vopel.Apoie", "Apoie o Vopel");
-  if (!trava) return 0;
-  auto app = CriarAplicacao("Apoie o Vopel");
-  return AindaNaoDisponivel(TModo::Apoie);
-}
-
-int SemModo(const TArgumentos&) {
-  auto app = CriarAplicacao("Vopel");
+int SemModo() {
+  QApplication app(gArgc, gArgv);
+  app.setApplicationName(QStringLiteral("Vopel"));
+  PrepararCaixas();
   MostrarCaixa(TIconeCaixa::Informacao, QStringLiteral("Vopel"),
                QStringLiteral("Este programa é aberto pelo Vopel (o Vopel.exe)."));
   return 0;
+}
+
+int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entrada) {
+  DefinirNomeDoLog(f.nome);
+  TContextoModo c{f, args, {}, true};
+  // The tracker owns its single-instance rule and runs without Qt.
+  if (f.segunda == TSegundaPartida::Substituir) return entrada(c);
+  auto trava = TomarTrava(f);
+  if (!trava) return 0;
+  QApplication app(gArgc, gArgv);
+  app.setApplicationName(QString::fromUtf8(f.titulo));
+  PrepararCaixas();
+  c.pasta = PastaDoModo(f.pasta);
+  // Only the bills mode cannot work without its folder; the others find out
+  // file by file and work on from memory.
+  if (!c.pasta.empty() && !CriarPastas(c.pasta)) {
+    c.pastaPronta = false;
+    Logar("não foi possível criar a pasta " + c.pasta);
+  }
+  return entrada(c);
+}
+
+}  // namespace
+
+int AindaNaoDisponivel(const TContextoModo& c) {
+  std::fprintf(stderr, "ZeluPet: o modo %s ainda não está disponível nesta versão.\n", c.ferramenta.chave);
+  return 2;
+}
+
+int ExecutarLinhaDeComando(const TArgumentos& args) {
+  const TModo modo = ModoPedido(args);
+  for (const auto& e : kEntradas)
+    if (e.modo == modo) return IniciarModo(Ferramenta(modo), args, e.entrada);
+  return SemModo();
 }
 
 }  // namespace zelu

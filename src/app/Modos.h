@@ -1,18 +1,37 @@
 #pragma once
 
+#include <string>
+
+#include "contrato/Ferramentas.h"
 #include "linha/Opcoes.h"
 
 namespace zelu {
 
-// One entry routine per mode; each returns the process exit status.
-int ModoRastreadorEntrada(const TArgumentos& args);
-int ModoContas(const TArgumentos& args);
-int ModoConversa(const TArgumentos& args);
-int ModoPedidos(const TArgumentos& args);
-int ModoLembretes(const TArgumentos& args);
-int ModoLoja(const TArgumentos& args);
-int ModoAtualizar(const TArgumentos& args);
-int ModoApoie(const TArgumentos& args);
-int SemModo(const TArgumentos& args);
+// What the common start-up hands to a mode's entry routine: the lock is
+// taken, the application object exists (except for the tracker) and the
+// data folder has been made.
+struct TContextoModo {
+  const TFerramenta& ferramenta;
+  const TArgumentos& args;
+  std::string pasta;        // data folder; empty for a mode without one
+  bool pastaPronta = true;  // false when the folder could not be made
+};
+
+// The program after resource registration: dispatch by the table of tools.
+int ExecutarLinhaDeComando(const TArgumentos& args);
+
+// One entry routine per mode, each in its own file (ModoX.cpp): a new window
+// replaces the body of its routine, nothing else here changes.
+int ModoRastreadorEntrada(const TContextoModo& c);
+int ModoContas(const TContextoModo& c);
+int ModoConversa(const TContextoModo& c);
+int ModoPedidos(const TContextoModo& c);
+int ModoLembretes(const TContextoModo& c);
+int ModoLoja(const TContextoModo& c);
+int ModoAtualizar(const TContextoModo& c);
+int ModoApoie(const TContextoModo& c);
+
+// A mode whose window is not built yet: says so on stderr, exit status 2.
+int AindaNaoDisponivel(const TContextoModo& c);
 
 }  // namespace zelu

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace zelu {
 
@@ -63,25 +65,32 @@ bool RemetenteLocal(uint32_t enderecoEmOrdemDeRede) { return (ntohl(enderecoEmOr
 
 TLinkPet::~TLinkPet() { Fechar(); }
 
-void TLinkPet::AbrirSocket(uint16_t portaPropria, uint16_t portaPet) {
+bool TLinkPet::AbrirSocket(uint16_t portaPropria, uint16_t portaPet) {
   Fechar();
   FPortaPet = portaPet;
+  FErro.clear();
   int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
-  if (s < 0) return;
+  if (s < 0) {
+    FErro = std::strerror(errno);
+    return false;
+  }
   sockaddr_in a = Loopback(portaPropria);
   if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    FErro = std::strerror(errno);
     close(s);
-    return;
+    return false;
   }
   int f = fcntl(s, F_GETFL, 0);
   fcntl(s, F_SETFL, f | O_NONBLOCK);
   FSocket = s;
+  return true;
 }
 
-void TLinkPet::Enviar(std::string_view mensagem) const {
-  if (FSocket == -1) return;
+bool TLinkPet::Enviar(std::string_view mensagem) const {
+  if (FSocket == -1) return false;
   sockaddr_in a = Loopback(FPortaPet);
-  sendto(FSocket, mensagem.data(), mensagem.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  return sendto(FSocket, mensagem.data(), mensagem.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&a), sizeof a) ==
+         static_cast<ssize_t>(mensagem.size());
 }
 
 int TLinkPet::LerSocket(const std::function<void(std::string_view)>& aoReceber) {

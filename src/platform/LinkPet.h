@@ -41,9 +41,11 @@ class TLinkPet {
   TLinkPet(const TLinkPet&) = delete;
   TLinkPet& operator=(const TLinkPet&) = delete;
 
-  // On a bind failure the socket stays -1: nothing is sent or received.
-  void AbrirSocket(uint16_t portaPropria, uint16_t portaPet);
-  void Enviar(std::string_view mensagem) const;
+  // On a bind failure the socket stays -1: nothing is sent or received. False
+  // then, with the reason in Erro().
+  bool AbrirSocket(uint16_t portaPropria, uint16_t portaPet);
+  // False when there is no socket or the send failed (nothing is retried).
+  bool Enviar(std::string_view mensagem) const;
   // Reads every waiting datagram and hands each to the dispatch, in order.
   // Stops at the first receive of fewer than one byte (nothing waiting, an
   // empty datagram, an error). Datagrams from non-loopback senders are dropped.
@@ -59,10 +61,12 @@ class TLinkPet {
   int Socket() const { return FSocket; }
   bool Aberto() const { return FSocket != -1; }
   uint16_t PortaPet() const { return FPortaPet; }
+  const std::string& Erro() const { return FErro; }
 
  private:
   int FSocket = -1;
   uint16_t FPortaPet = 0;
+  std::string FErro;
 };
 
 // An unbound UDP socket that sends to 127.0.0.1 at the pet's port (the

@@ -500,16 +500,16 @@ void TDesktopX::ColetarJanelas(uint32_t pidPet, TJanelas& janelas) {
     int32_t borda = p.borda;
     TRetangulo r{l.x - borda, l.y - borda, l.x + p.largura + borda, l.y + p.altura + borda};
     if (p.temMoldura) {
-      r.Esquerda -= p.moldura[0];
-      r.Direita += p.moldura[1];
-      r.Topo -= p.moldura[2];
-      r.Base += p.moldura[3];
+      r.esquerda -= p.moldura[0];
+      r.direita += p.moldura[1];
+      r.topo -= p.moldura[2];
+      r.base += p.moldura[3];
     }
     if (p.temSombra) {
-      r.Esquerda += p.sombra[0];
-      r.Direita -= p.sombra[1];
-      r.Topo += p.sombra[2];
-      r.Base -= p.sombra[3];
+      r.esquerda += p.sombra[0];
+      r.direita -= p.sombra[1];
+      r.topo += p.sombra[2];
+      r.base -= p.sombra[3];
     }
     if (r.Largura() < 80 || r.Altura() < 40) continue;
     janelas.push_back({q.janela, r});

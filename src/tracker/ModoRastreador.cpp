@@ -12,7 +12,9 @@
 #include "modelos/Relatorio.h"
 #include "platform/Instancia.h"
 #include "platform/LinkPet.h"
-#include "platform/Mensagens.h"
+#include "base/Log.h"
+#include "contrato/Ferramentas.h"
+#include "contrato/Mensagens.h"
 #include "platform/ProcessoPet.h"
 #include "tracker/DesktopX.h"
 
@@ -20,10 +22,11 @@ namespace zelu {
 
 namespace {
 
-constexpr const char* kTrava = "Vopel.Rastreador";
-constexpr const char* kEventoFecha = "Vopel.Rastreador.Fecha";
+const TFerramenta& kRastreador = Ferramenta(TModo::Rastreador);
+const char* const kTrava = kRastreador.trava;
+const char* const kEventoFecha = kEventoFechaRastreador;
 constexpr int kEsperaTroca = 3000;  // ms a newer tracker waits for the old one
-constexpr long kTique = 33;         // ms
+const long kTique = kRastreador.tiqueMs;
 constexpr uint32_t kTiquesPorRelatorio = 15;
 constexpr size_t kBufferMouse = 128;
 // Without any window event the desktop is as it was, and a periodic report
@@ -35,13 +38,13 @@ constexpr auto kValidadeDaLista = std::chrono::milliseconds(1000);
 
 struct TParametros {
   uint32_t pid = 0;
-  uint16_t porta = msg::kPortaPetRastreador;
+  uint16_t porta = 0;
 };
 
 TParametros LerParametros(const TArgumentos& args) {
   TParametros p;
   p.pid = LerOpcaoPid(args, "--pid", 0);
-  p.porta = LerOpcaoPorta(args, "--porta", msg::kPortaPetRastreador);
+  p.porta = LerOpcaoPorta(args, "--porta", kRastreador.portaPet);
   return p;
 }
 
@@ -103,8 +106,9 @@ void TRastreador::AbrirSockets() {
   // is no such port, and binding port 0 would listen where nobody sends.
   uint32_t portaMouse = uint32_t(FEmissor.PortaPet()) + 1;
   if (portaMouse > 0xFFFF) return;
-  FOuvinte.AbrirSocket(static_cast<uint16_t>(portaMouse), FEmissor.PortaPet());
-  FOuvindo = FOuvinte.Aberto();
+  FOuvindo = FOuvinte.AbrirSocket(static_cast<uint16_t>(portaMouse), FEmissor.PortaPet());
+  // Reports still go out; only "MOUSE" is not heard.
+  if (!FOuvindo) Logar("não foi possível ouvir a porta " + std::to_string(portaMouse) + ": " + FOuvinte.Erro());
 }
 
 void TRastreador::EnviarRelatorio(bool recolher) {

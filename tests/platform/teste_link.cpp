@@ -8,7 +8,7 @@
 
 #include "Apoio.h"
 #include "platform/LinkPet.h"
-#include "platform/Mensagens.h"
+#include "contrato/Mensagens.h"
 
 using namespace zelu;
 using namespace std::chrono_literals;
@@ -65,9 +65,10 @@ TEST(Link, PortaPropriaOcupadaNaoEnviaNemRecebe) {
   teste::TSocketUdp ocupante;
   teste::TSocketUdp pet;
   TLinkPet link;
-  link.AbrirSocket(ocupante.Porta(), pet.Porta());
+  EXPECT_FALSE(link.AbrirSocket(ocupante.Porta(), pet.Porta()));
   EXPECT_FALSE(link.Aberto());
-  link.Enviar(msg::OI);
+  EXPECT_FALSE(link.Erro().empty());
+  EXPECT_FALSE(link.Enviar(msg::OI));
   EXPECT_EQ(pet.Receber(200ms), std::nullopt);
   pet.EnviarPara(ocupante.Porta(), "ESTADO {}");
   EXPECT_EQ(link.LerSocket([](std::string_view) { FAIL(); }), 0);

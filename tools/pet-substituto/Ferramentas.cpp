@@ -1,49 +1,33 @@
 #include "Ferramentas.h"
 
+#include "base/Texto.h"
+#include "contrato/Mensagens.h"
+
 namespace zelu::pet {
 
-const std::vector<TInfoFerramenta>& Ferramentas() {
-  static const std::vector<TInfoFerramenta> tabela = {
-      {TFerramenta::Rastreador, "rastreador", "--rastreador", 0, 1},
-      {TFerramenta::Conversa, "conversa", "--conversa", 2, 3},
-      {TFerramenta::Pedidos, "pedidos", "--pedidos", 4, 5},
-      {TFerramenta::Lembretes, "lembretes", "--lembretes", 6, 7},
-      {TFerramenta::Loja, "loja", "--loja", 8, 9},
-      {TFerramenta::Atualizar, "atualizar", "--atualizar", 12, -1},
-      {TFerramenta::Contas, "contas", "--contas", -1, -1},
-      {TFerramenta::Apoie, "apoie", "--apoie", -1, -1},
-  };
-  return tabela;
-}
-
-const TInfoFerramenta& Info(TFerramenta f) {
-  for (const auto& i : Ferramentas())
-    if (i.ferramenta == f) return i;
-  return Ferramentas().front();
-}
+const zelu::TFerramenta& Info(TFerramenta f) { return zelu::Ferramenta(f); }
 
 std::optional<TFerramenta> FerramentaPorNome(std::string_view nome) {
-  for (const auto& i : Ferramentas())
-    if (nome == i.nome) return i.ferramenta;
+  if (const zelu::TFerramenta* f = zelu::FerramentaPorNome(nome)) return f->modo;
   return std::nullopt;
 }
 
 std::vector<TFerramenta> FerramentasComPorta() {
   std::vector<TFerramenta> r;
-  for (const auto& i : Ferramentas())
-    if (i.desvioPet >= 0) r.push_back(i.ferramenta);
+  for (const auto& f : zelu::Ferramentas())
+    if (f.portaPet != 0) r.push_back(f.modo);
   return r;
 }
 
-uint16_t PortaPet(TFerramenta f, uint16_t base) {
-  int d = Info(f).desvioPet;
-  return d < 0 ? 0 : static_cast<uint16_t>(base + d);
+namespace {
+uint16_t Mover(uint16_t padrao, uint16_t base) {
+  return padrao == 0 ? 0 : static_cast<uint16_t>(base + (padrao - msg::kPortaBase));
 }
+}  // namespace
 
-uint16_t PortaFerramenta(TFerramenta f, uint16_t base) {
-  int d = Info(f).desvioProprio;
-  return d < 0 ? 0 : static_cast<uint16_t>(base + d);
-}
+uint16_t PortaPet(TFerramenta f, uint16_t base) { return Mover(Info(f).portaPet, base); }
+
+uint16_t PortaFerramenta(TFerramenta f, uint16_t base) { return Mover(Info(f).porta, base); }
 
 namespace {
 constexpr const char* kPaginas[] = {"atividade", "comida", "bebida", "remedio"};
@@ -60,13 +44,7 @@ bool PaginaDaLoja(std::string_view p) { return Pagina(p) != nullptr; }
 std::vector<TAlvo> LerJanelas(std::string_view texto, int* ignorados) {
   std::vector<TAlvo> r;
   int fora = 0;
-  size_t i = 0;
-  while (i < texto.size()) {
-    size_t j = texto.find(' ', i);
-    if (j == std::string_view::npos) j = texto.size();
-    std::string_view w = texto.substr(i, j - i);
-    i = j + 1;
-    if (w.empty()) continue;
+  for (const std::string& w : DividirEmBrancos(texto)) {
     // The windows a tool may ask for; the tracker, the updater and the
     // support window are the pet's own decision.
     if (w == "barras") {
@@ -108,6 +86,7 @@ std::vector<std::string> LinhaDeComando(const std::string& programa, TFerramenta
       a.insert(a.end(), {"--pid", p});
       break;
     case TFerramenta::Contas:
+    case TFerramenta::Nenhum:
       break;
   }
   return a;

@@ -6,26 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "contrato/Ferramentas.h"
+
 namespace zelu::pet {
 
-// The tools the pet starts and talks to. Only names from this table ever
-// reach a command line: nothing read from a datagram does.
-enum class TFerramenta { Rastreador, Conversa, Pedidos, Lembretes, Loja, Atualizar, Contas, Apoie };
+// The tools the pet starts and talks to: the rows of the program's own table.
+// Only names from that table ever reach a command line: nothing read from a
+// datagram does.
+using TFerramenta = zelu::TModo;
 
-struct TInfoFerramenta {
-  TFerramenta ferramenta;
-  const char* nome;     // as windows are named in "ABRIR" ("conversa")
-  const char* chave;    // mode switch ("--conversa")
-  int desvioPet;        // the pet's port, as an offset from the base; -1: none
-  int desvioProprio;    // the tool's own port; -1: none
-};
-
-const std::vector<TInfoFerramenta>& Ferramentas();
-const TInfoFerramenta& Info(TFerramenta f);
+const zelu::TFerramenta& Info(TFerramenta f);
 std::optional<TFerramenta> FerramentaPorNome(std::string_view nome);
 // The tools that have a pet port, in the order the loop binds them.
 std::vector<TFerramenta> FerramentasComPorta();
 
+// The table's default ports moved together so the first one is `base`.
 uint16_t PortaPet(TFerramenta f, uint16_t base);
 uint16_t PortaFerramenta(TFerramenta f, uint16_t base);  // 0: none
 

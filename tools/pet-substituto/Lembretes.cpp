@@ -1,7 +1,9 @@
 #include "Lembretes.h"
 
+#include "contrato/Mensagens.h"
 #include "Calendario.h"
 #include "Texto.h"
+#include "base/Texto.h"
 #include "base/Unicode.h"
 
 #include <algorithm>
@@ -192,29 +194,29 @@ bool TLembretes::Soneca(int id, double minutos, double agora) {
 
 bool TLembretes::Executar(std::string_view comando, double agora) {
   auto [cmd, resto] = PrimeiraPalavra(comando);
-  if (cmd == "SALVAR") return Salvar(resto, agora) > 0;
-  if (cmd == "DAQUI" || cmd == "TIMER") {
+  if (cmd == msg::SALVAR) return Salvar(resto, agora) > 0;
+  if (cmd == msg::DAQUI || cmd == msg::TIMER) {
     auto [numero, texto] = PrimeiraPalavra(resto);
     auto v = LerNumero(numero);
     if (!v) return false;
-    return (cmd == "DAQUI" ? Daqui(*v, texto, agora) : Timer(*v, texto, agora)) > 0;
+    return (cmd == msg::DAQUI ? Daqui(*v, texto, agora) : Timer(*v, texto, agora)) > 0;
   }
   auto [idTexto, arg] = PrimeiraPalavra(resto);
   auto id = LerId(idTexto);
   if (!id) return false;
-  if (cmd == "OK") return arg.empty() && Ok(*id, agora);
-  if (cmd == "SONECA") {
+  if (cmd == msg::OK) return arg.empty() && Ok(*id, agora);
+  if (cmd == msg::SONECA) {
     auto m = LerNumero(arg);
     return m && Soneca(*id, *m, agora);
   }
   TLembrete* l = Achar(*id);
   if (!l) return false;
-  if (cmd == "APAGAR" && arg.empty()) {
+  if (cmd == msg::APAGAR && arg.empty()) {
     PararDeTocar(*l);
     std::erase_if(FItens, [&](const TLembrete& x) { return x.id == *id; });
     return true;
   }
-  if (cmd == "ATIVAR" && !l->EhTimer() && (arg == "0" || arg == "1")) {
+  if (cmd == msg::ATIVAR && !l->EhTimer() && (arg == "0" || arg == "1")) {
     l->ativo = arg == "1";
     PararDeTocar(*l);
     if (l->ativo)
@@ -224,13 +226,13 @@ bool TLembretes::Executar(std::string_view comando, double agora) {
     return true;
   }
   if (!l->EhTimer() || !arg.empty()) return false;
-  if (cmd == "PAUSAR") {
+  if (cmd == msg::PAUSAR) {
     if (l->estado != "rodando") return false;
     l->estado = "pausado";
     l->resta = std::max(0.0, l->fim - agora);
     return true;
   }
-  if (cmd == "CONTINUAR") {
+  if (cmd == msg::CONTINUAR) {
     if (l->estado == "rodando") return false;
     PararDeTocar(*l);
     if (l->resta <= 0) l->resta = l->duracao;
@@ -238,10 +240,10 @@ bool TLembretes::Executar(std::string_view comando, double agora) {
     l->fim = agora + l->resta;
     return true;
   }
-  if (cmd == "ZERAR" || cmd == "REINICIAR") {
+  if (cmd == msg::ZERAR || cmd == msg::REINICIAR) {
     PararDeTocar(*l);
     l->resta = l->duracao;
-    l->estado = cmd == "ZERAR" ? "parado" : "rodando";
+    l->estado = cmd == msg::ZERAR ? "parado" : "rodando";
     l->fim = agora + l->duracao;
     return true;
   }

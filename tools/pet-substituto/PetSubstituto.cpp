@@ -1,7 +1,9 @@
 #include "PetSubstituto.h"
 
+#include "contrato/Mensagens.h"
 #include "Calendario.h"
 #include "Texto.h"
+#include "base/Texto.h"
 #include "base/Unicode.h"
 
 #include <algorithm>
@@ -52,17 +54,17 @@ void TPetSubstituto::Enviar(TFerramenta f, std::string texto, TSaidas& s, TEnvio
 void TPetSubstituto::Responder(TFerramenta f, TInstante agora, TSaidas& s) {
   switch (f) {
     case TFerramenta::Conversa:
-      Enviar(f, "ESTADO " + DocumentoEstado(), s, TEnvio::Resposta);
-      Enviar(f, "CATALOGO " + DocumentoCatalogo(), s, TEnvio::Resposta);
+      Enviar(f, msg::ESTADO_ + DocumentoEstado(), s, TEnvio::Resposta);
+      Enviar(f, msg::CATALOGO_ + DocumentoCatalogo(), s, TEnvio::Resposta);
       break;
     case TFerramenta::Loja:
-      Enviar(f, "ESTADO " + DocumentoEstado(), s, TEnvio::Resposta);
+      Enviar(f, msg::ESTADO_ + DocumentoEstado(), s, TEnvio::Resposta);
       break;
     case TFerramenta::Pedidos:
-      Enviar(f, "LISTA " + ListaPedidos(), s, TEnvio::Resposta);
+      Enviar(f, msg::LISTA_ + ListaPedidos(), s, TEnvio::Resposta);
       break;
     case TFerramenta::Lembretes:
-      Enviar(f, "LISTA " + ListaLembretes(agora.relogio), s, TEnvio::Resposta);
+      Enviar(f, msg::LISTA_ + ListaLembretes(agora.relogio), s, TEnvio::Resposta);
       FUltimaLista = agora.relogio;
       break;
     default:
@@ -75,7 +77,7 @@ bool TPetSubstituto::Receber(TFerramenta de, std::string_view m, TInstante agora
   auto [cmd, arg] = PrimeiraPalavra(m);
   if (de == TFerramenta::Rastreador) {
     ok = ReceberRastreador(m, s);
-  } else if (m == "OI" && de != TFerramenta::Atualizar) {
+  } else if (m == msg::OI && de != TFerramenta::Atualizar) {
     FConectadas[de] = true;
     Responder(de, agora, s);
     ok = true;
@@ -88,9 +90,9 @@ bool TPetSubstituto::Receber(TFerramenta de, std::string_view m, TInstante agora
         ok = ReceberPedidos(cmd, arg, agora, s);
         break;
       case TFerramenta::Lembretes:
-        if (cmd == "SALVAR" || cmd == "DAQUI" || cmd == "APAGAR" || cmd == "ATIVAR" || cmd == "OK" ||
-            cmd == "SONECA" || cmd == "TIMER" || cmd == "PAUSAR" || cmd == "CONTINUAR" || cmd == "ZERAR" ||
-            cmd == "REINICIAR") {
+        if (cmd == msg::SALVAR || cmd == msg::DAQUI || cmd == msg::APAGAR || cmd == msg::ATIVAR || cmd == msg::OK ||
+            cmd == msg::SONECA || cmd == msg::TIMER || cmd == msg::PAUSAR || cmd == msg::CONTINUAR || cmd == msg::ZERAR ||
+            cmd == msg::REINICIAR) {
           ok = FLembretes.Executar(m, agora.relogio);
           FLembretesMudou = true;  // every command is answered with a list
         }
@@ -135,25 +137,25 @@ bool TPetSubstituto::Abrir(std::string_view arg, TSaidas& s, bool fechar) {
 }
 
 bool TPetSubstituto::ReceberConversa(std::string_view cmd, std::string_view arg, TInstante agora, TSaidas& s) {
-  if (cmd == "NOME") {
+  if (cmd == msg::NOME) {
     std::string nome = Cortar(Aparar(arg), 60);
     if (nome.empty()) return false;
     FEstado.nome = nome;
     FSujo = true;
     return true;
   }
-  if (cmd == "ACAO" || cmd == "FILA") return Pedido(cmd == "ACAO", arg, "conversa", agora);
-  if (cmd == "ABRIR" || cmd == "FECHAR") return Abrir(arg, s, cmd == "FECHAR");
-  if (cmd == "POSE") return !Aparar(arg).empty();
-  if (cmd == "LEMBRETE") {
+  if (cmd == msg::ACAO || cmd == msg::FILA) return Pedido(cmd == msg::ACAO, arg, "conversa", agora);
+  if (cmd == msg::ABRIR || cmd == msg::FECHAR) return Abrir(arg, s, cmd == msg::FECHAR);
+  if (cmd == msg::POSE) return !Aparar(arg).empty();
+  if (cmd == msg::LEMBRETE) {
     auto sub = PrimeiraPalavra(arg).first;
-    if (sub != "TIMER" && sub != "DAQUI" && sub != "SALVAR") return false;
+    if (sub != msg::TIMER && sub != msg::DAQUI && sub != msg::SALVAR) return false;
     bool ok = FLembretes.Executar(arg, agora.relogio);
     FLembretesMudou |= ok;
     return ok;
   }
-  if (cmd == "DESLIGAR") {
-    if (arg == "CANCELA") {
+  if (cmd == msg::DESLIGAR) {
+    if (arg == msg::CANCELA) {
       s.eventos.push_back(FDesligarEm ? "desligamento do computador cancelado"
                                       : "nada a cancelar: nenhum desligamento pendente");
       FDesligarEm.reset();
@@ -166,7 +168,7 @@ bool TPetSubstituto::ReceberConversa(std::string_view cmd, std::string_view arg,
                         " s (o substituto não desliga nada)");
     return true;
   }
-  if (cmd == "SAIR") {
+  if (cmd == msg::SAIR) {
     auto n = LerInteiro(arg);
     if (!n || *n < 0 || *n > 0x7FFFFFFF) return false;
     FSairEm = agora.relogio + static_cast<double>(*n);
@@ -177,37 +179,37 @@ bool TPetSubstituto::ReceberConversa(std::string_view cmd, std::string_view arg,
 }
 
 bool TPetSubstituto::ReceberPedidos(std::string_view cmd, std::string_view arg, TInstante agora, TSaidas& s) {
-  if (cmd == "PEDIR" || cmd == "FILA") return Pedido(cmd == "PEDIR", arg, "interacoes", agora);
-  if (cmd == "ABRIR") return Abrir(arg, s, false);
-  if (cmd == "SUBIR" || cmd == "DESCER" || cmd == "CANCELAR") {
+  if (cmd == msg::PEDIR || cmd == msg::FILA) return Pedido(cmd == msg::PEDIR, arg, "interacoes", agora);
+  if (cmd == msg::ABRIR) return Abrir(arg, s, false);
+  if (cmd == msg::SUBIR || cmd == msg::DESCER || cmd == msg::CANCELAR) {
     auto id = LerInteiro(arg);
     if (!id || *id < 1 || *id > 0x7FFFFFFF) return false;
     int i = static_cast<int>(*id);
-    bool ok = cmd == "SUBIR" ? FFila.Subir(i) : cmd == "DESCER" ? FFila.Descer(i) : FFila.Cancelar(i);
+    bool ok = cmd == msg::SUBIR ? FFila.Subir(i) : cmd == msg::DESCER ? FFila.Descer(i) : FFila.Cancelar(i);
     FSujo |= ok;
     return ok;
   }
   if (!arg.empty()) return false;
-  if (cmd == "PARAR") FFila.Parar("pediram para parar");
-  else if (cmd == "CANCELAR_TODOS") FFila.CancelarTodos();
-  else if (cmd == "LIMPAR") FFila.Limpar();
+  if (cmd == msg::PARAR) FFila.Parar("pediram para parar");
+  else if (cmd == msg::CANCELAR_TODOS) FFila.CancelarTodos();
+  else if (cmd == msg::LIMPAR) FFila.Limpar();
   else return false;
   FSujo = true;
   return true;
 }
 
 bool TPetSubstituto::ReceberLoja(std::string_view cmd, std::string_view arg, TInstante agora, TSaidas& s) {
-  if (cmd == "COMPRAR") {
+  if (cmd == msg::COMPRAR) {
     auto r = FLoja.Comprar(arg, agora.vida);
     if (!r) return false;
     if (!r->empty()) s.eventos.push_back("compra recusada: " + *r);
     FSujo = true;
     return true;
   }
-  if (cmd == "COMER" || cmd == "TOMAR") {
+  if (cmd == msg::COMER || cmd == msg::TOMAR) {
     const TItemCatalogo* i = FCatalogo.PorId(std::string(arg));
     if (!i) return false;
-    std::string acao = cmd == "TOMAR" ? (i->grupo == "remedio" ? "remedio" : "")
+    std::string acao = cmd == msg::TOMAR ? (i->grupo == "remedio" ? "remedio" : "")
                                       : (i->grupo == "comida" ? "comer" : i->grupo == "bebida" ? "beber" : "");
     if (acao.empty()) return false;
     bool ok = FFila.Enfileirar(acao, i->id, "loja", HoraDe(agora.relogio));
@@ -218,12 +220,12 @@ bool TPetSubstituto::ReceberLoja(std::string_view cmd, std::string_view arg, TIn
 }
 
 bool TPetSubstituto::ReceberAtualizar(std::string_view cmd, std::string_view arg, TInstante agora, TSaidas& s) {
-  if (cmd == "SAIR" && arg.empty()) {
+  if (cmd == msg::SAIR && arg.empty()) {
     FSairEm = agora.relogio;
     s.eventos.push_back("o atualizador pediu para fechar o pet");
     return true;
   }
-  if (cmd == "NOVA" && !Aparar(arg).empty()) {
+  if (cmd == msg::NOVA && !Aparar(arg).empty()) {
     s.eventos.push_back("há uma versão nova do pet: " + ParaRegistro(Aparar(arg), 40));
     return true;
   }
@@ -231,7 +233,7 @@ bool TPetSubstituto::ReceberAtualizar(std::string_view cmd, std::string_view arg
 }
 
 bool TPetSubstituto::ReceberRastreador(std::string_view m, TSaidas&) {
-  if (m.rfind("PET ", 0) != 0) return false;
+  if (m.rfind(msg::PET_, 0) != 0) return false;
   ++FRelatorios;
   FJanelas.clear();
   size_t i = m.find('\n');
@@ -262,7 +264,7 @@ void TPetSubstituto::Avancar(TInstante agora, TSaidas& s) {
   for (const auto& p : FFila.Avancar(dt)) {
     s.eventos.push_back("pedido " + std::to_string(p.id) + " (" + p.texto + "): " + p.estado +
                         (p.motivo.empty() ? "" : " - " + p.motivo));
-    Enviar(TFerramenta::Conversa, "PRONTO " + Serializar(TFilaPedidos::Pronto(p)), s, TEnvio::Evento);
+    Enviar(TFerramenta::Conversa, msg::PRONTO_ + Serializar(TFilaPedidos::Pronto(p)), s, TEnvio::Evento);
     FSujo = true;
   }
   for (int id : FLembretes.Avancar(agora.relogio)) {
@@ -286,16 +288,16 @@ void TPetSubstituto::Avancar(TInstante agora, TSaidas& s) {
 
 void TPetSubstituto::Publicar(TInstante agora, TSaidas& s) {
   if (FSujo || agora.relogio - FUltimoEstado >= kPeriodoEstado) {
-    std::string e = "ESTADO " + DocumentoEstado();
+    std::string e = msg::ESTADO_ + DocumentoEstado();
     Enviar(TFerramenta::Conversa, e, s, TEnvio::Documento);
     Enviar(TFerramenta::Loja, std::move(e), s, TEnvio::Documento);
     FUltimoEstado = agora.relogio;
     FSujo = false;
   }
-  Enviar(TFerramenta::Pedidos, "LISTA " + ListaPedidos(), s, TEnvio::Documento);
+  Enviar(TFerramenta::Pedidos, msg::LISTA_ + ListaPedidos(), s, TEnvio::Documento);
   double desde = agora.relogio - FUltimaLista;
   if (FLembretesMudou || (FLembretes.Vivo() && desde >= 1) || desde >= kPeriodoLista) {
-    Enviar(TFerramenta::Lembretes, "LISTA " + ListaLembretes(agora.relogio), s, TEnvio::Documento);
+    Enviar(TFerramenta::Lembretes, msg::LISTA_ + ListaLembretes(agora.relogio), s, TEnvio::Documento);
     FUltimaLista = agora.relogio;
     FLembretesMudou = false;
   }
@@ -382,7 +384,7 @@ bool TPetSubstituto::Console(std::string_view linha, TInstante agora, TSaidas& s
     auto [janela, valor] = PrimeiraPalavra(resto);
     auto j = LerInteiro(janela);
     if (!j || *j < 0 || *j > 0xFFFFFFFFLL || (valor != "0" && valor != "1")) return false;
-    Enviar(TFerramenta::Rastreador, "MOUSE " + std::to_string(*j) + " " + std::string(valor), s, TEnvio::Resposta);
+    Enviar(TFerramenta::Rastreador, msg::MOUSE_ + std::to_string(*j) + " " + std::string(valor), s, TEnvio::Resposta);
     return true;
   }
   if (cmd == "pedir" || cmd == "enfileirar") {

@@ -1,5 +1,6 @@
 #include "Registro.h"
 
+#include "contrato/Mensagens.h"
 #include "Texto.h"
 #include "documentos/Documento.h"
 
@@ -25,7 +26,7 @@ std::string ResumoPedido(const TJson& p) {
 std::string ResumoMensagem(std::string_view m) {
   auto prefixo = [&](std::string_view p) { return m.substr(0, p.size()) == p; };
   TDocumento d;
-  if (prefixo("ESTADO ") && d.Ler(m.substr(7))) {
+  if (prefixo(msg::ESTADO_) && d.Ler(m.substr(7))) {
     std::string r = "ESTADO $ " + Numero(d.Numero("dinheiro")) + " · " + d.Texto("fazendo");
     for (const char* b : {"saude", "comida", "sede", "energia", "experiencia"})
       r += std::string(" · ") + b + " " + Numero(d.Numero(std::string("barras.") + b));
@@ -34,14 +35,14 @@ std::string ResumoMensagem(std::string_view m) {
     if (!d.Texto("desejo").empty()) r += " · quer " + d.Texto("desejo");
     return r;
   }
-  if (prefixo("CATALOGO ") && d.Ler(m.substr(9))) {
+  if (prefixo(msg::CATALOGO_) && d.Ler(m.substr(9))) {
     auto n = [&](const char* l) { return std::to_string(d.Lista(l) ? d.Lista(l)->size() : 0); };
-    return "CATALOGO " + n("alimentos") + " alimentos, " + n("remedios") + " remédios, " + n("atividades") +
+    return msg::CATALOGO_ + n("alimentos") + " alimentos, " + n("remedios") + " remédios, " + n("atividades") +
            " atividades";
   }
-  if (prefixo("LISTA ") && d.Ler(m.substr(6))) {
+  if (prefixo(msg::LISTA_) && d.Ler(m.substr(6))) {
     if (d.Lista("itens")) {  // the reminders list
-      std::string r = "LISTA " + std::to_string(d.Lista("itens")->size()) + " lembretes/timers";
+      std::string r = msg::LISTA_ + std::to_string(d.Lista("itens")->size()) + " lembretes/timers";
       if (const TJson* t = d.Lista("tocando"); t && !t->empty()) r += " · tocando " + std::to_string(t->size());
       return r;
     }
@@ -51,7 +52,7 @@ std::string ResumoMensagem(std::string_view m) {
     r += " · feitos " + std::to_string(d.Lista("feitos") ? d.Lista("feitos")->size() : 0);
     return r;
   }
-  if (prefixo("PET ")) {
+  if (prefixo(msg::PET_)) {
     size_t fim = m.find('\n');
     int janelas = 0, trechos = 0;
     for (size_t i = fim; i != std::string_view::npos && i + 1 < m.size(); i = m.find('\n', i + 1)) {

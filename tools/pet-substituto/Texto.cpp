@@ -24,12 +24,6 @@ std::optional<double> LerNumero(std::string_view s) {
   return v;
 }
 
-std::pair<std::string_view, std::string_view> PrimeiraPalavra(std::string_view s) {
-  size_t b = s.find(' ');
-  if (b == std::string_view::npos) return {s, {}};
-  return {s.substr(0, b), s.substr(b + 1)};
-}
-
 std::string Cortar(std::string_view s, size_t maximo) {
   if (s.size() <= maximo) return std::string(s);
   size_t n = maximo;

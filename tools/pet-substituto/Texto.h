@@ -6,14 +6,15 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Texto.h"
+
 namespace zelu::pet {
 
 // A whole decimal integer (optional sign), nothing else around it.
 std::optional<int64_t> LerInteiro(std::string_view s);
 // A whole decimal number with "." as separator ("1.500"); finite only.
 std::optional<double> LerNumero(std::string_view s);
-// The text up to the first blank, and what follows that blank.
-std::pair<std::string_view, std::string_view> PrimeiraPalavra(std::string_view s);
+using zelu::PrimeiraPalavra;
 // At most `maximo` bytes, never cutting a UTF-8 sequence in half.
 std::string Cortar(std::string_view s, size_t maximo);
 // A datagram as one printable log line: control bytes and invalid UTF-8

@@ -9,7 +9,7 @@
 #include "Texto.h"
 #include "base/Arquivo.h"
 #include "platform/LinkPet.h"
-#include "platform/Mensagens.h"
+#include "contrato/Mensagens.h"
 #include "platform/Pastas.h"
 
 #include <poll.h>
@@ -31,10 +31,8 @@
 
 extern char** environ;
 
+namespace zelu::pet {
 namespace {
-
-using namespace zelu;
-using namespace zelu::pet;
 
 volatile sig_atomic_t gParar = 0;
 void AoSinal(int) { gParar = 1; }
@@ -136,10 +134,9 @@ class TLaco {
   int Rodar() {
     for (TFerramenta f : FerramentasComPorta()) {
       auto link = std::make_unique<TLinkPet>();
-      link->AbrirSocket(PortaPet(f, FOpcoes.base), PortaFerramenta(f, FOpcoes.base));
-      if (!link->Aberto()) {
-        std::fprintf(stderr, "pet-substituto: a porta %u (%s) está ocupada; outro pet já roda?\n",
-                     PortaPet(f, FOpcoes.base), Info(f).nome);
+      if (!link->AbrirSocket(PortaPet(f, FOpcoes.base), PortaFerramenta(f, FOpcoes.base))) {
+        std::fprintf(stderr, "pet-substituto: a porta %u (%s) está ocupada; outro pet já roda? (%s)\n",
+                     PortaPet(f, FOpcoes.base), Info(f).nome, link->Erro().c_str());
         return 1;
       }
       FLinks[f] = std::move(link);
@@ -204,7 +201,7 @@ class TLaco {
   // The tracker reports twice a second; a report whose windows did not
   // change is left out of the log unless every line was asked for.
   bool RelatorioRepetido(TFerramenta f, std::string_view m) {
-    if (f != TFerramenta::Rastreador || FOpcoes.registroCompleto || m.rfind("PET ", 0) != 0) return false;
+    if (f != TFerramenta::Rastreador || FOpcoes.registroCompleto || m.rfind(msg::PET_, 0) != 0) return false;
     size_t corpo = m.find('\n');
     std::string janelas(corpo == std::string_view::npos ? std::string_view{} : m.substr(corpo));
     bool igual = janelas == FUltimoRelatorio && FRelatoriosOcultos < 120;
@@ -346,8 +343,10 @@ class TLaco {
 };
 
 }  // namespace
+}  // namespace zelu::pet
 
 int main(int argc, char** argv) {
+  using namespace zelu::pet;
   setvbuf(stdout, nullptr, _IOLBF, 0);
   TOpcoes opcoes;
   if (!LerOpcoes(argc, argv, opcoes)) {

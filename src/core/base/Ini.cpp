@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/Arquivo.h"
+#include "base/Texto.h"
 #include "base/Unicode.h"
 
 namespace zelu {

@@ -92,11 +92,4 @@ bool IguaisSemCaixaAscii(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string_view Aparar(std::string_view texto) {
-  size_t ini = 0, fim = texto.size();
-  while (ini < fim && static_cast<unsigned char>(texto[ini]) <= 32) ++ini;
-  while (fim > ini && static_cast<unsigned char>(texto[fim - 1]) <= 32) --fim;
-  return texto.substr(ini, fim - ini);
-}
-
 }  // namespace zelu

@@ -18,7 +18,4 @@ std::string MinusculasAscii(std::string_view texto);
 // Equal when only the case of ASCII letters differs.
 bool IguaisSemCaixaAscii(std::string_view a, std::string_view b);
 
-// Drops leading and trailing characters whose code is 32 or less.
-std::string_view Aparar(std::string_view texto);
-
 }  // namespace zelu

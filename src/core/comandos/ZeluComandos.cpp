@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "base/Texto.h"
 #include "base/Unicode.h"
 
 namespace zelu {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contrato/Mensagens.h"
+#include "base/Texto.h"
 #include "base/Unicode.h"
 #include "comandos/ZeluComandos.h"
 
@@ -504,7 +506,7 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   if ((Existe(tokens, kCancelar) && (Existe(tokens, "DESLIGAMENTO") || computador)) ||
       (negacao && Existe(tokens, kDesligar) && (computador || Existe(tokens, "MAIS")))) {
     pedido.acao = "desligar_cancela";
-    pedido.comando = "DESLIGAR CANCELA";
+    pedido.comando = msg::DESLIGAR_CANCELA;
     return true;
   }
   if (negacao || !EhPedido(frase)) return false;
@@ -548,7 +550,7 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
     } else {
       pedido.quando = "agora";
     }
-    pedido.comando = (desligar ? "DESLIGAR " : "SAIR ") + std::to_string(atraso);
+    pedido.comando = (desligar ? msg::DESLIGAR_ : msg::SAIR_) + std::to_string(atraso);
     return true;
   }
 
@@ -561,7 +563,7 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
     pedido.acao = "criar_timer";
     pedido.quando = DuracaoPorExtenso(duracao);
     pedido.texto = TextoDoLembrete(frase, tokens);
-    pedido.comando = "LEMBRETE TIMER " + std::to_string(duracao);
+    pedido.comando = msg::LEMBRETE_TIMER_ + std::to_string(duracao);
     if (!pedido.texto.empty()) pedido.comando += " " + pedido.texto;
     return true;
   }
@@ -578,7 +580,7 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
       pedido.quando = "amanhã às " + textoRelogio;
     else
       pedido.quando = "às " + textoRelogio;
-    pedido.comando = "LEMBRETE SALVAR { \"id\" : 0, \"texto\" : " + TextoJson(pedido.texto) + ", \"hora\" : \"" + textoRelogio +
+    pedido.comando = std::string(msg::LEMBRETE_SALVAR_) + "{ \"id\" : 0, \"texto\" : " + TextoJson(pedido.texto) + ", \"hora\" : \"" + textoRelogio +
                      "\", \"repetir\" : \"" + (dias.todoDia ? "todo_dia" : "uma_vez") + "\", \"data\" : \"" +
                      TextoDaData(data) + "\" }";
     return true;
@@ -586,7 +588,7 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   if (duracao > 0) {
     pedido.acao = "criar_lembrete";
     pedido.quando = "daqui a " + DuracaoPorExtenso(duracao);
-    pedido.comando = "LEMBRETE DAQUI " + MinutosComTresCasas(duracao);
+    pedido.comando = msg::LEMBRETE_DAQUI_ + MinutosComTresCasas(duracao);
     if (!pedido.texto.empty()) pedido.comando += " " + pedido.texto;
     return true;
   }

@@ -1,5 +1,7 @@
 #include "conversa/Atendimento.h"
 
+#include "contrato/Mensagens.h"
+
 namespace zelu {
 
 namespace {
@@ -21,20 +23,20 @@ TAtendimento Atendimento(const TResposta& r) {
   a.limpar = r.limpar;
   if (!r.texto.empty()) a.entradas.push_back(TEntradaChat{true, false, r.texto, {}});
   if (!r.acao.empty()) {
-    a.mensagens.push_back(ComDetalhe("ACAO", r.acao, r.item));
+    a.mensagens.push_back(ComDetalhe(msg::ACAO, r.acao, r.item));
     Nota(a, "faz: " + DescreverAcao(r.acao, r.item));
   }
-  for (const auto& p : r.fila) a.mensagens.push_back(ComDetalhe("FILA", p.acao, p.item));
+  for (const auto& p : r.fila) a.mensagens.push_back(ComDetalhe(msg::FILA, p.acao, p.item));
   Nota(a, NotaFila(r.fila.size()));
   if (!r.janela.empty()) {
-    a.mensagens.push_back((r.fechar ? "FECHAR " : "ABRIR ") + r.janela);
+    a.mensagens.push_back(std::string(r.fechar ? msg::FECHAR : msg::ABRIR) + " " + r.janela);
     Nota(a, (r.fechar ? "fecha: " : "abre: ") + DescreverJanelas(r.janela));
   }
   if (!r.comando.empty()) {
     a.mensagens.push_back(r.comando);
     Nota(a, r.nota);
   }
-  if (!r.pose.empty()) a.mensagens.push_back("POSE " + r.pose);
+  if (!r.pose.empty()) a.mensagens.push_back(std::string(msg::POSE) + " " + r.pose);
   return a;
 }
 

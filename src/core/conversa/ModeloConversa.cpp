@@ -3,6 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Texto.h"
+#include "contrato/Ferramentas.h"
+
 namespace zelu {
 
 void TModeloConversa::AdicionarMensagem(bool dePet, bool ehNota, std::string texto) {
@@ -51,7 +54,7 @@ std::string Saudacao(const std::string& usuario) {
 }
 
 std::string TituloConversa(const std::string& nomeDoPet) {
-  return nomeDoPet.empty() ? std::string("Conversar com ela") : "Conversar com " + nomeDoPet;
+  return nomeDoPet.empty() ? std::string(Ferramenta(TModo::Conversa).legenda) : "Conversar com " + nomeDoPet;
 }
 
 namespace {
@@ -78,18 +81,6 @@ constexpr TDescricao kJanelas[] = {
     {"barras", "barras de status"}, {"lembretes", "lembretes e timer"}, {"contas", "contas a pagar"},
     {"loja", "loja e geladeira"},   {"pedidos", "pedidos"},
 };
-
-bool TemPalavra(std::string_view nomes, std::string_view palavra) {
-  size_t i = 0;
-  while (i < nomes.size()) {
-    while (i < nomes.size() && nomes[i] == ' ') ++i;
-    size_t fim = nomes.find(' ', i);
-    if (fim == std::string_view::npos) fim = nomes.size();
-    if (fim > i && nomes.substr(i, fim - i) == palavra) return true;
-    i = fim;
-  }
-  return false;
-}
 
 }  // namespace
 

@@ -10,16 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Retangulo.h"
 #include "base/Tipos.h"
 
 namespace zelu {
-
-struct TRetangulo {
-  int32_t esquerda = 0, topo = 0, direita = 0, base = 0;
-  int32_t Largura() const { return direita - esquerda; }
-  int32_t Altura() const { return base - topo; }
-  bool operator==(const TRetangulo&) const = default;
-};
 
 // One chat entry: the user's phrase, the pet's answer (dePet) or a centred
 // note about what was sent to the pet (ehNota).

@@ -26,17 +26,6 @@ std::optional<uint64_t> Inteiro(const std::string& t, uint64_t maximo) {
   return v;
 }
 
-struct TChave {
-  TModo modo;
-  const char* chave;
-};
-constexpr TChave kChaves[] = {
-    {TModo::Rastreador, "--rastreador"}, {TModo::Contas, "--contas"},
-    {TModo::Conversa, "--conversa"},     {TModo::Pedidos, "--pedidos"},
-    {TModo::Lembretes, "--lembretes"},   {TModo::Loja, "--loja"},
-    {TModo::Atualizar, "--atualizar"},   {TModo::Apoie, "--apoie"},
-};
-
 }  // namespace
 
 TArgumentos ArgumentosDe(int argc, const char* const* argv) {
@@ -83,16 +72,16 @@ TOpcoesJanela LerOpcoesJanela(const TArgumentos& args, uint16_t portaPadrao, uin
   return o;
 }
 
+TOpcoesJanela LerOpcoesJanela(const TArgumentos& args, const TFerramenta& f) {
+  return LerOpcoesJanela(args, f.porta, f.portaPet);
+}
+
 TModo ModoPedido(const TArgumentos& args) {
-  for (const auto& c : kChaves)
-    if (TemParametro(args, c.chave)) return c.modo;
+  for (const auto& f : Ferramentas())
+    if (TemParametro(args, f.chave)) return f.modo;
   return TModo::Nenhum;
 }
 
-const char* ChaveDoModo(TModo modo) {
-  for (const auto& c : kChaves)
-    if (c.modo == modo) return c.chave;
-  return "";
-}
+const char* ChaveDoModo(TModo modo) { return Ferramenta(modo).chave; }
 
 }  // namespace zelu

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "contrato/Ferramentas.h"
+
 namespace zelu {
 
 // The command line without the program path (position 1 to the last).
@@ -29,9 +31,10 @@ struct TOpcoesJanela {
   uint16_t portaPet = 0;  // the pet's port ("--porta-pet")
 };
 TOpcoesJanela LerOpcoesJanela(const TArgumentos& args, uint16_t portaPadrao, uint16_t portaPetPadrao);
+// With the tool's default ports from the table.
+TOpcoesJanela LerOpcoesJanela(const TArgumentos& args, const TFerramenta& ferramenta);
 
-// Mode switches in dispatch order; the first present wins.
-enum class TModo { Nenhum, Rastreador, Contas, Conversa, Pedidos, Lembretes, Loja, Atualizar, Apoie };
+// The first mode of the table whose switch is present.
 TModo ModoPedido(const TArgumentos& args);
 const char* ChaveDoModo(TModo modo);  // "--conversa", ...
 

@@ -4,14 +4,6 @@
 
 namespace zelu::mente {
 
-std::string Aparado(std::string_view s) { return std::string(Aparar(s)); }
-
-
-bool ComecaCom(std::string_view s, std::string_view prefixo) { return s.substr(0, prefixo.size()) == prefixo; }
-
-bool TerminaCom(std::string_view s, std::string_view sufixo) {
-  return s.size() >= sufixo.size() && s.substr(s.size() - sufixo.size()) == sufixo;
-}
 
 std::string TrocarTodos(std::string_view s, std::string_view de, std::string_view para) {
   if (de.empty()) return std::string(s);

@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/Texto.h"
 #include "base/Tipos.h"
 
 namespace zelu::mente {
 
-std::string Aparado(std::string_view s);
-bool ComecaCom(std::string_view s, std::string_view prefixo);
-bool TerminaCom(std::string_view s, std::string_view sufixo);
+using zelu::Aparado;
+using zelu::ComecaCom;
+using zelu::TerminaCom;
 // Every occurrence, left to right, without rescanning what was put in.
 std::string TrocarTodos(std::string_view s, std::string_view de, std::string_view para);
 // Length in bytes of the UTF-8 sequence that starts with this byte (1 for junk).

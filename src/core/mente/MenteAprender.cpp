@@ -2,7 +2,9 @@
 // network's life cycle, and the log of phrases it did not understand.
 #include <filesystem>
 
+#include "base/Log.h"
 #include "base/Arquivo.h"
+#include "base/Texto.h"
 #include "base/Unicode.h"
 #include "mente/Comum.h"
 #include "mente/ZeluMente.h"
@@ -110,12 +112,22 @@ void TMente::CarregarAprendidas(const std::string& caminho) {
   RefazerAprendidas();
 }
 
-void TMente::SalvarAprendidas() const {
-  if (FArquivoAprendidas.empty() || FAprendidasIlegivel) return;
+bool TMente::SalvarAprendidas() {
+  if (FArquivoAprendidas.empty()) return true;
+  if (FAprendidasIlegivel) {
+    // The lessons of this session stay in memory; the unreadable file is kept.
+    FAprendidasPendentes = true;
+    return false;
+  }
   TStringArray linhas(std::begin(kCabecalhoAprendidas), std::end(kCabecalhoAprendidas));
   linhas.insert(linhas.end(), FAprendidas.begin(), FAprendidas.end());
-  EscreverArquivoAtomico(FArquivoAprendidas, TextoDasLinhas(linhas));
+  const bool ok = EscreverArquivoAtomico(FArquivoAprendidas, TextoDasLinhas(linhas));
+  if (!ok && !FAprendidasPendentes) Logar("não foi possível gravar " + FArquivoAprendidas + "; fica na memória");
+  FAprendidasPendentes = !ok;
+  return ok;
 }
+
+bool TMente::SalvarPendentes() { return !FAprendidasPendentes || SalvarAprendidas(); }
 
 void TMente::RefazerAprendidas() {
   FFrasesAprendidas.clear();
@@ -275,7 +287,9 @@ void TMente::AdotarRede(TTreinoRede& treino) {
   // A snapshot that was never trained has nothing to hand over.
   if (!treino.FRedeNova) return;
   FRede = std::move(treino.FRedeNova);
-  if (!FArquivoRede.empty()) FRede->Salvar(FArquivoRede, treino.FChave);
+  // Without its cache the network is trained again at the next start.
+  if (!FArquivoRede.empty() && !FRede->Salvar(FArquivoRede, treino.FChave))
+    Logar("não foi possível gravar " + FArquivoRede);
   FPrecisaTreinar = ChaveDeTreino() != treino.FChave;
   FTreinada = true;
 }
@@ -329,19 +343,19 @@ TStringArray LerLog(const std::string& arquivo, bool& ok) {
 }
 }  // namespace
 
-void RegistrarNaoEntendida(const std::string& arquivo, const std::string& linha) {
+bool RegistrarNaoEntendida(const std::string& arquivo, const std::string& linha) {
   bool ok = false;
   TStringArray linhas = LerLog(arquivo, ok);
-  if (!ok) return;  // never replace a log we could not read
-  if (AcrescentarNaoEntendida(linhas, linha)) EscreverArquivoAtomico(arquivo, TextoDasLinhas(linhas));
+  if (!ok) return false;  // never replace a log we could not read
+  return !AcrescentarNaoEntendida(linhas, linha) || EscreverArquivoAtomico(arquivo, TextoDasLinhas(linhas));
 }
 
-void RetirarNaoEntendida(const std::string& arquivo, std::string_view frase) {
-  if (!ArquivoExiste(arquivo)) return;
+bool RetirarNaoEntendida(const std::string& arquivo, std::string_view frase) {
+  if (!ArquivoExiste(arquivo)) return true;
   bool ok = false;
   TStringArray linhas = LerLog(arquivo, ok);
-  if (!ok) return;
-  if (RetirarNaoEntendidaDe(linhas, frase)) EscreverArquivoAtomico(arquivo, TextoDasLinhas(linhas));
+  if (!ok) return false;
+  return !RetirarNaoEntendidaDe(linhas, frase) || EscreverArquivoAtomico(arquivo, TextoDasLinhas(linhas));
 }
 
 }  // namespace zelu

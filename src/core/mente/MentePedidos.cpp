@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "contrato/Mensagens.h"
 #include "base/Unicode.h"
 #include "comandos/ZeluComandos.h"
 #include "comandos/ZeluTempo.h"
@@ -274,7 +275,7 @@ TPedidoFila TMente::ClassificarPasso(std::string_view passo) {
     const int32_t k = FRede->Prever(Tracos(passo), melhor, segunda, indiceSegunda);
     if (k < 0 || k >= static_cast<int32_t>(FIntencoes.size())) return p;
     const std::string& acao = FIntencoes[k];
-    if (melhor < 0.4f || !EhAcao(acao) || !EhPedido(passo)) return p;
+    if (melhor < kConfiancaMinima || !EhAcao(acao) || !EhPedido(passo)) return p;
     p.acao = acao;
   }
   std::optional<TItemCatalogo> o;
@@ -351,10 +352,10 @@ void TMente::ResponderTempo(const std::string& assunto, const std::string& texto
     FLembretePendente = "#" + pt.texto;
   } else {
     r.comando = pt.comando;
-    if (ComecaCom(pt.comando, "LEMBRETE TIMER ")) r.nota = "timer: " + FTempo;
-    else if (ComecaCom(pt.comando, "LEMBRETE ")) r.nota = "lembrete: " + FTempo;
-    else if (pt.comando == "DESLIGAR CANCELA") r.nota = "cancela o desligamento do computador";
-    else if (ComecaCom(pt.comando, "DESLIGAR ")) r.nota = "desliga o computador: " + FTempo;
+    if (ComecaCom(pt.comando, msg::LEMBRETE_TIMER_)) r.nota = "timer: " + FTempo;
+    else if (ComecaCom(pt.comando, msg::LEMBRETE_)) r.nota = "lembrete: " + FTempo;
+    else if (pt.comando == msg::DESLIGAR_CANCELA) r.nota = "cancela o desligamento do computador";
+    else if (ComecaCom(pt.comando, msg::DESLIGAR_)) r.nota = "desliga o computador: " + FTempo;
     else r.nota = "se fecha: " + FTempo;
     if (!FLembrete.empty()) r.nota += " (" + FLembrete + ")";
   }

@@ -4,13 +4,12 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "base/Texto.h"
 #include "base/Unicode.h"
 
 namespace zelu {
 
 namespace {
-
-std::string Aparado(std::string_view s) { return std::string(Aparar(s)); }
 
 // Decimal reading in the C locale; "" or junk gives nullopt-like false.
 bool LerNumero(std::string_view s, double& valor) {

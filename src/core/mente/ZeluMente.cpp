@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Texto.h"
 #include "base/Unicode.h"
 #include "comandos/ZeluComandos.h"
 #include "comandos/ZeluTempo.h"
@@ -12,18 +13,6 @@ namespace zelu {
 using namespace mente;
 
 namespace {
-
-TStringArray DividirEmBrancos(std::string_view s) {
-  TStringArray r;
-  size_t pos = 0;
-  while (pos < s.size()) {
-    size_t fim = s.find(' ', pos);
-    if (fim == std::string_view::npos) fim = s.size();
-    if (fim > pos) r.emplace_back(s.substr(pos, fim - pos));
-    pos = fim + 1;
-  }
-  return r;
-}
 
 std::vector<TStringArray> Prefixos(std::initializer_list<const char*> frases) {
   std::vector<TStringArray> r;
@@ -252,7 +241,7 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.confiancaSegunda = segunda;
   }
   c.bruta = c.intencao;
-  if (c.confianca < 0.4f) {
+  if (c.confianca < kConfiancaMinima) {
     c.intencao = "nao_entendi";
   } else if ((ComecaCom(c.intencao, "abrir_") || c.intencao == "fechar_barras") && TemNegacao(frase)) {
     c.intencao = "nao_entendi";
@@ -386,14 +375,48 @@ bool TMente::GostoNaFrase(std::string_view frase, std::string& gosto, bool& gost
   return false;
 }
 
+// One turn's working state: the dialogue left by the previous turn (taken
+// at the start, so it lives exactly one turn) and what the steps decide.
+struct TMente::TTurno {
+  std::string frase;
+  std::string canonica;
+  std::string ofertaAcao, ofertaItem, fraseDuvida, naoEntendida, perguntaPendente;
+  bool emDuvida = false;
+  std::string prefixo, sufixo;  // put around the answer's text
+  // From the classification on.
+  std::string intencao, detalhe, bruta, fraseLembrar, assuntoForcado;
+  float confianca = 0;
+};
+
 TResposta TMente::Responder(std::string_view frase) {
-  // 1. The pending dialogue lives one turn: take it and clear it.
   TResposta r;
-  const std::string ofertaAcao = std::move(FOfertaAcao), ofertaItem = std::move(FOfertaItem);
-  const std::string fraseDuvida = std::move(FFraseDuvida);
-  const bool emDuvida = FEmDuvida;
-  std::string naoEntendida = std::move(FNaoEntendida);
-  const std::string perguntaPendente = std::move(FPerguntaPendente);
+  TTurno t = TomarDialogoPendente(frase);
+  if (Aparar(frase).empty()) return r;
+  if (CorrigirComNao(t, r)) return r;
+  if (AprenderRespostaEnsinada(t, r)) return r;
+  if (ResponderComoEnsinado(t, r)) return r;
+  if (GuardarNomes(t, r)) return r;
+  if (GuardarGosto(t, r)) return r;
+  if (CompletarLembrete(t, r)) return r;
+  if (ResponderFila(frase, r)) return r;
+  if (ResponderPerguntas(frase, r)) return r;
+  ClassificarTurno(t);
+  if (ResponderPerguntaDeAprender(t, r)) return r;
+  if (EsquecerUltimaLicao(t, r)) return r;
+  if (SeguirDialogo(t, r)) return r;
+  ResponderIntencao(t, r);
+  return r;
+}
+
+TMente::TTurno TMente::TomarDialogoPendente(std::string_view frase) {
+  TTurno t;
+  t.frase = std::string(frase);
+  t.ofertaAcao = std::move(FOfertaAcao);
+  t.ofertaItem = std::move(FOfertaItem);
+  t.fraseDuvida = std::move(FFraseDuvida);
+  t.emDuvida = FEmDuvida;
+  t.naoEntendida = std::move(FNaoEntendida);
+  t.perguntaPendente = std::move(FPerguntaPendente);
   FOfertaAcao.clear();
   FOfertaItem.clear();
   FFraseDuvida.clear();
@@ -401,233 +424,237 @@ TResposta TMente::Responder(std::string_view frase) {
   FNaoEntendida.clear();
   FPerguntaPendente.clear();
   FAssuntoDaVez.clear();
-  std::string prefixo, sufixo;
-  const std::string textoFrase(frase);
+  return t;
+}
 
-  // 2.
-  if (Aparar(frase).empty()) return r;
-
-  // 3. "não, ..." corrects what was pending and answers the rest.
+// "não, ..." corrects what was pending and answers the rest.
+bool TMente::CorrigirComNao(TTurno& t, TResposta& r) {
   std::string resto;
-  if (FProfundidade < kMaxCorrecoes && (!perguntaPendente.empty() || emDuvida || !naoEntendida.empty()) &&
-      RestoAposNao(frase, resto)) {
-    if (!perguntaPendente.empty()) {
-      FAprendida = perguntaPendente.substr(0, perguntaPendente.find('\t'));
-      prefixo = TextoEmRascunho("aprendi_nao");
-    } else if (emDuvida) {
-      FNaoEntendida = fraseDuvida;
-    } else {
-      FNaoEntendida = naoEntendida;
-    }
-    // "não, não, não, ..." strips one "não" per level; a pasted wall of them stops
-    // at kMaxCorrecoes levels instead of exhausting the stack.
-    struct TNivel {
-      int& n;
-      explicit TNivel(int& p) : n(++p) {}
-      ~TNivel() { --n; }
-    } nivel(FProfundidade);
-    TResposta rr = Responder(resto);
-    rr.texto = Aparado(prefixo + " " + rr.texto);
-    return rr;
+  if (FProfundidade >= kMaxCorrecoes || (t.perguntaPendente.empty() && !t.emDuvida && t.naoEntendida.empty()) ||
+      !RestoAposNao(t.frase, resto))
+    return false;
+  std::string prefixo;
+  if (!t.perguntaPendente.empty()) {
+    FAprendida = t.perguntaPendente.substr(0, t.perguntaPendente.find('\t'));
+    prefixo = TextoEmRascunho("aprendi_nao");
+  } else if (t.emDuvida) {
+    FNaoEntendida = t.fraseDuvida;
+  } else {
+    FNaoEntendida = t.naoEntendida;
   }
+  // "não, não, não, ..." strips one "não" per level; a pasted wall of them stops
+  // at kMaxCorrecoes levels instead of exhausting the stack.
+  struct TNivel {
+    int& n;
+    explicit TNivel(int& p) : n(++p) {}
+    ~TNivel() { --n; }
+  } nivel(FProfundidade);
+  r = Responder(resto);
+  r.texto = Aparado(prefixo + " " + r.texto);
+  return true;
+}
 
-  // 4. "quando eu disser X, responde Y"
+// "quando eu disser X, responde Y"
+bool TMente::AprenderRespostaEnsinada(TTurno& t, TResposta& r) {
   std::string x, y;
-  if (EnsinoNaFrase(frase, x, y)) {
-    AprenderResposta(x, y);
-    FAprendida = x;
-    FRespostaAprendida = y;
-    r.intencao = "aprendi_resposta";
-    r.confianca = 1;
-    r.texto = ResponderAssunto("aprendi_resposta", r);
-    return r;
-  }
+  if (!EnsinoNaFrase(t.frase, x, y)) return false;
+  AprenderResposta(x, y);
+  FAprendida = x;
+  FRespostaAprendida = y;
+  r.intencao = "aprendi_resposta";
+  r.confianca = 1;
+  r.texto = ResponderAssunto("aprendi_resposta", r);
+  return true;
+}
 
-  // 5. A taught answer.
-  const std::string canonica = Normalizar(frase);
-  auto ensinada = FRespostasEnsinadas.find(canonica);
-  if (ensinada != FRespostasEnsinadas.end()) {
-    r.intencao = "resposta_ensinada";
-    r.confianca = 1;
-    r.texto = Renderizar(ensinada->second, r);
-    return r;
-  }
+bool TMente::ResponderComoEnsinado(TTurno& t, TResposta& r) {
+  t.canonica = Normalizar(t.frase);
+  auto ensinada = FRespostasEnsinadas.find(t.canonica);
+  if (ensinada == FRespostasEnsinadas.end()) return false;
+  r.intencao = "resposta_ensinada";
+  r.confianca = 1;
+  r.texto = Renderizar(ensinada->second, r);
+  return true;
+}
 
-  // 6, 7. Names.
-  std::string nome = NomeNaFrase(frase, PrefixosNomeDoPet);
+// The pet's name, then the user's.
+bool TMente::GuardarNomes(TTurno& t, TResposta& r) {
+  std::string nome = NomeNaFrase(t.frase, PrefixosNomeDoPet);
+  const char* assunto = "dar_nome";
   if (!nome.empty()) {
     FNome = nome;
-    r.intencao = "dar_nome";
-    r.confianca = 1;
-    r.texto = ResponderAssunto("dar_nome", r);
-    Lembrar("dar_nome", "", textoFrase);
-    return r;
-  }
-  nome = NomeNaFrase(frase, PrefixosNomeDoUsuario);
-  if (!nome.empty()) {
+  } else {
+    nome = NomeNaFrase(t.frase, PrefixosNomeDoUsuario);
+    if (nome.empty()) return false;
     FUsuario = nome;
-    r.intencao = "meu_nome";
-    r.confianca = 1;
-    r.texto = ResponderAssunto("meu_nome", r);
-    Lembrar("meu_nome", "", textoFrase);
-    return r;
+    assunto = "meu_nome";
   }
+  r.intencao = assunto;
+  r.confianca = 1;
+  r.texto = ResponderAssunto(assunto, r);
+  Lembrar(assunto, "", t.frase);
+  return true;
+}
 
-  // 8. Tastes.
+bool TMente::GuardarGosto(TTurno& t, TResposta& r) {
   std::string gosto;
   bool gosta = false;
-  if (GostoNaFrase(frase, gosto, gosta)) {
-    TStringArray& lista = gosta ? FGostos : FNaoGostos;
-    TStringArray& outra = gosta ? FNaoGostos : FGostos;
-    auto igual = [&](const std::string& s) { return IguaisSemCaixa(s, gosto); };
-    FGosto = gosto;
-    FJaSabia = std::any_of(lista.begin(), lista.end(), igual);
-    if (!FJaSabia) lista.push_back(gosto);
-    outra.erase(std::remove_if(outra.begin(), outra.end(), igual), outra.end());
-    while (lista.size() > 20) lista.erase(lista.begin());
-    const std::string assunto = gosta ? "usuario_gosta" : "usuario_nao_gosta";
-    r.intencao = assunto;
-    r.confianca = 1;
-    r.texto = ResponderAssunto(assunto, r);
-    Lembrar(assunto, "", textoFrase);
-    return r;
-  }
+  if (!GostoNaFrase(t.frase, gosto, gosta)) return false;
+  TStringArray& lista = gosta ? FGostos : FNaoGostos;
+  TStringArray& outra = gosta ? FNaoGostos : FGostos;
+  auto igual = [&](const std::string& s) { return IguaisSemCaixa(s, gosto); };
+  FGosto = gosto;
+  FJaSabia = std::any_of(lista.begin(), lista.end(), igual);
+  if (!FJaSabia) lista.push_back(gosto);
+  outra.erase(std::remove_if(outra.begin(), outra.end(), igual), outra.end());
+  while (lista.size() > 20) lista.erase(lista.begin());
+  const std::string assunto = gosta ? "usuario_gosta" : "usuario_nao_gosta";
+  r.intencao = assunto;
+  r.confianca = 1;
+  r.texto = ResponderAssunto(assunto, r);
+  Lembrar(assunto, "", t.frase);
+  return true;
+}
 
-  // 9. A reminder that waited for its time.
+// A reminder that waited for its time: this phrase may be the time.
+bool TMente::CompletarLembrete(TTurno& t, TResposta& r) {
   const std::string lembretePendente = std::move(FLembretePendente);
   FLembretePendente.clear();
-  if (!lembretePendente.empty()) {
-    std::string pedido = "me lembra " + textoFrase;
-    if (lembretePendente.size() > 1) pedido += " de " + lembretePendente.substr(1);
-    TPedidoTempo pt;
-    if (LerPedidoTempo(pedido, pt, FRelogio()) && pt.acao == "criar_lembrete") {
-      r.intencao = "criar_lembrete";
-      r.confianca = 1;
-      ResponderTempo("criar_lembrete", PedidoTempoParaTexto(pt), r);
-      Lembrar("criar_lembrete", r.item, textoFrase);
-      return r;
-    }
+  if (lembretePendente.empty()) return false;
+  std::string pedido = "me lembra " + t.frase;
+  if (lembretePendente.size() > 1) pedido += " de " + lembretePendente.substr(1);
+  TPedidoTempo pt;
+  if (!LerPedidoTempo(pedido, pt, FRelogio()) || pt.acao != "criar_lembrete") return false;
+  r.intencao = "criar_lembrete";
+  r.confianca = 1;
+  ResponderTempo("criar_lembrete", PedidoTempoParaTexto(pt), r);
+  Lembrar("criar_lembrete", r.item, t.frase);
+  return true;
+}
+
+void TMente::ClassificarTurno(TTurno& t) {
+  TClassificacao cl = Classificar(t.frase);
+  t.intencao = cl.intencao;
+  t.detalhe = cl.detalhe;
+  t.confianca = cl.confianca;
+  t.bruta = cl.bruta;
+  t.fraseLembrar = t.frase;
+  // A long "sim ..." or "não ..." is not a plain yes or no.
+  if ((t.intencao == "sim" || t.intencao == "nao") && t.ofertaAcao.empty() && t.confianca < 1 &&
+      Separar(t.frase).size() > 3) {
+    t.intencao = "nao_entendi";
+    t.bruta = cl.segunda;
+    t.confianca = cl.confiancaSegunda;
   }
+}
 
-  // 10, 11.
-  if (ResponderFila(frase, r)) return r;
-  if (ResponderPerguntas(frase, r)) return r;
-
-  // 12.
-  TClassificacao cl = Classificar(frase);
-  std::string intencao = cl.intencao;
-  std::string detalhe = cl.detalhe;
-  float c = cl.confianca;
-  std::string bruta = cl.bruta;
-  std::string fraseLembrar = textoFrase;
-  std::string assuntoForcado;
-
-  // 13. A long "sim ..." or "não ..." is not a plain yes or no.
-  if ((intencao == "sim" || intencao == "nao") && ofertaAcao.empty() && c < 1 && Separar(frase).size() > 3) {
-    intencao = "nao_entendi";
-    bruta = cl.segunda;
-    c = cl.confiancaSegunda;
+// The answer to "Posso guardar isso?".
+bool TMente::ResponderPerguntaDeAprender(TTurno& t, TResposta& r) {
+  if (t.perguntaPendente.empty() || (t.intencao != "sim" && t.intencao != "nao")) return false;
+  const size_t tab = t.perguntaPendente.find('\t');
+  const std::string fraseP = t.perguntaPendente.substr(0, tab);
+  const std::string intencaoP = tab == std::string::npos ? std::string() : t.perguntaPendente.substr(tab + 1);
+  r.confianca = t.confianca;
+  if (t.intencao == "sim") {
+    r.intencao = "aprendi";
+    r.aprendizado = t.perguntaPendente;
+    r.texto = ConfirmarAprendida(fraseP, intencaoP);
+  } else {
+    FAprendida = fraseP;
+    r.intencao = "aprendi_nao";
+    r.texto = ResponderAssunto("aprendi_nao", r);
   }
+  return true;
+}
 
-  // 14. The answer to "Posso guardar isso?".
-  if (!perguntaPendente.empty() && (intencao == "sim" || intencao == "nao")) {
-    const size_t tab = perguntaPendente.find('\t');
-    const std::string fraseP = perguntaPendente.substr(0, tab);
-    const std::string intencaoP = tab == std::string::npos ? std::string() : perguntaPendente.substr(tab + 1);
-    r.confianca = c;
-    if (intencao == "sim") {
-      r.intencao = "aprendi";
-      r.aprendizado = perguntaPendente;
-      r.texto = ConfirmarAprendida(fraseP, intencaoP);
-    } else {
-      FAprendida = fraseP;
-      r.intencao = "aprendi_nao";
-      r.texto = ResponderAssunto("aprendi_nao", r);
-    }
-    return r;
+bool TMente::EsquecerUltimaLicao(TTurno& t, TResposta& r) {
+  if (t.intencao != "esquecer") return false;
+  r.intencao = t.intencao;
+  r.confianca = t.confianca;
+  if (FAprendidas.empty()) {
+    r.texto = ResponderAssunto("esqueci_nada", r);
+  } else {
+    FAprendida = EsquecerLinha(static_cast<int>(FAprendidas.size()) - 1);
+    r.texto = ResponderAssunto("esqueci", r);
   }
+  return true;
+}
 
-  // 15. Forgetting the newest lesson.
-  if (intencao == "esquecer") {
-    r.intencao = intencao;
-    r.confianca = c;
-    if (FAprendidas.empty()) {
-      r.texto = ResponderAssunto("esqueci_nada", r);
-    } else {
-      FAprendida = EsquecerLinha(static_cast<int>(FAprendidas.size()) - 1);
-      r.texto = ResponderAssunto("esqueci", r);
-    }
-    return r;
-  }
+// Two-turn dialogues: an offer taken or refused, a correction, the learning
+// question, or a doubt asked back (the one case that answers here).
+bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
+  // A doubt left unanswered by something else becomes the phrase not understood.
+  if (t.emDuvida && t.intencao != "sim" && t.intencao != "nao" && t.naoEntendida.empty())
+    t.naoEntendida = t.fraseDuvida;
 
-  // 16.
-  if (emDuvida && intencao != "sim" && intencao != "nao" && naoEntendida.empty()) naoEntendida = fraseDuvida;
-
-  // 17. Two-turn dialogues.
-  if (intencao == "sim" && !ofertaAcao.empty()) {
-    intencao = ofertaAcao;
-    detalhe = ofertaItem;
-    if (!fraseDuvida.empty()) fraseLembrar = fraseDuvida;
-    if (emDuvida) {
-      r.aprendizado = fraseDuvida + "\t" + ofertaAcao;
-      prefixo = ConfirmarAprendida(fraseDuvida, ofertaAcao);
+  const float c = t.confianca;
+  if (t.intencao == "sim" && !t.ofertaAcao.empty()) {
+    t.intencao = t.ofertaAcao;
+    t.detalhe = t.ofertaItem;
+    if (!t.fraseDuvida.empty()) t.fraseLembrar = t.fraseDuvida;
+    if (t.emDuvida) {
+      r.aprendizado = t.fraseDuvida + "\t" + t.ofertaAcao;
+      t.prefixo = ConfirmarAprendida(t.fraseDuvida, t.ofertaAcao);
     }
-  } else if (intencao == "nao" && !ofertaAcao.empty()) {
-    if (emDuvida) {
-      intencao = "duvida_nao";
-      FNaoEntendida = fraseDuvida;
+  } else if (t.intencao == "nao" && !t.ofertaAcao.empty()) {
+    if (t.emDuvida) {
+      t.intencao = "duvida_nao";
+      FNaoEntendida = t.fraseDuvida;
     }
-  } else if (intencao == "corrigir") {
+  } else if (t.intencao == "corrigir") {
     FAprendida = FFraseRespondida.empty() ? std::string("isso") : FFraseRespondida;
     FNaoEntendida = FFraseRespondida;
-    assuntoForcado = "corrigir";
-  } else if (!naoEntendida.empty() && c >= 0.8f && !Significado(intencao).empty() &&
-             canonica != Normalizar(naoEntendida)) {
-    FAprendida = naoEntendida;
-    FOpcao = Significado(intencao);
-    sufixo = TextoEmRascunho("aprender_pergunta");
-    FPerguntaPendente = naoEntendida + "\t" + intencao;
-  } else if ((intencao == "nao_entendi" && c >= 0.2f && !Significado(bruta).empty()) ||
-             (intencao != "nao_entendi" && c < 0.55f && !Significado(intencao).empty())) {
-    if (intencao != "nao_entendi") bruta = intencao;
-    FOpcao = Significado(bruta);
-    FOfertaAcao = bruta;
-    FOfertaItem = detalhe;
-    FFraseDuvida = textoFrase;
+    t.assuntoForcado = "corrigir";
+  } else if (!t.naoEntendida.empty() && c >= kConfiancaParaAprender && !Significado(t.intencao).empty() &&
+             t.canonica != Normalizar(t.naoEntendida)) {
+    FAprendida = t.naoEntendida;
+    FOpcao = Significado(t.intencao);
+    t.sufixo = TextoEmRascunho("aprender_pergunta");
+    FPerguntaPendente = t.naoEntendida + "\t" + t.intencao;
+  } else if ((t.intencao == "nao_entendi" && c >= kConfiancaPalpite && !Significado(t.bruta).empty()) ||
+             (t.intencao != "nao_entendi" && c < kConfiancaSemDuvida && !Significado(t.intencao).empty())) {
+    if (t.intencao != "nao_entendi") t.bruta = t.intencao;
+    FOpcao = Significado(t.bruta);
+    FOfertaAcao = t.bruta;
+    FOfertaItem = t.detalhe;
+    FFraseDuvida = t.frase;
     FEmDuvida = true;
     r.intencao = "duvida";
-    r.opcao = bruta;
+    r.opcao = t.bruta;
     r.confianca = c;
     r.texto = ResponderAssunto("duvida", r);
-    return r;
+    return true;
   }
+  return false;
+}
 
-  // 18. The answer.
+void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
+  std::string& intencao = t.intencao;
   if (intencao == "meu_nome") intencao = "pergunta_meu_nome";
   else if (intencao == "dar_nome") intencao = "pergunta_dar_nome";
 
   if (intencao == "por_que") {
-    assuntoForcado = AssuntoDeSeguimento("por_que");
+    t.assuntoForcado = AssuntoDeSeguimento("por_que");
   } else if (intencao == "e_voce" || intencao == "e_agora" || intencao == "repetir") {
     const std::string s = AssuntoDeSeguimento(intencao);
     if (!s.empty()) {
       if (intencao == "repetir") {
-        detalhe = FUltimoItem;
-        fraseLembrar = FUltimaFrase;
+        t.detalhe = FUltimoItem;
+        t.fraseLembrar = FUltimaFrase;
       }
       intencao = s;
     }
   }
 
   r.intencao = intencao;
-  r.confianca = c;
+  r.confianca = t.confianca;
 
-  if (!assuntoForcado.empty()) {
-    r.texto = ResponderAssunto(assuntoForcado, r);
+  if (!t.assuntoForcado.empty()) {
+    r.texto = ResponderAssunto(t.assuntoForcado, r);
   } else if (PerguntaDaAcao(intencao)) {
-    ResponderAcao(intencao, detalhe, fraseLembrar, r);
+    ResponderAcao(intencao, t.detalhe, t.fraseLembrar, r);
   } else if (EstaEm(kAssuntosDeTempo, intencao)) {
-    ResponderTempo(intencao, detalhe, r);
+    ResponderTempo(intencao, t.detalhe, r);
   } else {
     r.texto = ResponderAssunto(intencao, r);
     if (r.texto.empty()) {
@@ -642,7 +669,7 @@ TResposta TMente::Responder(std::string_view frase) {
   if (ComecaCom(r.intencao, "abrir_") || fechaBarras || fechaJanela) {
     r.fechar = fechaBarras || fechaJanela;
     if (fechaBarras) r.janela = "barras";
-    else if (!detalhe.empty()) r.janela = detalhe;
+    else if (!t.detalhe.empty()) r.janela = t.detalhe;
     else if (!r.fechar) r.janela = r.intencao.substr(6);
     if (r.janela == "varias") r.janela.clear();
   }
@@ -650,20 +677,19 @@ TResposta TMente::Responder(std::string_view frase) {
   r.limpar = r.intencao == "limpar_conversa";
 
   if (r.intencao == "nao_entendi") {
-    r.opcao = bruta;
-    FNaoEntendida = textoFrase;
+    r.opcao = t.bruta;
+    FNaoEntendida = t.frase;
   }
 
-  if (!prefixo.empty()) r.texto = Aparado(prefixo + " " + r.texto);
-  if (!sufixo.empty()) {
-    r.texto = Aparado(r.texto + " " + sufixo);
+  if (!t.prefixo.empty()) r.texto = Aparado(t.prefixo + " " + r.texto);
+  if (!t.sufixo.empty()) {
+    r.texto = Aparado(r.texto + " " + t.sufixo);
     FOfertaAcao.clear();
     FOfertaItem.clear();
   }
 
-  if (intencao != "corrigir") FFraseRespondida = textoFrase;
-  Lembrar(intencao, r.item, fraseLembrar);
-  return r;
+  if (intencao != "corrigir") FFraseRespondida = t.frase;
+  Lembrar(intencao, r.item, t.fraseLembrar);
 }
 
 }  // namespace zelu

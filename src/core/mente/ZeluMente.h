@@ -50,6 +50,19 @@ struct TResposta {
 };
 
 // What Classificar found for one phrase.
+// The network's confidence thresholds.
+// Below this the network's guess is not taken: "nao_entendi" (and a queue
+// step is not an action).
+inline constexpr float kConfiancaMinima = 0.4f;
+// From this on, a clear phrase after one not understood makes the pet ask
+// whether the first meant the same ("Posso guardar isso?").
+inline constexpr float kConfiancaParaAprender = 0.8f;
+// A phrase not understood still offers the network's raw guess as a doubt
+// ("você quer ...?") from this on.
+inline constexpr float kConfiancaPalpite = 0.2f;
+// Below this an understood intent is asked back as a doubt first.
+inline constexpr float kConfiancaSemDuvida = 0.55f;
+
 struct TClassificacao {
   std::string intencao;
   std::string detalhe;
@@ -150,7 +163,12 @@ class TMente {
 
   // ---- Learning ----
   void CarregarAprendidas(const std::string& caminho);
-  void SalvarAprendidas() const;
+  // Writes every lesson; false when the file could not be written (the
+  // lessons stay in memory and the next save writes them all again).
+  bool SalvarAprendidas();
+  // Retries a save that failed; true when nothing is left unwritten.
+  bool SalvarPendentes();
+  bool AprendidasPendentes() const { return FAprendidasPendentes; }
   void RefazerAprendidas();
   void AprenderFrase(std::string_view frase, const std::string& intencao);
   void AprenderResposta(std::string_view frase, std::string_view resposta);
@@ -204,6 +222,21 @@ class TMente {
   static TStringArray PartesDaLinha(std::string_view linha);
 
  private:
+  // The steps of Responder, in their order; each true when it gave the answer.
+  struct TTurno;
+  TTurno TomarDialogoPendente(std::string_view frase);
+  bool CorrigirComNao(TTurno& t, TResposta& r);
+  bool AprenderRespostaEnsinada(TTurno& t, TResposta& r);
+  bool ResponderComoEnsinado(TTurno& t, TResposta& r);
+  bool GuardarNomes(TTurno& t, TResposta& r);
+  bool GuardarGosto(TTurno& t, TResposta& r);
+  bool CompletarLembrete(TTurno& t, TResposta& r);
+  void ClassificarTurno(TTurno& t);
+  bool ResponderPerguntaDeAprender(TTurno& t, TResposta& r);
+  bool EsquecerUltimaLicao(TTurno& t, TResposta& r);
+  bool SeguirDialogo(TTurno& t, TResposta& r);
+  void ResponderIntencao(TTurno& t, TResposta& r);
+
   struct TLinhaSecao {
     std::string condicao;  // empty for a plain line
     std::string texto;
@@ -242,6 +275,7 @@ class TMente {
   TStringArray FAprendidas;
   std::string FArquivoAprendidas;
   bool FAprendidasIlegivel = false;  // the file exists but could not be read
+  bool FAprendidasPendentes = false;  // lessons in memory not yet in the file
   std::unordered_map<std::string, std::string> FFrasesAprendidas;
   std::unordered_map<std::string, std::string> FRespostasEnsinadas;
   int32_t FFrasesDeFabrica = 0;
@@ -268,9 +302,10 @@ std::string LinhaNaoEntendida(std::string_view frase, std::string_view opcao, fl
 bool AcrescentarNaoEntendida(TStringArray& linhas, const std::string& linha);
 // Drops every line for that phrase (exact match). False when nothing changed.
 bool RetirarNaoEntendidaDe(TStringArray& linhas, std::string_view frase);
-// The same on the file itself; read and write errors are ignored.
-void RegistrarNaoEntendida(const std::string& arquivo, const std::string& linha);
-void RetirarNaoEntendida(const std::string& arquivo, std::string_view frase);
+// The same on the file itself; false when the file could not be read or
+// written (an unreadable log is never replaced).
+bool RegistrarNaoEntendida(const std::string& arquivo, const std::string& linha);
+bool RetirarNaoEntendida(const std::string& arquivo, std::string_view frase);
 
 inline constexpr int kMaxNaoEntendidas = 300;
 

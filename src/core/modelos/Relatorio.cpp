@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "contrato/Mensagens.h"
+#include "base/Texto.h"
 #include "base/Unicode.h"
 
 namespace zelu {
@@ -37,7 +39,7 @@ std::string TrechosParaTexto(const TTrechos& trechos, std::string_view tag) {
 std::string TextoRelatorio(uint32_t contador, bool ouvindo, const TJanelas& janelas) {
   std::string texto;
   texto.reserve(32 + janelas.size() * 96);
-  texto += "PET ";
+  texto += msg::PET_;
   AcrescentarNumero(texto, contador);
   if (ouvindo) texto += " MOUSE";
   texto += '\n';
@@ -45,20 +47,20 @@ std::string TextoRelatorio(uint32_t contador, bool ouvindo, const TJanelas& jane
     const TRetangulo& r = janelas[i].Rect;
     texto += "W ";
     AcrescentarNumero(texto, janelas[i].Handle);
-    for (int32_t v : {r.Esquerda, r.Topo, r.Direita, r.Base}) {
+    for (int32_t v : {r.esquerda, r.topo, r.direita, r.base}) {
       texto += ' ';
       AcrescentarNumero(texto, v);
     }
     AcrescentarTrechos(texto, BordaSuperior(janelas, i), "");
-    AcrescentarTrechos(texto, BordaVertical(janelas, i, r.Esquerda), "E:");
-    AcrescentarTrechos(texto, BordaVertical(janelas, i, r.Direita - 1), "D:");
+    AcrescentarTrechos(texto, BordaVertical(janelas, i, r.esquerda), "E:");
+    AcrescentarTrechos(texto, BordaVertical(janelas, i, r.direita - 1), "D:");
     texto += '\n';
   }
   return texto;
 }
 
 std::optional<TPedidoMouse> InterpretarMouse(std::string_view texto) {
-  constexpr std::string_view prefixo = "MOUSE ";
+  constexpr std::string_view prefixo = msg::MOUSE_;
   if (texto.substr(0, prefixo.size()) != prefixo) return std::nullopt;
   texto.remove_prefix(prefixo.size());
   size_t branco = texto.find(' ');

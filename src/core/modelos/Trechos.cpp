@@ -32,11 +32,11 @@ TTrechos Subtrair(const TTrechos& trechos, int32_t c1, int32_t c2) {
 
 TTrechos BordaSuperior(const TJanelas& janelas, size_t i) {
   const TRetangulo& r = janelas[i].Rect;
-  TTrechos trechos{{r.Esquerda, r.Direita}}, resto;
+  TTrechos trechos{{r.esquerda, r.direita}}, resto;
   for (size_t j = 0; j < i && !trechos.empty(); ++j) {
     const TRetangulo& acima = janelas[j].Rect;
-    if (acima.Topo <= r.Topo && r.Topo < acima.Base) {
-      SubtrairEm(trechos, acima.Esquerda, acima.Direita, resto);
+    if (acima.topo <= r.topo && r.topo < acima.base) {
+      SubtrairEm(trechos, acima.esquerda, acima.direita, resto);
       trechos.swap(resto);
     }
   }
@@ -45,11 +45,11 @@ TTrechos BordaSuperior(const TJanelas& janelas, size_t i) {
 
 TTrechos BordaVertical(const TJanelas& janelas, size_t i, int32_t x) {
   const TRetangulo& r = janelas[i].Rect;
-  TTrechos trechos{{r.Topo, r.Base}}, resto;
+  TTrechos trechos{{r.topo, r.base}}, resto;
   for (size_t j = 0; j < i && !trechos.empty(); ++j) {
     const TRetangulo& acima = janelas[j].Rect;
-    if (acima.Esquerda <= x && x < acima.Direita) {
-      SubtrairEm(trechos, acima.Topo, acima.Base, resto);
+    if (acima.esquerda <= x && x < acima.direita) {
+      SubtrairEm(trechos, acima.topo, acima.base, resto);
       trechos.swap(resto);
     }
   }

@@ -4,24 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Retangulo.h"
+
 namespace zelu {
-
-// Screen rectangle in physical pixels; right and bottom are exclusive.
-struct TRetangulo {
-  int32_t Esquerda = 0;
-  int32_t Topo = 0;
-  int32_t Direita = 0;
-  int32_t Base = 0;
-
-  int32_t Largura() const { return Direita - Esquerda; }
-  int32_t Altura() const { return Base - Topo; }
-  bool operator==(const TRetangulo&) const = default;
-};
 
 // One tracked top-level window.
 struct TJanela {
   uint32_t Handle = 0;
-  TRetangulo Rect;
+  TRetangulo Rect;  // physical pixels
   bool operator==(const TJanela&) const = default;
 };
 using TJanelas = std::vector<TJanela>;

@@ -7,29 +7,9 @@
 #include <vector>
 
 #include "base/Tipos.h"
+#include "rede/Tracos.h"
 
 namespace zelu {
-
-// Bucket numbers (0..8191) of the features of one phrase, one per distinct
-// feature string; two strings may share a bucket.
-using TTracos = std::vector<int32_t>;
-
-// Canonical form of a phrase: upper-case ASCII letters, digits, "?" and single
-// blanks, abbreviations expanded, laughter folded to RISO.
-std::string Normalizar(std::string_view frase);
-
-// Words of the canonical phrase, in order ("?" is a word of its own).
-TStringArray Separar(std::string_view frase);
-
-// Stem of one canonical word; empty when fewer than three characters remain.
-std::string Radical(std::string_view palavra);
-
-// Hashed features (words, word pairs, stems, character trigrams) of a phrase,
-// sorted by feature string.
-TTracos Tracos(std::string_view frase);
-
-// FNV-1a of the bytes, lowest 13 bits.
-int32_t Balde(std::string_view traco);
 
 // One hidden layer of 128 rectified units over 8192 hashed inputs, softmax
 // output with one unit per intent. Every float operation runs in a fixed order,
@@ -74,9 +54,10 @@ class TRede {
   void Treinar(const std::vector<TTracos>& amostras,
                const std::vector<int32_t>& rotulos, int32_t epocas);
 
-  // Cache file of the weights. Salvar writes a complete file or none and never
-  // raises; Carregar accepts only a file of this shape made with this key.
-  void Salvar(const std::string& arquivo, uint32_t chave) const noexcept;
+  // Cache file of the weights. Salvar writes a complete file or none, never
+  // raises, and says whether it wrote; Carregar accepts only a file of this
+  // shape made with this key.
+  bool Salvar(const std::string& arquivo, uint32_t chave) const noexcept;
   bool Carregar(const std::string& arquivo, uint32_t chave) noexcept;
 
   // Length in bytes of the cache file of a network with n outputs.

@@ -18,12 +18,16 @@
 #include <QVBoxLayout>
 #include <mutex>
 
+#include "base/Texto.h"
+#include "base/Log.h"
+#include "base/Texto.h"
 #include "base/Unicode.h"
+#include "contrato/Ferramentas.h"
 #include "conversa/Atendimento.h"
 #include "conversa/ConfigConversa.h"
 #include "mente/ZeluMente.h"
 #include "platform/Janelas.h"
-#include "platform/Mensagens.h"
+#include "contrato/Mensagens.h"
 #include "platform/ProcessoPet.h"
 #include "platform/Recursos.h"
 
@@ -140,7 +144,7 @@ TConversaView::~TConversaView() {
 
 void TConversaView::FormCreate(const TOpcoesJanela& opcoes, const std::string& intencoes,
                                const std::string& respostas) {
-  setWindowTitle(QStringLiteral("Conversar com ela"));
+  setWindowTitle(QString::fromUtf8(Ferramenta(TModo::Conversa).legenda));
   setFont(FonteDaJanela());
   resize(380, 480);
   setMinimumSize(300, 300);
@@ -158,7 +162,8 @@ void TConversaView::FormCreate(const TOpcoesJanela& opcoes, const std::string& i
   FDespacho.AoPrefixo(msg::CATALOGO_, [this](std::string_view a) { FMente->AtualizarCatalogo(a); });
   FDespacho.AoInteiro(msg::MOSTRAR, [this](std::string_view) { Mostrar(); });
   FDespacho.AoPrefixo(msg::PRONTO_, [this](std::string_view a) { ResponderFeito(a); });
-  FLink.AbrirSocket(opcoes.porta, opcoes.portaPet);
+  if (!FLink.AbrirSocket(opcoes.porta, opcoes.portaPet))
+    Logar("não foi possível abrir a porta " + std::to_string(opcoes.porta) + ": " + FLink.Erro());
   FLink.Enviar(msg::OI);
   if (!FMente->Nome().empty()) FLink.Enviar(std::string(msg::NOME) + " " + FMente->Nome());
 
@@ -309,8 +314,10 @@ void TConversaView::Atender(const std::string& frase) {
   TResposta r;
   try {
     r = FMente->Responder(frase);
-  } catch (const std::exception&) {
-    return;  // a phrase the mind could not handle gets no answer, never a crash
+  } catch (const std::exception& e) {
+    // A phrase the mind could not handle gets no answer, never a crash.
+    Logar(std::string("sem resposta: ") + e.what());
+    return;
   }
   if (NaoEntendeu(r)) {
     RegistrarNaoEntendida(LinhaNaoEntendida(frase, r.opcao, r.confianca));
@@ -339,7 +346,8 @@ void TConversaView::ResponderFeito(std::string_view json) {
   TResposta r;
   try {
     r = FMente->ResponderFeito(json);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    Logar(std::string("sem comentário do pedido feito: ") + e.what());
     return;
   }
   if (!r.texto.empty()) AdicionarMensagem(true, false, r.texto);
@@ -443,7 +451,7 @@ void TConversaView::Mostrar() {
 // ---- Placement and profile ----
 
 void TConversaView::CarregarConversa() {
-  TConfigConversa c = CarregarConfigConversa(Arquivo("conversa.ini"), AreaUtil());
+  TConfigConversa c = CarregarConfigConversa(Arquivo(Ferramenta(TModo::Conversa).colocacao), AreaUtil());
   resize(std::max(c.colocacao.largura, minimumWidth()), std::max(c.colocacao.altura, minimumHeight()));
   move(c.colocacao.esquerda, c.colocacao.topo);
   AplicarPerfil(c.perfil, *FMente);
@@ -456,7 +464,7 @@ void TConversaView::SalvarConversa() {
   // is first shown on X11: saving the frame's corner would walk the window up
   // by its title bar at every start.
   TColocacao c{width(), height(), geometry().x(), geometry().y()};
-  SalvarConfigConversa(Arquivo("conversa.ini"), normal ? &c : nullptr, PerfilDe(*FMente));
+  SalvarConfigConversa(Arquivo(Ferramenta(TModo::Conversa).colocacao), normal ? &c : nullptr, PerfilDe(*FMente));
 }
 
 void TConversaView::closeEvent(QCloseEvent* e) {
@@ -473,8 +481,9 @@ void TConversaView::IniciarTreino() {
   QThread* t = QThread::create([this, mente, sinal] {
     try {
       mente->Preparar();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // Untrained, the mind still answers by its rules.
+      Logar(std::string("a rede não ficou pronta: ") + e.what());
     }
     std::lock_guard<std::mutex> g(sinal->trava);
     if (sinal->fechando) return;
@@ -507,7 +516,8 @@ void TConversaView::IniciarRetreino() {
     bool treinou = true;
     try {
       treino->Treinar();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      Logar(std::string("o treino falhou: ") + e.what());
       treinou = false;
     }
     std::lock_guard<std::mutex> g(sinal->trava);

@@ -2,11 +2,15 @@
 
 #include <cstdint>
 
-// Every message of the pet contract, and the default ports, in one place.
+// Every word of the pet contract, and the default ports, in one place: no
+// other file spells them.
 namespace zelu::msg {
 
-// Default ports: the pet's port for each tool and the tool's own port.
-inline constexpr uint16_t kPortaPetRastreador = 47800;  // the tracker listens on +1
+// Default ports: the pet's port for each tool and the tool's own port. The
+// substitute pet moves them all together from the first one.
+inline constexpr uint16_t kPortaBase = 47800;
+inline constexpr uint16_t kPortaPetRastreador = 47800;
+inline constexpr uint16_t kPortaRastreador = 47801;  // the tracker listens on the pet's port + 1
 inline constexpr uint16_t kPortaPetConversa = 47802;
 inline constexpr uint16_t kPortaConversa = 47803;
 inline constexpr uint16_t kPortaPetPedidos = 47804;
@@ -42,6 +46,28 @@ inline constexpr const char* TOMAR = "TOMAR";
 inline constexpr const char* NOVA = "NOVA";
 inline constexpr const char* PET = "PET";  // first word of the tracker's report
 
+// Second words: "LEMBRETE TIMER|DAQUI|SALVAR ...", "DESLIGAR CANCELA".
+inline constexpr const char* TIMER = "TIMER";
+inline constexpr const char* DAQUI = "DAQUI";
+inline constexpr const char* SALVAR = "SALVAR";
+inline constexpr const char* CANCELA = "CANCELA";
+inline constexpr const char* LEMBRETE_TIMER_ = "LEMBRETE TIMER ";
+inline constexpr const char* LEMBRETE_DAQUI_ = "LEMBRETE DAQUI ";
+inline constexpr const char* LEMBRETE_SALVAR_ = "LEMBRETE SALVAR ";
+inline constexpr const char* LEMBRETE_ = "LEMBRETE ";
+inline constexpr const char* DESLIGAR_ = "DESLIGAR ";
+inline constexpr const char* SAIR_ = "SAIR ";
+
+// The reminders window's commands (with SALVAR, DAQUI and TIMER above).
+inline constexpr const char* APAGAR = "APAGAR";
+inline constexpr const char* ATIVAR = "ATIVAR";
+inline constexpr const char* OK = "OK";
+inline constexpr const char* SONECA = "SONECA";
+inline constexpr const char* PAUSAR = "PAUSAR";
+inline constexpr const char* CONTINUAR = "CONTINUAR";
+inline constexpr const char* ZERAR = "ZERAR";
+inline constexpr const char* REINICIAR = "REINICIAR";
+
 // Pet -> tool. The prefixes include their trailing blank: dispatch compares
 // bytes exactly.
 inline constexpr const char* ESTADO_ = "ESTADO ";
@@ -50,5 +76,11 @@ inline constexpr const char* LISTA_ = "LISTA ";
 inline constexpr const char* PRONTO_ = "PRONTO ";
 inline constexpr const char* MOSTRAR = "MOSTRAR";
 inline constexpr const char* MOUSE_ = "MOUSE ";
+inline constexpr const char* ESTADO = "ESTADO";
+inline constexpr const char* CATALOGO = "CATALOGO";
+inline constexpr const char* LISTA = "LISTA";
+inline constexpr const char* PRONTO = "PRONTO";
+inline constexpr const char* MOUSE = "MOUSE";
+inline constexpr const char* PET_ = "PET ";
 
 }  // namespace zelu::msg

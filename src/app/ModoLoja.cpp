@@ -1,0 +1,7 @@
+#include "app/Modos.h"
+
+namespace zelu {
+
+int ModoLoja(const TContextoModo& c) { return AindaNaoDisponivel(c); }
+
+}  // namespace zelu
