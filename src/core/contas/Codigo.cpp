@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "base/Texto.h"
 #include "base/Unicode.h"
 
 namespace zelu {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "base/Texto.h"
 #include "base/Unicode.h"
 
 namespace zelu {

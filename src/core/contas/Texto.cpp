@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "base/Texto.h"
 #include "base/Unicode.h"
 
 namespace zelu {
