@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/IconesContas.h"
@@ -72,6 +73,7 @@ TContasPagarView::~TContasPagarView() {
 }
 
 void TContasPagarView::Montar() {
+  FImagens = NovasImagens(this);
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(10, 8, 10, 10);
   raiz->setSpacing(6);
@@ -166,17 +168,17 @@ void TContasPagarView::Montar() {
   auto* nav = new QHBoxLayout(PanelNav);
   nav->setContentsMargins(0, 0, 0, 0);
   nav->setSpacing(8);
-  btnPeriodo = NovoBotao(PanelNav, QStringLiteral("btnPeriodo"), QStringLiteral("No Período"), {}, {}, QStringLiteral("periodo"), 150);
-  btnVencidas = NovoBotao(PanelNav, QStringLiteral("btnVencidas"), QStringLiteral("Vencidas"), {}, {}, QStringLiteral("vencidas"), 150);
-  btnAnterior = NovoBotao(PanelNav, QStringLiteral("btnAnterior"), QStringLiteral("Mês Anterior"), {}, {}, QStringLiteral("anterior"), 150);
-  btnAtual = NovoBotao(PanelNav, QStringLiteral("btnAtual"), QStringLiteral("Mês Atual"), {}, {}, QStringLiteral("atual"), 150);
-  btnProximo = NovoBotao(PanelNav, QStringLiteral("btnProximo"), QStringLiteral("Próximo Mês"), {}, {}, QStringLiteral("proximo"), 150);
+  btnPeriodo = NovoBotao(PanelNav, FImagens, QStringLiteral("btnPeriodo"), QStringLiteral("No Período"), {}, {}, QStringLiteral("periodo"), 150);
+  btnVencidas = NovoBotao(PanelNav, FImagens, QStringLiteral("btnVencidas"), QStringLiteral("Vencidas"), {}, {}, QStringLiteral("vencidas"), 150);
+  btnAnterior = NovoBotao(PanelNav, FImagens, QStringLiteral("btnAnterior"), QStringLiteral("Mês Anterior"), {}, {}, QStringLiteral("anterior"), 150);
+  btnAtual = NovoBotao(PanelNav, FImagens, QStringLiteral("btnAtual"), QStringLiteral("Mês Atual"), {}, {}, QStringLiteral("atual"), 150);
+  btnProximo = NovoBotao(PanelNav, FImagens, QStringLiteral("btnProximo"), QStringLiteral("Próximo Mês"), {}, {}, QStringLiteral("proximo"), 150);
   for (TBotao* b : {btnPeriodo, btnVencidas, btnAnterior, btnAtual, btnProximo}) nav->addWidget(b);
-  AoClicar(btnPeriodo, this, [this] { btnPeriodoClick(); });
-  AoClicar(btnVencidas, this, [this] { btnVencidasClick(); });
-  AoClicar(btnAnterior, this, [this] { btnAnteriorClick(); });
-  AoClicar(btnAtual, this, [this] { btnAtualClick(); });
-  AoClicar(btnProximo, this, [this] { btnProximoClick(); });
+  connect(btnPeriodo, &TBotao::clicked, this, [this] { btnPeriodoClick(); });
+  connect(btnVencidas, &TBotao::clicked, this, [this] { btnVencidasClick(); });
+  connect(btnAnterior, &TBotao::clicked, this, [this] { btnAnteriorClick(); });
+  connect(btnAtual, &TBotao::clicked, this, [this] { btnAtualClick(); });
+  connect(btnProximo, &TBotao::clicked, this, [this] { btnProximoClick(); });
   raiz->addWidget(PanelNav, 0, Qt::AlignHCenter);
 
   // The edit strip.
@@ -215,21 +217,21 @@ void TContasPagarView::Montar() {
   botoes->setContentsMargins(0, 4, 0, 0);
   botoes->setSpacing(8);
   const QString aguarde = QStringLiteral("Aguarde...");
-  btnNovo = NovoBotao(PanelBtn, QStringLiteral("btnNovo"), QStringLiteral("Novo"), QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"));
-  btnEditar = NovoBotao(PanelBtn, QStringLiteral("btnEditar"), QStringLiteral("Editar"), QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"));
-  btnSalvar = NovoBotao(PanelBtn, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"), QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"));
-  btnCancelar = NovoBotao(PanelBtn, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"), QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"));
-  btnExcluir = NovoBotao(PanelBtn, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"), QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"));
-  btnDetalhar = NovoBotao(PanelBtn, QStringLiteral("btnDetalhar"), QStringLiteral("Detalhar"), QStringLiteral("Enter no DBGrid - Detalhar"), aguarde, QStringLiteral("detalhar"));
-  btnImprimir = NovoBotao(PanelBtn, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"), QStringLiteral("F6 - Imprimir"), aguarde, QStringLiteral("imprimir"));
+  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"), QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"));
+  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"), QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"));
+  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"), QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"));
+  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"), QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"));
+  btnExcluir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"), QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"));
+  btnDetalhar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnDetalhar"), QStringLiteral("Detalhar"), QStringLiteral("Enter no DBGrid - Detalhar"), aguarde, QStringLiteral("detalhar"));
+  btnImprimir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"), QStringLiteral("F6 - Imprimir"), aguarde, QStringLiteral("imprimir"));
   for (TBotao* b : {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, btnDetalhar, btnImprimir}) botoes->addWidget(b);
-  AoClicar(btnNovo, this, [this] { btnNovoClick(); });
-  AoClicar(btnEditar, this, [this] { btnEditarClick(); });
-  AoClicar(btnSalvar, this, [this] { btnSalvarClick(); });
-  AoClicar(btnCancelar, this, [this] { btnCancelarClick(); });
-  AoClicar(btnExcluir, this, [this] { btnExcluirClick(); });
-  AoClicar(btnDetalhar, this, [this] { btnDetalharClick(); });
-  AoClicar(btnImprimir, this, [this] { btnImprimirClick(); });
+  connect(btnNovo, &TBotao::clicked, this, [this] { btnNovoClick(); });
+  connect(btnEditar, &TBotao::clicked, this, [this] { btnEditarClick(); });
+  connect(btnSalvar, &TBotao::clicked, this, [this] { btnSalvarClick(); });
+  connect(btnCancelar, &TBotao::clicked, this, [this] { btnCancelarClick(); });
+  connect(btnExcluir, &TBotao::clicked, this, [this] { btnExcluirClick(); });
+  connect(btnDetalhar, &TBotao::clicked, this, [this] { btnDetalharClick(); });
+  connect(btnImprimir, &TBotao::clicked, this, [this] { btnImprimirClick(); });
   raiz->addWidget(PanelBtn, 0, Qt::AlignHCenter);
 
   // The window opens centred on its screen.
@@ -287,7 +289,7 @@ bool TContasPagarView::FormKeyDown(QObject* alvo, int tecla) {
     case Qt::Key_Enter: {
       QWidget* foco = QApplication::focusWidget();
       if (foco && (foco == DBGridDados || DBGridDados->isAncestorOf(foco))) {
-        Clicar(btnDetalhar);
+        btnDetalhar->Click();
         return true;
       }
       if (EhCampoDeEntrada(foco)) {
@@ -298,22 +300,22 @@ bool TContasPagarView::FormKeyDown(QObject* alvo, int tecla) {
     }
     case Qt::Key_Escape:
     case Qt::Key_F4:
-      Clicar(btnCancelar);
+      btnCancelar->Click();
       return true;
     case Qt::Key_F1:
-      Clicar(btnNovo);
+      btnNovo->Click();
       return true;
     case Qt::Key_F2:
-      Clicar(btnEditar);
+      btnEditar->Click();
       return true;
     case Qt::Key_F3:
-      Clicar(btnSalvar);
+      btnSalvar->Click();
       return true;
     case Qt::Key_F5:
-      Clicar(btnExcluir);
+      btnExcluir->Click();
       return true;
     case Qt::Key_F6:
-      Clicar(btnImprimir);
+      btnImprimir->Click();
       return true;
     default:
       (void)alvo;
@@ -593,7 +595,5 @@ void TContasPagarView::Imprimir(const QString& arquivo) {
     MostrarErro(e);
   }
 }
-
-void TContasPagarView::Clicar(TBotao* botao) { ClicarBotao(botao); }
 
 }  // namespace zelu

@@ -21,6 +21,7 @@ class TBotao;
 class TBufDados;
 class TColunasGrade;
 class TDadosDoBuf;
+class TListaImagens;
 
 // The bills window: the bills of a period (or the overdue ones) with totals,
 // an edit strip to add or change a bill with monthly repetition, deletion,
@@ -81,7 +82,6 @@ class TContasPagarView final : public QWidget {
   bool PadraoComboBoxKeyPress(QKeyEvent* e);
   void MudarPeriodo(const QDate& inicio);
   void IrParaLinha(int linha);
-  void Clicar(TBotao* botao);
   int IdAtual() const;
   void MostrarErro(const std::exception& e);
 
@@ -101,6 +101,7 @@ class TContasPagarView final : public QWidget {
   QLabel* LabelTotal = nullptr;
   QGroupBox* GroupBoxSelecionado = nullptr;
   QLabel* LabelSelecionado = nullptr;
+  TListaImagens* FImagens = nullptr;
   QFrame* PanelNav = nullptr;
   TBotao* btnPeriodo = nullptr;
   TBotao* btnVencidas = nullptr;
