@@ -11,6 +11,7 @@
 #include "TextoContas.h"
 #include "ZeluContasDB.h"
 #include "base/Arquivo.h"
+#include "base/Texto.h"
 #include "base/Unicode.h"
 #include "platform/Pastas.h"
 
