@@ -12,6 +12,7 @@
 
 #include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
+#include "contas/db/TBufDados.h"
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/RegrasContas.h"
 #include "contas/janelas/TColunasGrade.h"

@@ -17,6 +17,7 @@
 
 #include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
+#include "contas/db/TBufDados.h"
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/IconesContas.h"
 #include "contas/janelas/RegrasContas.h"
