@@ -27,6 +27,7 @@
 // Readable QString values in failure messages.
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
 QT_END_NAMESPACE
 
 using namespace zelu;
@@ -622,4 +623,70 @@ TEST_F(JanelaDetalhes, AJanelaDeContasMostraONovoTotalAoFechar) {
   EXPECT_EQ(j.Dados()->Inteiro(linha, "QTD_DET"), 1);
   EXPECT_EQ(j.LinhaAtual(), linha);  // the bill stays selected
   EXPECT_EQ(C<QLabel>("LabelTotal")->text(), u"R$ 951,25");
+}
+
+// ---- looks -----------------------------------------------------------------
+
+namespace {
+
+// The colour painted in the middle of a row, in a column of the grid that
+// holds no text (right of a short description).
+QColor CorDaLinha(QTableView* grade, const QImage& img, int linha, int coluna) {
+  const QRect r = grade->visualRect(grade->model()->index(linha, coluna));
+  const QPoint p = grade->viewport()->mapTo(grade, QPoint(r.right() - 6, r.center().y()));
+  return img.pixelColor(p * img.devicePixelRatio());
+}
+
+void Guardar(QWidget* w, const char* nome) {
+  // ZELU_GUARDAR_TELAS=folder keeps the pictures to look at.
+  if (qEnvironmentVariableIsSet("ZELU_GUARDAR_TELAS"))
+    w->grab().save(qEnvironmentVariable("ZELU_GUARDAR_TELAS") + "/" + nome + ".png");
+}
+
+}  // namespace
+
+TEST_F(JanelaDetalhes, CoresDasLinhasNaGrade) {
+  const QDate hoje = QDate::currentDate();
+  const QDate inicio(hoje.year(), hoje.month(), 1);
+  const bool haOntem = inicio < hoje;  // bills due on the 1st are overdue
+  const int atrasadaComDet = Inserir("ATRASADA COM DETALHE", 10000, inicio);
+  Detalhe(atrasadaComDet, "JUROS", 500);
+  Inserir("ATRASADA", 20000, inicio);
+  const int comDet = Inserir("COM DETALHE", 30000, hoje);
+  Detalhe(comDet, "PARCELA", 1000);
+  Inserir("EM DIA", 40000, hoje);
+  auto& j = Abrir();
+  j.resize(962, 627);
+  QApplication::processEvents();
+  auto* grade = C<QTableView>("DBGridDados");
+  const int colDescr = j.Dados()->Coluna("DESCR");
+  SelecionarLinha(grade, 3);
+  QApplication::processEvents();
+  const QImage img = grade->grab().toImage();
+  struct {
+    int linha;
+    QColor esperada;
+  } casos[] = {
+      // Overdue unless today is the 1st; sorted by due date, then description.
+      {0, haOntem ? QColor(245, 169, 169) : QColor(239, 251, 239)},
+      {1, haOntem ? QColor(245, 201, 169) : QColor(245, 233, 169)},  // with a detail
+      {2, QColor(245, 233, 169)},
+      {3, QColor(0, 128, 0)},  // selected: the text colour as background
+  };
+  for (const auto& c : casos) EXPECT_EQ(CorDaLinha(grade, img, c.linha, colDescr), c.esperada) << c.linha;
+  Guardar(&j, "contas_pagar");
+
+  TContasPagarDetalheView d(&j);
+  d.DefinirIdConta(comDet);
+  d.show();
+  QApplication::processEvents();
+  auto* gradeDet = C<QTableView>("DBGridDados", &d);
+  SelecionarLinha(gradeDet, 1);
+  QApplication::processEvents();
+  const QImage imgDet = gradeDet->grab().toImage();
+  const int colDet = d.Dados()->Coluna("DESCR");
+  EXPECT_EQ(CorDaLinha(gradeDet, imgDet, 0, colDet), QColor(245, 233, 169));  // the bill's own row
+  EXPECT_NE(CorDaLinha(gradeDet, imgDet, 1, colDet), QColor(245, 233, 169));
+  EXPECT_EQ(d.size(), QSize(597, 419));
+  Guardar(&d, "contas_pagar_detalhe");
 }

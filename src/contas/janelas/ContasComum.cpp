@@ -82,6 +82,7 @@ QDateEdit* NovaData(QWidget* pai, const QString& nome) {
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   d->setCalendarPopup(true);
   d->setMinimumHeight(28);
+  d->setDate(QDate::currentDate());
   return d;
 }
 
@@ -105,6 +106,13 @@ QTableView* NovaGrade(QWidget* pai, QAbstractItemModel* modelo) {
   g->verticalHeader()->setDefaultSectionSize(24);
   g->horizontalHeader()->setHighlightSections(false);
   g->horizontalHeader()->setStretchLastSection(false);
+  // The header strip past the last column (over the scroll bar) in the
+  // grid's colour, not the form's amber.
+  QPalette p = g->horizontalHeader()->palette();
+  p.setColor(QPalette::Window, QColor(248, 249, 250));
+  p.setColor(QPalette::Button, QColor(240, 240, 240));
+  g->horizontalHeader()->setPalette(p);
+  g->horizontalHeader()->setAutoFillBackground(true);
   return g;
 }
 
