@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
+#include <zip.h>
 
 #include <QDate>
 #include <QDir>
@@ -14,6 +15,7 @@
 
 #include "AreaX.h"
 #include "BancoTemp.h"
+#include "ServidorTeste.h"
 #include "apoio_relatorio.h"
 #include "contas/db/TBufDados.h"
 #include "contas/janelas/ContasComum.h"
@@ -191,4 +193,82 @@ TEST(PartidaContas, SegundaPartidaTrazAJanelaAbertaEmVezDeAbrirOutra) {
   }
   EXPECT_EQ(contas, 1);
   primeira.Terminar();
+}
+
+// ---- first opening: the engine downloaded from the server ------------------
+
+namespace {
+
+const std::string kLib = "/usr/lib/x86_64-linux-gnu";
+const std::string kRaiz = kLib + "/firebird/3.0";
+
+// The embedded engine as the download server hands it out: the system's own
+// files, laid out as a folder engine.
+std::string ZipDoMotor(const teste::TPastaTemp& pasta) {
+  const std::string zip = pasta / "motor.zip";
+  int erro = 0;
+  zip_t* z = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+  EXPECT_NE(z, nullptr);
+  auto arquivo = [&](const std::string& origem, const char* nome) {
+    zip_source_t* s = zip_source_file(z, origem.c_str(), 0, -1);
+    EXPECT_NE(s, nullptr) << origem;
+    EXPECT_GE(zip_file_add(z, nome, s, ZIP_FL_OVERWRITE), 0) << nome;
+  };
+  static const char kConf[] = "Providers = Engine12\n";
+  static const char kPlugins[] = "Plugin = Engine12 {\n\tModule = $(dir_plugins)/libEngine12\n}\n";
+  arquivo(kLib + "/libfbclient.so.2", "libfbclient.so.2");
+  arquivo(kLib + "/libtommath.so.1", "libtommath.so.1");
+  arquivo(kRaiz + "/plugins/libEngine12.so", "plugins/libEngine12.so");
+  arquivo(kRaiz + "/intl/libfbintl.so", "intl/libfbintl.so");
+  arquivo(kRaiz + "/intl/fbintl.conf", "intl/fbintl.conf");
+  arquivo(kRaiz + "/firebird.msg", "firebird.msg");
+  arquivo("/usr/bin/isql-fb", "isql-fb");
+  zip_file_add(z, "firebird.conf", zip_source_buffer(z, kConf, sizeof kConf - 1, 0), 0);
+  zip_file_add(z, "plugins.conf", zip_source_buffer(z, kPlugins, sizeof kPlugins - 1, 0), 0);
+  EXPECT_EQ(zip_close(z), 0);
+  return Ler(zip);
+}
+
+std::vector<std::string> AmbienteDoServidor(const teste::TServidorHttps& s, const std::string& appdata) {
+  return {"APPDATA=" + appdata,
+          "ZELU_MOTOR_SISTEMA=0",
+          "ZELU_SERVIDOR=" + s.Origem(),
+          std::string("ZELU_SERVIDOR_USUARIO=") + teste::TServidorHttps::kUsuario,
+          std::string("ZELU_SERVIDOR_SENHA=") + teste::TServidorHttps::kSenha,
+          "ZELU_CERTIFICADOS=" + s.Certificado(),
+          "QT_QPA_PLATFORM=offscreen"};
+}
+
+}  // namespace
+
+TEST(PartidaContas, PrimeiraAberturaBaixaOMotorEAbreAJanela) {
+  teste::TPastaTemp pasta, dados;
+  teste::TServidorHttps servidor;
+  servidor.Publicar("/api/download/FB504-embarcado.zip", ZipDoMotor(pasta));
+  const std::string contas = dados.Caminho() + "/Vopel/Contas";
+  std::vector<std::string> amb = AmbienteDoServidor(servidor, dados.Caminho());
+  amb.push_back("XDG_RUNTIME_DIR=" + pasta.Caminho());
+  amb.push_back("ZELU_CAIXA_AUTOMATICA=1");
+  teste::TProcessoFilho zelupet({teste::Binario("ZeluPet"), "--contas"}, amb);
+  // The window's first reload writes the due-date file: the window is open.
+  ASSERT_TRUE(teste::EsperarAte([&] { return QFile::exists(QString::fromStdString(contas + "/vencimentos.json")); }, 60s))
+      << servidor.Pedidos();
+  EXPECT_TRUE(zelupet.Rodando());
+  for (const char* a : {"libfbclient.so.2", "plugins/libEngine12.so", "intl/fbintl.conf", "isql-fb", "CONTAS.FDB",
+                        "contas_pagar.lrf"})
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(contas + "/" + a))) << a;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(contas + "/FB504-embarcado.zip")));
+  EXPECT_NE(servidor.Pedidos().find("FB504-embarcado.zip"), std::string::npos);
+  zelupet.Terminar();
+}
+
+TEST(PartidaContas, DownloadQueFalhaMostraOErroENaoAbreAJanela) {
+  teste::TPastaTemp pasta, dados;
+  teste::TServidorHttps servidor;  // nothing published
+  auto r = Rodar(pasta, {"--contas"}, AmbienteDoServidor(servidor, dados.Caminho()));
+  EXPECT_EQ(r.status, 1) << r.texto;
+  EXPECT_NE(r.texto.find("caixa: Contas à Pagar: Não foi possível preparar o banco de dados.\r\r"), std::string::npos)
+      << r.texto;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dados.Caminho() + "/Vopel/Contas/vencimentos.json")));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dados.Caminho() + "/Vopel/Contas/CONTAS.FDB")));
 }
