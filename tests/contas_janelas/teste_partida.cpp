@@ -165,6 +165,14 @@ bool Escondida(teste::TAreaX& x, xcb_window_t j) {
   return false;
 }
 
+bool Visivel(teste::TAreaX& x, xcb_window_t j) {
+  xcb_get_window_attributes_reply_t* r =
+      xcb_get_window_attributes_reply(x.Conexao(), xcb_get_window_attributes(x.Conexao(), j), nullptr);
+  const bool visivel = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+  free(r);
+  return visivel;
+}
+
 }  // namespace
 
 TEST(PartidaContas, SegundaPartidaTrazAJanelaAbertaEmVezDeAbrirOutra) {
@@ -178,11 +186,13 @@ TEST(PartidaContas, SegundaPartidaTrazAJanelaAbertaEmVezDeAbrirOutra) {
   xcb_window_t janela = 0;
   ASSERT_TRUE(teste::EsperarAte([&] { return (janela = JanelaPorNome(x, "Contas à Pagar - Vopel")) != 0; }, 30s));
   x.Minimizar(janela);
-  ASSERT_TRUE(teste::EsperarAte([&] { return Escondida(x, janela); }, 5s));
+  // Minimised for good: the window manager has also unmapped it (openbox
+  // animates the iconify first).
+  ASSERT_TRUE(teste::EsperarAte([&] { return Escondida(x, janela) && !Visivel(x, janela); }, 10s));
 
   auto r = Rodar(pasta, {"--contas"}, {"QT_QPA_PLATFORM=xcb", tela}, 30s);
   EXPECT_EQ(r.status, 0) << r.texto;
-  EXPECT_TRUE(teste::EsperarAte([&] { return !Escondida(x, janela); }, 5s));
+  EXPECT_TRUE(teste::EsperarAte([&] { return !Escondida(x, janela) && Visivel(x, janela); }, 10s));
   EXPECT_TRUE(primeira.Rodando());
   // Still one bills window.
   int contas = 0;

@@ -75,8 +75,6 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
   coluna(LabelDescr, "LabelDescr", QStringLiteral("Descrição"), EditDescr, 300);
   coluna(LabelValor, "LabelValor", QStringLiteral("Valor"), EditValor, 100);
   coluna(LabelOperacao, "LabelOperacao", QStringLiteral("Operação"), dtpOperacao, 120);
-  EditDescr->installEventFilter(this);
-  EditValor->installEventFilter(this);
   raiz->addWidget(PanelCampos, 0, Qt::AlignHCenter);
 
   PanelBtn = NovoPainel(this, QStringLiteral("PanelBtn"));
@@ -109,7 +107,9 @@ void TContasPagarDetalheView::FormCreate() {
   FPronto = false;
   Zelu().AjustarTela(this, true);
   setWindowTitle(QStringLiteral("Detalhes da Conta"));
-  qApp->installEventFilter(this);  // key preview
+  // Key preview, focus changes of the fields: every event of the application
+  // passes here first (only this window's are looked at).
+  qApp->installEventFilter(this);
   FPronto = true;
 }
 

@@ -45,6 +45,8 @@ TContasPagarView::TContasPagarView(QWidget* pai) : QWidget(pai) {
   Zelu().AjustarTela(this, true);
   AjustarDestaques(LabelTotal, LabelSelecionado);
   FRelatorioDados = new TDadosDoBuf(QStringLiteral("frDBDataSetContasPagar"), BufDados);
+  // Key preview and the fields' focus changes: every event of the application
+  // passes here first (only this window's are looked at).
   qApp->installEventFilter(this);
 
   // 2. Browsing, nothing chosen.
@@ -209,7 +211,6 @@ void TContasPagarView::Montar() {
   coluna(LabelVencimento, "LabelVencimento", QStringLiteral("Vencimento"), dtpVencimento, 125);
   coluna(LabelRepetir, "LabelRepetir", QStringLiteral("Repetir"), ComboBoxRepetir, 85);
   coluna(LabelOperacao, "LabelOperacao", QStringLiteral("Operação"), dtpOperacao, 125);
-  for (QWidget* w : std::initializer_list<QWidget*>{EditDescr, EditValor, ComboBoxRepetir}) w->installEventFilter(this);
   raiz->addWidget(PanelCampos, 0, Qt::AlignHCenter);
 
   // Action buttons.
