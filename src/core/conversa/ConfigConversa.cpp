@@ -7,40 +7,29 @@ namespace zelu {
 int32_t EsquerdaPadrao(int32_t largura, const TRetangulo& a) { return a.direita - largura - 12; }
 int32_t TopoPadrao(const TRetangulo& a) { return a.topo + 236; }
 
+TColocacao ColocacaoPadraoConversa(const TRetangulo& a, int32_t largura) {
+  const int32_t l = largura > 0 ? largura : kLarguraConversa;
+  return {l, kAlturaConversa, EsquerdaPadrao(l, a), TopoPadrao(a)};
+}
+
 TColocacao ColocacaoAlcancavel(TColocacao c, const TRetangulo& a) {
-  if (c.esquerda > a.direita - 80 || c.esquerda + c.largura < a.esquerda + 80) c.esquerda = EsquerdaPadrao(c.largura, a);
-  if (c.topo > a.base - 60 || c.topo < a.topo) c.topo = TopoPadrao(a);
-  return c;
+  return zelu::ColocacaoAlcancavel(c, a, EsquerdaPadrao(c.largura, a), TopoPadrao(a));
 }
 
-TConfigConversa CarregarConfigConversa(const std::string& arquivo, const TRetangulo& area) {
-  TIni ini(arquivo);
-  TConfigConversa c;
-  c.colocacao.largura = ini.LerInteiro("janela", "largura", 380);
-  c.colocacao.altura = ini.LerInteiro("janela", "altura", 480);
-  c.colocacao.esquerda = ini.LerInteiro("janela", "esquerda", EsquerdaPadrao(c.colocacao.largura, area));
-  c.colocacao.topo = ini.LerInteiro("janela", "topo", TopoPadrao(area));
-  c.colocacao = ColocacaoAlcancavel(c.colocacao, area);
-  c.perfil.nome = ini.LerTexto("mente", "nome", "");
-  c.perfil.usuario = ini.LerTexto("mente", "usuario", "");
-  c.perfil.gostos = SepararLista(ini.LerTexto("mente", "gostos", ""));
-  c.perfil.naoGostos = SepararLista(ini.LerTexto("mente", "naogostos", ""));
-  return c;
+TPerfilConversa LerPerfil(const TIni& ini) {
+  TPerfilConversa p;
+  p.nome = ini.LerTexto("mente", "nome", "");
+  p.usuario = ini.LerTexto("mente", "usuario", "");
+  p.gostos = SepararLista(ini.LerTexto("mente", "gostos", ""));
+  p.naoGostos = SepararLista(ini.LerTexto("mente", "naogostos", ""));
+  return p;
 }
 
-bool SalvarConfigConversa(const std::string& arquivo, const TColocacao* colocacao, const TPerfilConversa& perfil) {
-  TIni ini(arquivo);
-  if (colocacao) {
-    ini.EscreverInteiro("janela", "largura", colocacao->largura);
-    ini.EscreverInteiro("janela", "altura", colocacao->altura);
-    ini.EscreverInteiro("janela", "esquerda", colocacao->esquerda);
-    ini.EscreverInteiro("janela", "topo", colocacao->topo);
-  }
+void EscreverPerfil(TIni& ini, const TPerfilConversa& perfil) {
   ini.EscreverTexto("mente", "nome", perfil.nome);
   ini.EscreverTexto("mente", "usuario", perfil.usuario);
   ini.EscreverTexto("mente", "gostos", JuntarLista(perfil.gostos));
   ini.EscreverTexto("mente", "naogostos", JuntarLista(perfil.naoGostos));
-  return ini.Salvar();
 }
 
 TStringArray SepararLista(const std::string& texto) {

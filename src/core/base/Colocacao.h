@@ -1,0 +1,31 @@
+#pragma once
+
+// A window's placement in its INI file: section "janela", keys "largura",
+// "altura", "esquerda", "topo". The corner is the client area's.
+
+#include <cstdint>
+#include <functional>
+
+#include "base/Ini.h"
+#include "base/Retangulo.h"
+
+namespace zelu {
+
+struct TColocacao {
+  int32_t largura = 0, altura = 0, esquerda = 0, topo = 0;
+  bool operator==(const TColocacao&) const = default;
+};
+
+// Each key read with the default's value when missing.
+TColocacao LerColocacao(const TIni& ini, const TColocacao& padrao);
+// The same when the default place depends on the width: `padrao(largura)`
+// for the width read (0 asks for the default width).
+TColocacao LerColocacao(const TIni& ini, const std::function<TColocacao(int32_t largura)>& padrao);
+void EscreverColocacao(TIni& ini, const TColocacao& c);
+
+// A window that would sit off the work area (less than 80 pixels of it
+// across, or its top less than 60 above the bottom or above the top) goes
+// back to the default left or top. The area's right and bottom are exclusive.
+TColocacao ColocacaoAlcancavel(TColocacao c, const TRetangulo& area, int32_t esquerdaPadrao, int32_t topoPadrao);
+
+}  // namespace zelu
