@@ -28,7 +28,7 @@ class TDadosFixos : public IDadosRelatorio {
 // Output of a command run through the shell (stdout only).
 std::string SaidaDoComando(const std::string& comando);
 std::string TextoDoPdf(const std::string& pdf);          // pdftotext -layout
-int PaginasDoPdf(const std::string& pdf);                 // from pdfinfo
-QImage PaginaDoPdf(const std::string& pdf, int pagina);   // pdftoppm at 96 dpi
+int PaginasDoPdf(const std::string& pdf);                // from pdfinfo
+QImage PaginaDoPdf(const std::string& pdf, int pagina);  // pdftoppm at 96 dpi
 
 }  // namespace zelu::teste

@@ -77,7 +77,8 @@ class JanelaContas : public ::testing::Test {
 
   void Detalhe(int idConta, const std::string& descr, int centavos) {
     int novo = 0;
-    EXPECT_TRUE(ContaPagarModel().salvarDetalhe(1, 0, idConta, descr, TMoeda::DeCentavos(centavos), QDate::currentDate(), novo));
+    EXPECT_TRUE(ContaPagarModel().salvarDetalhe(1, 0, idConta, descr, TMoeda::DeCentavos(centavos),
+                                                QDate::currentDate(), novo));
   }
 
   // Every bill in the database, by due date.
@@ -372,8 +373,9 @@ TEST_F(JanelaContas, ExcluirContaComDetalhesPerguntaComAQuantidade) {
   ASSERT_EQ(FCaixas.size(), 1u);
   EXPECT_EQ(FCaixas[0].icone, TIconeCaixa::Pergunta);
   EXPECT_EQ(FCaixas[0].titulo, u"Excluir conta à pagar");
-  EXPECT_EQ(FCaixas[0].texto,
-            u"Esta conta possui 2 detalhe(s), que também serão excluídos.\rDeseja realmente excluir a conta selecionada?");
+  EXPECT_EQ(
+      FCaixas[0].texto,
+      u"Esta conta possui 2 detalhe(s), que também serão excluídos.\rDeseja realmente excluir a conta selecionada?");
   EXPECT_EQ(Todas()->Quantidade(), 1);
 
   FResposta = true;

@@ -60,8 +60,8 @@ TSaida Rodar(const teste::TPastaTemp& pasta, const std::vector<std::string>& arg
   std::vector<std::string> argv = {"/bin/sh", "-c", "cd \"$ZELU_DIR\" && exec \"$0\" \"$@\" >\"$ZELU_LOG\" 2>&1",
                                    teste::Binario("ZeluPet")};
   argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<std::string> amb = {"ZELU_LOG=" + log, "ZELU_DIR=" + pasta.Caminho(), "XDG_RUNTIME_DIR=" + pasta.Caminho(),
-                                  "ZELU_CAIXA_AUTOMATICA=1"};
+  std::vector<std::string> amb = {"ZELU_LOG=" + log, "ZELU_DIR=" + pasta.Caminho(),
+                                  "XDG_RUNTIME_DIR=" + pasta.Caminho(), "ZELU_CAIXA_AUTOMATICA=1"};
   amb.insert(amb.end(), ambiente.begin(), ambiente.end());
   teste::TProcessoFilho p(argv, amb);
   TSaida s;
@@ -198,7 +198,8 @@ TEST(PartidaContas, SegundaPartidaTrazAJanelaAbertaEmVezDeAbrirOutra) {
   int contas = 0;
   xcb_ewmh_get_windows_reply_t lista;
   if (xcb_ewmh_get_client_list_reply(&x.Ewmh(), xcb_ewmh_get_client_list(&x.Ewmh(), 0), &lista, nullptr)) {
-    for (uint32_t i = 0; i < lista.windows_len; ++i) contas += NomeDaJanela(x, lista.windows[i]) == "Contas à Pagar - Vopel";
+    for (uint32_t i = 0; i < lista.windows_len; ++i)
+      contas += NomeDaJanela(x, lista.windows[i]) == "Contas à Pagar - Vopel";
     xcb_ewmh_get_windows_reply_wipe(&lista);
   }
   EXPECT_EQ(contas, 1);
@@ -261,11 +262,12 @@ TEST(PartidaContas, PrimeiraAberturaBaixaOMotorEAbreAJanela) {
   amb.push_back("ZELU_CAIXA_AUTOMATICA=1");
   teste::TProcessoFilho zelupet({teste::Binario("ZeluPet"), "--contas"}, amb);
   // The window's first reload writes the due-date file: the window is open.
-  ASSERT_TRUE(teste::EsperarAte([&] { return QFile::exists(QString::fromStdString(contas + "/vencimentos.json")); }, 60s))
+  ASSERT_TRUE(
+      teste::EsperarAte([&] { return QFile::exists(QString::fromStdString(contas + "/vencimentos.json")); }, 60s))
       << servidor.Pedidos();
   EXPECT_TRUE(zelupet.Rodando());
-  for (const char* a : {"libfbclient.so.2", "plugins/libEngine12.so", "intl/fbintl.conf", "isql-fb", "CONTAS.FDB",
-                        "contas_pagar.lrf"})
+  for (const char* a :
+       {"libfbclient.so.2", "plugins/libEngine12.so", "intl/fbintl.conf", "isql-fb", "CONTAS.FDB", "contas_pagar.lrf"})
     EXPECT_TRUE(QFile::exists(QString::fromStdString(contas + "/" + a))) << a;
   EXPECT_FALSE(QFile::exists(QString::fromStdString(contas + "/FB504-embarcado.zip")));
   EXPECT_NE(servidor.Pedidos().find("FB504-embarcado.zip"), std::string::npos);

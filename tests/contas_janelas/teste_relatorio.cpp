@@ -257,9 +257,9 @@ TEST(RelatorioPdf, ContasEmTresPaginas) {
   ASSERT_EQ(teste::PaginasDoPdf(pdf), r.TotalPaginas());
   ASSERT_EQ(r.TotalPaginas(), 3);
   const std::string texto = teste::TextoDoPdf(pdf);
-  for (const char* t : {"Contas à Pagar", "Vencimento", "Descrição", "Valor", "Operação", "Pag: 1/3", "Pag: 2/3",
-                        "Pag: 3/3", "120 contas encontradas", "01/01/2027", "CONTA 001", "1.000,50", "CONTA 120",
-                        "1.119,50", "20/12/2026"})
+  for (const char* t :
+       {"Contas à Pagar", "Vencimento", "Descrição", "Valor", "Operação", "Pag: 1/3", "Pag: 2/3", "Pag: 3/3",
+        "120 contas encontradas", "01/01/2027", "CONTA 001", "1.000,50", "CONTA 120", "1.119,50", "20/12/2026"})
     EXPECT_NE(texto.find(t), std::string::npos) << t;
   const std::string total = "Total das Contas R$ " + FormatarNumeroRelatorio(soma, "#,##0.00").toStdString();
   EXPECT_NE(texto.find(total), std::string::npos) << total << "\n" << texto.substr(texto.size() - 600);

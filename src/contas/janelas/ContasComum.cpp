@@ -24,10 +24,10 @@
 namespace zelu {
 namespace {
 
-const QStringList kIcones = {QStringLiteral("novo"),     QStringLiteral("editar"),   QStringLiteral("salvar"),
-                             QStringLiteral("cancelar"), QStringLiteral("excluir"),  QStringLiteral("detalhar"),
-                             QStringLiteral("imprimir"), QStringLiteral("periodo"),  QStringLiteral("vencidas"),
-                             QStringLiteral("anterior"), QStringLiteral("atual"),    QStringLiteral("proximo")};
+const QStringList kIcones = {QStringLiteral("novo"),     QStringLiteral("editar"),  QStringLiteral("salvar"),
+                             QStringLiteral("cancelar"), QStringLiteral("excluir"), QStringLiteral("detalhar"),
+                             QStringLiteral("imprimir"), QStringLiteral("periodo"), QStringLiteral("vencidas"),
+                             QStringLiteral("anterior"), QStringLiteral("atual"),   QStringLiteral("proximo")};
 
 }  // namespace
 
@@ -45,7 +45,9 @@ std::chrono::year_month_day ParaData(const QDate& d) {
   return year{d.year()} / month{unsigned(d.month())} / day{unsigned(d.day())};
 }
 
-QDate DeData(std::chrono::year_month_day d) { return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))); }
+QDate DeData(std::chrono::year_month_day d) {
+  return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
+}
 
 double EmReais(TMoeda valor) { return double(valor.DezMilesimos()) / 10000.0; }
 
@@ -123,8 +125,8 @@ TListaImagens* NovasImagens(QWidget* pai) {
   return lista;
 }
 
-TBotao* NovoBotao(QWidget* pai, TListaImagens* imagens, const QString& nome, const QString& legenda, const QString& dica,
-                  const QString& aguarde, const QString& icone, int largura) {
+TBotao* NovoBotao(QWidget* pai, TListaImagens* imagens, const QString& nome, const QString& legenda,
+                  const QString& dica, const QString& aguarde, const QString& icone, int largura) {
   auto* b = new TBotao(legenda, pai);
   b->setObjectName(nome);
   b->setToolTip(dica);
@@ -156,7 +158,8 @@ bool EhCampoDeEntrada(QWidget* w) {
   for (; w; w = w->parentWidget()) {
     if (qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w)) return true;
     if (qobject_cast<QLineEdit*>(w)) {
-      if (!qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget())) return true;
+      if (!qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        return true;
       continue;
     }
     return false;

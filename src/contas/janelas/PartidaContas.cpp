@@ -19,8 +19,7 @@ namespace zelu {
 
 void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas) {
   const QString qpasta = QString::fromStdString(pasta);
-  if (!pastaPronta || !QDir().mkpath(qpasta))
-    throw std::runtime_error("Não foi possível criar a pasta " + pasta + "!");
+  if (!pastaPronta || !QDir().mkpath(qpasta)) throw std::runtime_error("Não foi possível criar a pasta " + pasta + "!");
   Zelu().DefinirPastaContas(qpasta);
   QDir::setCurrent(qpasta);
   QCoreApplication::addLibraryPath(qpasta);

@@ -11,7 +11,9 @@ year_month_day SomarMeses(year_month_day data, int meses) {
   return alvo.year() / alvo.month() / std::min(data.day(), ultimo.day());
 }
 
-int QuantidadeDeContas(int modo, int indiceRepetir) { return (modo == 1 && indiceRepetir >= 1) ? indiceRepetir + 1 : 1; }
+int QuantidadeDeContas(int modo, int indiceRepetir) {
+  return (modo == 1 && indiceRepetir >= 1) ? indiceRepetir + 1 : 1;
+}
 
 TCoresConta CoresDaConta(year_month_day vencimento, year_month_day hoje, int detalhes) {
   const bool vencida = sys_days{vencimento} < sys_days{hoje};

@@ -23,7 +23,9 @@ namespace {
 
 const std::string kClasse = "TContasPagarDetalheView";
 
-QString Titulo(const char* metodo, const char* linha) { return QString::fromStdString(TituloLocal(kClasse, metodo, linha)); }
+QString Titulo(const char* metodo, const char* linha) {
+  return QString::fromStdString(TituloLocal(kClasse, metodo, linha));
+}
 
 }  // namespace
 
@@ -82,11 +84,17 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
   botoes->setContentsMargins(0, 4, 0, 0);
   botoes->setSpacing(6);
   const QString aguarde = QStringLiteral("Aguarde...");
-  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"), QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"), 108);
-  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"), QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"), 108);
-  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"), QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"), 108);
-  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"), QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"), 108);
-  btnExcluir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"), QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"), 108);
+  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"),
+                      QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"), 108);
+  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"),
+                        QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"), 108);
+  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"),
+                        QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"), 108);
+  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"),
+                          QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"), 108);
+  btnExcluir =
+      NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"),
+                QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"), 108);
   for (TBotao* b : {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir}) botoes->addWidget(b);
   connect(btnNovo, &TBotao::clicked, this, [this] { btnNovoClick(); });
   connect(btnEditar, &TBotao::clicked, this, [this] { btnEditarClick(); });
@@ -153,27 +161,18 @@ bool TContasPagarDetalheView::FormKeyDown(int tecla) {
       }
       return false;
     case Qt::Key_Escape:
-    case Qt::Key_F4:
-      btnCancelar->Click();
-      return true;
-    case Qt::Key_F1:
-      btnNovo->Click();
-      return true;
-    case Qt::Key_F2:
-      btnEditar->Click();
-      return true;
-    case Qt::Key_F3:
-      btnSalvar->Click();
-      return true;
-    case Qt::Key_F5:
-      btnExcluir->Click();
-      return true;
-    default:
-      return false;
+    case Qt::Key_F4: btnCancelar->Click(); return true;
+    case Qt::Key_F1: btnNovo->Click(); return true;
+    case Qt::Key_F2: btnEditar->Click(); return true;
+    case Qt::Key_F3: btnSalvar->Click(); return true;
+    case Qt::Key_F5: btnExcluir->Click(); return true;
+    default: return false;
   }
 }
 
-void TContasPagarDetalheView::EditDescrExit() { EditDescr->setText(Zelu().PadronizarTexto(EditDescr->text(), true, 0)); }
+void TContasPagarDetalheView::EditDescrExit() {
+  EditDescr->setText(Zelu().PadronizarTexto(EditDescr->text(), true, 0));
+}
 
 void TContasPagarDetalheView::EditValorExit() {
   if (!EditValor->isEnabled()) return;
@@ -248,8 +247,8 @@ void TContasPagarDetalheView::btnNovoClick() {
 void TContasPagarDetalheView::btnEditarClick() {
   if (!btnEditar->isEnabled()) return;
   if (EhAConta()) {
-    Zelu().Aviso(Titulo("btnEditarClick", "236"), QStringLiteral("A conta à pagar é editada na tela de Contas à Pagar, não aqui!"),
-                 this);
+    Zelu().Aviso(Titulo("btnEditarClick", "236"),
+                 QStringLiteral("A conta à pagar é editada na tela de Contas à Pagar, não aqui!"), this);
     return;
   }
   const int linha = LinhaAtual();
@@ -274,7 +273,8 @@ void TContasPagarDetalheView::btnSalvarClick() {
   }
   const std::optional<TMoeda> lido = LerMoeda(EditValor->text());
   if (!lido || lido->DezMilesimos() <= 0) {
-    Zelu().Aviso(Titulo("btnSalvarClick", "270"), QStringLiteral("Informe um valor maior que zero para o detalhe!"), this);
+    Zelu().Aviso(Titulo("btnSalvarClick", "270"), QStringLiteral("Informe um valor maior que zero para o detalhe!"),
+                 this);
     CorDeErro(EditValor);
     EditValor->setFocus();
     return;
@@ -314,8 +314,8 @@ void TContasPagarDetalheView::btnExcluirClick() {
                  QStringLiteral("A conta à pagar é excluída na tela de Contas à Pagar, não aqui!"), this);
     return;
   }
-  if (!Zelu().Confirmar(QStringLiteral("Excluir detalhe"), QStringLiteral("Deseja realmente excluir o detalhe selecionado?"),
-                        this))
+  if (!Zelu().Confirmar(QStringLiteral("Excluir detalhe"),
+                        QStringLiteral("Deseja realmente excluir o detalhe selecionado?"), this))
     return;
   const int linha = LinhaAtual();
   FModo = 3;

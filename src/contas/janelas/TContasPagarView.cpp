@@ -100,14 +100,15 @@ void TContasPagarView::Montar() {
 
   // The grid on the list's rows.
   BufDados = new TBufDados(this);
-  DataSourceDados = new TColunasGrade(BufDados,
-                                      {{QStringLiteral("SEL"), QStringLiteral("X"), Qt::AlignHCenter, 30},
-                                       {QStringLiteral("VENCIMENTO"), QStringLiteral("Vencimento"), Qt::AlignHCenter, 90},
-                                       {QStringLiteral("DESCR"), QStringLiteral("Descrição"), Qt::AlignLeft, 0},
-                                       {QStringLiteral("QTD_DET"), QStringLiteral("Det"), Qt::AlignHCenter, 45},
-                                       {QStringLiteral("TOTAL"), QStringLiteral("Valor"), Qt::AlignHCenter, 80},
-                                       {QStringLiteral("OPERACAO"), QStringLiteral("Operação"), Qt::AlignHCenter, 90}},
-                                      this);
+  DataSourceDados =
+      new TColunasGrade(BufDados,
+                        {{QStringLiteral("SEL"), QStringLiteral("X"), Qt::AlignHCenter, 30},
+                         {QStringLiteral("VENCIMENTO"), QStringLiteral("Vencimento"), Qt::AlignHCenter, 90},
+                         {QStringLiteral("DESCR"), QStringLiteral("Descrição"), Qt::AlignLeft, 0},
+                         {QStringLiteral("QTD_DET"), QStringLiteral("Det"), Qt::AlignHCenter, 45},
+                         {QStringLiteral("TOTAL"), QStringLiteral("Valor"), Qt::AlignHCenter, 80},
+                         {QStringLiteral("OPERACAO"), QStringLiteral("Operação"), Qt::AlignHCenter, 90}},
+                        this);
   DBGridDados = NovaGrade(this, DataSourceDados);
   DBGridDados->setItemDelegate(new TDelegadoLinhas(
       [this](int linha) {
@@ -151,7 +152,8 @@ void TContasPagarView::Montar() {
   LabelTotal = NovoRotulo(GroupBoxTotal, QStringLiteral("LabelTotal"), QStringLiteral("R$ 0,00"));
   GroupBoxSelecionado = NovoGrupo(PanelFiltros, QStringLiteral("GroupBoxSelecionado"), QStringLiteral("Selecionado"));
   LabelSelecionado = NovoRotulo(GroupBoxSelecionado, QStringLiteral("LabelSelecionado"), QStringLiteral("R$ 0,00"));
-  for (auto [grupo, rotulo] : {std::pair{GroupBoxTotal, LabelTotal}, std::pair{GroupBoxSelecionado, LabelSelecionado}}) {
+  for (auto [grupo, rotulo] :
+       {std::pair{GroupBoxTotal, LabelTotal}, std::pair{GroupBoxSelecionado, LabelSelecionado}}) {
     auto* l = new QHBoxLayout(grupo);
     l->setContentsMargins(8, 0, 8, 2);
     l->addWidget(rotulo, 0, Qt::AlignCenter);
@@ -171,11 +173,16 @@ void TContasPagarView::Montar() {
   auto* nav = new QHBoxLayout(PanelNav);
   nav->setContentsMargins(0, 0, 0, 0);
   nav->setSpacing(8);
-  btnPeriodo = NovoBotao(PanelNav, FImagens, QStringLiteral("btnPeriodo"), QStringLiteral("No Período"), {}, {}, QStringLiteral("periodo"), 150);
-  btnVencidas = NovoBotao(PanelNav, FImagens, QStringLiteral("btnVencidas"), QStringLiteral("Vencidas"), {}, {}, QStringLiteral("vencidas"), 150);
-  btnAnterior = NovoBotao(PanelNav, FImagens, QStringLiteral("btnAnterior"), QStringLiteral("Mês Anterior"), {}, {}, QStringLiteral("anterior"), 150);
-  btnAtual = NovoBotao(PanelNav, FImagens, QStringLiteral("btnAtual"), QStringLiteral("Mês Atual"), {}, {}, QStringLiteral("atual"), 150);
-  btnProximo = NovoBotao(PanelNav, FImagens, QStringLiteral("btnProximo"), QStringLiteral("Próximo Mês"), {}, {}, QStringLiteral("proximo"), 150);
+  btnPeriodo = NovoBotao(PanelNav, FImagens, QStringLiteral("btnPeriodo"), QStringLiteral("No Período"), {}, {},
+                         QStringLiteral("periodo"), 150);
+  btnVencidas = NovoBotao(PanelNav, FImagens, QStringLiteral("btnVencidas"), QStringLiteral("Vencidas"), {}, {},
+                          QStringLiteral("vencidas"), 150);
+  btnAnterior = NovoBotao(PanelNav, FImagens, QStringLiteral("btnAnterior"), QStringLiteral("Mês Anterior"), {}, {},
+                          QStringLiteral("anterior"), 150);
+  btnAtual = NovoBotao(PanelNav, FImagens, QStringLiteral("btnAtual"), QStringLiteral("Mês Atual"), {}, {},
+                       QStringLiteral("atual"), 150);
+  btnProximo = NovoBotao(PanelNav, FImagens, QStringLiteral("btnProximo"), QStringLiteral("Próximo Mês"), {}, {},
+                         QStringLiteral("proximo"), 150);
   for (TBotao* b : {btnPeriodo, btnVencidas, btnAnterior, btnAtual, btnProximo}) nav->addWidget(b);
   connect(btnPeriodo, &TBotao::clicked, this, [this] { btnPeriodoClick(); });
   connect(btnVencidas, &TBotao::clicked, this, [this] { btnVencidasClick(); });
@@ -219,14 +226,22 @@ void TContasPagarView::Montar() {
   botoes->setContentsMargins(0, 4, 0, 0);
   botoes->setSpacing(8);
   const QString aguarde = QStringLiteral("Aguarde...");
-  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"), QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"));
-  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"), QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"));
-  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"), QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"));
-  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"), QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"));
-  btnExcluir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"), QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"));
-  btnDetalhar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnDetalhar"), QStringLiteral("Detalhar"), QStringLiteral("Enter no DBGrid - Detalhar"), aguarde, QStringLiteral("detalhar"));
-  btnImprimir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"), QStringLiteral("F6 - Imprimir"), aguarde, QStringLiteral("imprimir"));
-  for (TBotao* b : {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, btnDetalhar, btnImprimir}) botoes->addWidget(b);
+  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"),
+                      QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"));
+  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"),
+                        QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"));
+  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"),
+                        QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"));
+  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"),
+                          QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"));
+  btnExcluir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"),
+                         QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"));
+  btnDetalhar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnDetalhar"), QStringLiteral("Detalhar"),
+                          QStringLiteral("Enter no DBGrid - Detalhar"), aguarde, QStringLiteral("detalhar"));
+  btnImprimir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"),
+                          QStringLiteral("F6 - Imprimir"), aguarde, QStringLiteral("imprimir"));
+  for (TBotao* b : {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, btnDetalhar, btnImprimir})
+    botoes->addWidget(b);
   connect(btnNovo, &TBotao::clicked, this, [this] { btnNovoClick(); });
   connect(btnEditar, &TBotao::clicked, this, [this] { btnEditarClick(); });
   connect(btnSalvar, &TBotao::clicked, this, [this] { btnSalvarClick(); });
@@ -278,14 +293,14 @@ bool TContasPagarView::eventFilter(QObject* alvo, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(alvo);
     if (!w || w->window() != this) return false;
     auto* k = static_cast<QKeyEvent*>(e);
-    if (FormKeyDown(alvo, k->key())) return true;
+    if (FormKeyDown(k->key())) return true;
     if (alvo == EditValor) return PadraoValorKeyPress(k);
     if (alvo == ComboBoxRepetir) return PadraoComboBoxKeyPress(k);
   }
   return false;
 }
 
-bool TContasPagarView::FormKeyDown(QObject* alvo, int tecla) {
+bool TContasPagarView::FormKeyDown(int tecla) {
   switch (tecla) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -301,27 +316,13 @@ bool TContasPagarView::FormKeyDown(QObject* alvo, int tecla) {
       return false;
     }
     case Qt::Key_Escape:
-    case Qt::Key_F4:
-      btnCancelar->Click();
-      return true;
-    case Qt::Key_F1:
-      btnNovo->Click();
-      return true;
-    case Qt::Key_F2:
-      btnEditar->Click();
-      return true;
-    case Qt::Key_F3:
-      btnSalvar->Click();
-      return true;
-    case Qt::Key_F5:
-      btnExcluir->Click();
-      return true;
-    case Qt::Key_F6:
-      btnImprimir->Click();
-      return true;
-    default:
-      (void)alvo;
-      return false;
+    case Qt::Key_F4: btnCancelar->Click(); return true;
+    case Qt::Key_F1: btnNovo->Click(); return true;
+    case Qt::Key_F2: btnEditar->Click(); return true;
+    case Qt::Key_F3: btnSalvar->Click(); return true;
+    case Qt::Key_F5: btnExcluir->Click(); return true;
+    case Qt::Key_F6: btnImprimir->Click(); return true;
+    default: return false;
   }
 }
 
@@ -400,8 +401,10 @@ void TContasPagarView::CalcularTotais() {
 }
 
 void TContasPagarView::HabilitarEdicao(bool editando) {
-  for (QWidget* w : std::initializer_list<QWidget*>{DBGridDados, PanelFiltros, PanelNav, btnNovo}) w->setEnabled(!editando);
-  for (QWidget* w : std::initializer_list<QWidget*>{btnSalvar, btnCancelar, EditDescr, EditValor, dtpVencimento, dtpOperacao})
+  for (QWidget* w : std::initializer_list<QWidget*>{DBGridDados, PanelFiltros, PanelNav, btnNovo})
+    w->setEnabled(!editando);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{btnSalvar, btnCancelar, EditDescr, EditValor, dtpVencimento, dtpOperacao})
     w->setEnabled(editando);
   for (TBotao* b : {btnEditar, btnExcluir, btnDetalhar, btnImprimir}) b->setEnabled(!editando && FQuantidade > 0);
   ComboBoxRepetir->setEnabled(editando && FModo == 1);

@@ -74,7 +74,7 @@ class TContasPagarView final : public QWidget {
   void Montar();
   void FormShow();
   void FrameResize();
-  bool FormKeyDown(QObject* alvo, int tecla);
+  bool FormKeyDown(int tecla);
   void PadraoTextoExit();
   void PadraoValorExit();
   bool PadraoValorKeyPress(QKeyEvent* e);

@@ -23,10 +23,8 @@ bool EhNumero(const QVariant& v) {
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Long:
-    case QMetaType::Short:
-      return true;
-    default:
-      return false;
+    case QMetaType::Short: return true;
+    default: return false;
   }
 }
 
@@ -35,8 +33,10 @@ bool EhNumero(const QVariant& v) {
 qsizetype FimDaExpressao(const QString& texto, qsizetype inicio) {
   int nivel = 0;
   for (qsizetype i = inicio; i < texto.size(); ++i) {
-    if (texto[i] == u'[') ++nivel;
-    else if (texto[i] == u']' && --nivel == 0) return i;
+    if (texto[i] == u'[')
+      ++nivel;
+    else if (texto[i] == u']' && --nivel == 0)
+      return i;
   }
   return -1;
 }

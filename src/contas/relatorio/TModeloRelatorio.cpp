@@ -107,7 +107,8 @@ TModeloRelatorio LerModeloRelatorio(const QByteArray& dados) {
   const auto a = xml.attributes();
   m.nome = a.value(QLatin1String("nome")).toString();
   const QString papel = a.value(QLatin1String("papel")).toString();
-  if (!papel.isEmpty() && papel != u"A4") Falhar(QStringLiteral("Modelo de relatório: papel \"%1\" não suportado").arg(papel));
+  if (!papel.isEmpty() && papel != u"A4")
+    Falhar(QStringLiteral("Modelo de relatório: papel \"%1\" não suportado").arg(papel));
   if (a.value(QLatin1String("orientacao")) == u"paisagem") std::swap(m.largura, m.altura);
   m.largura = Numero(a, "largura", m.largura);
   m.altura = Numero(a, "altura", m.altura);

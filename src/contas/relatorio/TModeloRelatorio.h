@@ -29,7 +29,7 @@ struct TObjetoRelatorio {
   TTipoObjeto tipo = TTipoObjeto::Texto;
   QString nome;
   QRectF retangulo;
-  QString texto;  // may hold [expressions]
+  QString texto;    // may hold [expressions]
   QString formato;  // "#,##0.00" for numbers; empty keeps the value as it is
   TAlinhamento alinhamento = TAlinhamento::Esquerda;
   TFonteRelatorio fonte;

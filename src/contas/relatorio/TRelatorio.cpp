@@ -37,12 +37,9 @@ QFont FonteNoDispositivo(const TFonteRelatorio& f, double dpiY) {
 
 Qt::Alignment Alinhar(TAlinhamento a) {
   switch (a) {
-    case TAlinhamento::Centro:
-      return Qt::AlignHCenter;
-    case TAlinhamento::Direita:
-      return Qt::AlignRight;
-    default:
-      return Qt::AlignLeft;
+    case TAlinhamento::Centro: return Qt::AlignHCenter;
+    case TAlinhamento::Direita: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
   }
 }
 
@@ -204,8 +201,7 @@ void TRelatorio::Visualizar(QWidget* pai) {
   QPrintPreviewDialog previa(&impressora, pai);
   previa.setWindowTitle(QStringLiteral("Visualizar impressão"));
   previa.resize(980, 760);
-  QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
-                   [this](QPrinter* p) { Desenhar(p); });
+  QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [this](QPrinter* p) { Desenhar(p); });
   previa.exec();
 }
 
