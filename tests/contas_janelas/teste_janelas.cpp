@@ -199,7 +199,7 @@ TEST_F(JanelaContas, DescricaoVaziaERecusadaEAJanelaContinuaEditando) {
 }
 
 TEST_F(JanelaContas, AlterarIgnoraARepeticao) {
-  const QDate venc = QDate::currentDate().addDays(3);
+  const QDate venc = QDate::currentDate();  // inside the month shown, whatever the day
   Inserir("LUZ", 10000, venc);
   auto& j = Abrir();
   Clicar("btnEditar");
@@ -389,15 +389,16 @@ TEST_F(JanelaContas, ExcluirContaComDetalhesPerguntaComAQuantidade) {
 }
 
 TEST_F(JanelaContas, ExcluirContaSemDetalhesPerguntaSemQuantidade) {
+  // Same due date: sorted by description, CELULAR is the current row.
   Inserir("TV", 9990, QDate::currentDate());
-  Inserir("CELULAR", 5000, QDate::currentDate().addDays(1));
+  Inserir("CELULAR", 5000, QDate::currentDate());
   auto& j = Abrir();
   Clicar("btnExcluir");
   ASSERT_EQ(FCaixas.size(), 1u);
   EXPECT_EQ(FCaixas[0].texto, u"Deseja realmente excluir a conta selecionada?");
   auto d = Todas();
   ASSERT_EQ(d->Quantidade(), 1);
-  EXPECT_EQ(d->Texto(0, "DESCR"), u"CELULAR");
+  EXPECT_EQ(d->Texto(0, "DESCR"), u"TV");
   EXPECT_EQ(j.Quantidade(), 1);
 }
 
@@ -602,7 +603,7 @@ TEST_F(JanelaDetalhes, EscapeCancelaEdicaoESemEdicaoFecha) {
 TEST_F(JanelaDetalhes, AJanelaDeContasMostraONovoTotalAoFechar) {
   const QDate hoje = QDate::currentDate();
   const int id = Inserir("ESCOLA", 80000, hoje);
-  Inserir("OUTRA", 100, hoje.addDays(1));
+  Inserir("OUTRA", 100, hoje);  // after ESCOLA by description
   auto& j = Abrir();
   ASSERT_EQ(j.Dados()->Inteiro(0, "ID"), id);
   bool viu = false;
