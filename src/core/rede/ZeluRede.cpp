@@ -141,6 +141,11 @@ typedef int32_t i8 __attribute__((vector_size(32)));
 
 // 8 x 8 transpose: c[m][i] = r[i][m].
 ZELU_DENTRO void Transpor(const v8* r, v8* c) {
+#if defined(__clang__)
+  // clang (the fuzz build) has no __builtin_shuffle; a transpose is exact either way.
+  for (int m = 0; m < 8; ++m)
+    for (int i = 0; i < 8; ++i) c[m][i] = r[i][m];
+#else
   const v8 t0 = __builtin_shuffle(r[0], r[1], i8{0, 8, 1, 9, 4, 12, 5, 13});
   const v8 t1 = __builtin_shuffle(r[0], r[1], i8{2, 10, 3, 11, 6, 14, 7, 15});
   const v8 t2 = __builtin_shuffle(r[2], r[3], i8{0, 8, 1, 9, 4, 12, 5, 13});
@@ -163,6 +168,7 @@ ZELU_DENTRO void Transpor(const v8* r, v8* c) {
   c[6] = __builtin_shuffle(u2, u6, segunda);
   c[3] = __builtin_shuffle(u3, u7, primeira);
   c[7] = __builtin_shuffle(u3, u7, segunda);
+#endif
 }
 
 // Training state: the output weights live here during training, rows padded
