@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -461,4 +463,41 @@ TEST_F(Conversa, PortaOcupadaApareceNoStatusEAConversaSegue) {
   Digitar("toma banho");
   EXPECT_GT(janela->Modelo().Mensagens().size(), antes + 1);  // answered all the same
   EXPECT_EQ(pet.Receber(200ms), std::nullopt);
+}
+
+namespace {
+std::string MuitasLicoes(int n) {
+  std::string t;
+  for (int i = 0; i < n; ++i) t += "dormir\tfrase de sono numero " + std::to_string(i) + "\r\n";
+  return t;
+}
+}  // namespace
+
+// Closing the chat (as it does when its pet ends) stops a long first training:
+// the process does not outlive its pet, and nothing half-trained is cached.
+TEST_F(Conversa, FecharParaOTreinoSemGravarARede) {
+  ASSERT_TRUE(EscreverArquivoAtomico(pasta / "aprendidas.txt", MuitasLicoes(kMaxAprendidasNoTreino)));
+  Abrir();
+  janela->close();
+  janela.reset();  // waits for the training job
+  EXPECT_FALSE(std::filesystem::exists(pasta / "rede.bin"));
+}
+
+// Lessons beyond the training limit: the learned dialog says how many stay out.
+TEST_F(Conversa, DialogoDizQuantasLicoesFicamForaDoTreino) {
+  for (int n : {kMaxAprendidasNoTreino, kMaxAprendidasNoTreino + 3}) {
+    ASSERT_TRUE(EscreverArquivoAtomico(pasta / "aprendidas.txt", MuitasLicoes(n)));
+    std::filesystem::remove(pasta / "rede.bin");
+    AbrirPronta();
+    QTest::mouseClick(Botao("btAprendeu"), Qt::LeftButton);
+    auto* nota = janela->DialogoAprendidas()->findChild<QLabel*>(QStringLiteral("lbForaDoTreino"));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(nota->isVisible(), n > kMaxAprendidasNoTreino) << n;
+    if (n > kMaxAprendidasNoTreino) {
+      EXPECT_TRUE(nota->text().contains(QStringLiteral("20.000 frases mais novas"))) << nota->text().toStdString();
+      EXPECT_TRUE(nota->text().contains(QStringLiteral("As 3 mais antigas"))) << nota->text().toStdString();
+      if (const char* png = std::getenv("ZELU_FOTO_DIALOGO")) janela->DialogoAprendidas()->grab().save(png);
+    }
+    janela.reset();
+  }
 }

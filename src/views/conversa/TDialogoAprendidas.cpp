@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -111,8 +112,8 @@ void TDialogoAprendidas::Preencher() {
   lbForaDoTreino->setText(
       QStringLiteral("Ela treina com as %1 frases mais novas. As %2 mais antigas ficam guardadas e ainda valem "
                      "quando escritas do mesmo jeito, mas não entram no treino.")
-          .arg(kMaxAprendidasNoTreino)
-          .arg(fora));
+          .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(kMaxAprendidasNoTreino),
+               QLocale(QLocale::Portuguese, QLocale::Brazil).toString(fora)));
   lbForaDoTreino->setVisible(fora > 0);
   lsAprendidas->clear();
   const int n = static_cast<int>(FMente.Aprendidas().size());
