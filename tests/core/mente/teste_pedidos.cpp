@@ -324,3 +324,25 @@ TEST_F(Pedidos, PrecosAbsurdosNaoQuebramAConta) {
 
 }  // namespace
 }  // namespace zelu::teste
+
+namespace zelu::teste {
+namespace {
+
+// With the shipped texts: a "PRONTO" that does not say which request ended
+// gets no comment, instead of "Tive que parar de." with nothing after it.
+TEST(PedidosTextosReais, ProntoSemPedidoNaoComenta) {
+  const std::string raiz = std::string(ZELU_FONTE_DIR) + "/resources/";
+  TMente mente(LerArquivo(raiz + "intencoes.txt").value_or(""), LerArquivo(raiz + "respostas.txt").value_or(""));
+  for (const char* json : {"{}", R"({"motivo":"cansada"})", R"({"estado":"feito"})", R"({"estado":"pulado"})"}) {
+    for (int vez = 0; vez < 12; ++vez) {  // every variant of the section
+      const TResposta r = mente.ResponderFeito(json);
+      EXPECT_EQ(r.texto, "") << json;
+    }
+  }
+  const TResposta r = mente.ResponderFeito(R"({"acao":"banho","texto":"Tomar banho"})");
+  EXPECT_EQ(r.intencao, "parou");
+  EXPECT_NE(r.texto.find("tomar banho"), std::string::npos) << r.texto;
+}
+
+}  // namespace
+}  // namespace zelu::teste
