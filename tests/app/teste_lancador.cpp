@@ -1,10 +1,12 @@
 // Starts the real ZeluPet binary and checks the dispatch and the start-up rules.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -108,4 +110,41 @@ TEST(Lancador, ContasSemPastaMostraOErro) {
                          "criar a pasta " + pasta.Caminho() + "/arquivo/Vopel/Contas!"),
             std::string::npos)
       << s.str();
+}
+
+// What a write killed half-way left in the data folder goes at the next start
+// of the tool that writes it; another tool's files are not its business.
+TEST(Lancador, TemporariosVelhosDaFerramentaSaemNaPartida) {
+  teste::TPastaTemp pasta;
+  std::filesystem::create_directories(pasta / "Vopel");
+  const char* proprios[] = {"conversa.ini.tmpAb12Cd", "rede.bin.tmpQwErTy", "aprendidas.txt.tmp000000",
+                            "aprender.txt.tmpZzZzZz"};
+  const char* alheios[] = {"loja.ini.tmpAb12Cd", "rede.bin.tmp", "notas.txt.tmpAb12Cd"};
+  for (const char* n : proprios) std::ofstream(pasta / ("Vopel/" + std::string(n))) << "meio arquivo";
+  for (const char* n : alheios) std::ofstream(pasta / ("Vopel/" + std::string(n))) << "de outro";
+  teste::TSocketUdp pet;
+  teste::TProcessoFilho vivo({"/bin/sleep", "1"});
+  auto r = Rodar(pasta, {"--conversa", "--pid", std::to_string(vivo.Pid()), "--porta",
+                         std::to_string(teste::PortaLivre()), "--porta-pet", std::to_string(pet.Porta())});
+  EXPECT_EQ(r.status, 0) << r.saida;
+  for (const char* n : proprios) EXPECT_FALSE(std::filesystem::exists(pasta / ("Vopel/" + std::string(n)))) << n;
+  for (const char* n : alheios) EXPECT_TRUE(std::filesystem::exists(pasta / ("Vopel/" + std::string(n)))) << n;
+}
+
+// FIFOs where the chat keeps its files: it starts, talks to its pet, and ends
+// with it (so its lock does not block every later chat).
+TEST(Lancador, ConversaComFifosNoLugarDosArquivosNaoTrava) {
+  teste::TPastaTemp pasta;
+  std::filesystem::create_directories(pasta / "Vopel");
+  for (const char* n : {"rede.bin", "aprendidas.txt", "conversa.ini"})
+    ASSERT_EQ(mkfifo((pasta / ("Vopel/" + std::string(n))).c_str(), 0600), 0) << n;
+  teste::TSocketUdp pet;
+  teste::TProcessoFilho vivo({"/bin/sleep", "1"});
+  auto r = Rodar(pasta, {"--conversa", "--pid", std::to_string(vivo.Pid()), "--porta",
+                         std::to_string(teste::PortaLivre()), "--porta-pet", std::to_string(pet.Porta())});
+  EXPECT_EQ(r.status, 0) << r.saida;
+  EXPECT_EQ(pet.Receber(2s), "OI");
+  setenv("XDG_RUNTIME_DIR", pasta.Caminho().c_str(), 1);
+  EXPECT_NE(TInstanciaUnica::Tomar("Vopel.Conversa"), nullptr);
+  unsetenv("XDG_RUNTIME_DIR");
 }
