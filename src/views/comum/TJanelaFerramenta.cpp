@@ -124,10 +124,14 @@ void TJanelaFerramenta::CarregarColocacao() {
   const std::string arquivo = Arquivo(FFerramenta.colocacao);
   const TIni ini(arquivo);  // no file (or no folder): every default
   const TRetangulo area = AreaUtil();
-  TColocacao lida = LerColocacao(ini, [&](int32_t largura) {
-    return ColocacaoPadrao(area, TamanhoNaArea({largura, 1, 0, 0}, area, {0, 1, 0, 0}).largura);
-  });
-  lida = TamanhoNaArea(lida, area, ColocacaoPadrao(area, 0));
+  // The file's sizes are cut to the work area before any rule uses them:
+  // a default corner worked out from a width of 100000 is far off screen.
+  const TColocacao padrao = ColocacaoPadrao(area, 0);
+  const auto larguraUsavel = [&](int32_t largura) {
+    return largura <= 0 ? 0 : TamanhoNaArea({largura, padrao.altura, 0, 0}, area, padrao).largura;
+  };
+  TColocacao lida = LerColocacao(ini, [&](int32_t largura) { return ColocacaoPadrao(area, larguraUsavel(largura)); });
+  lida = TamanhoNaArea(lida, area, padrao);
   const TColocacao c = Alcancavel(lida, area);
   resize(std::max(c.largura, minimumWidth()), std::max(c.altura, minimumHeight()));
   move(c.esquerda, c.topo);
