@@ -144,6 +144,11 @@ TEST(RelatorioModelo, ModeloRealLido) {
     }
 }
 
+TEST(RelatorioModelo, PassagensNosLimites) {
+  EXPECT_EQ(LerModeloRelatorio("<relatorio passagens='1'/>").passagens, 1);
+  EXPECT_EQ(LerModeloRelatorio("<relatorio passagens='9'/>").passagens, 9);
+}
+
 TEST(RelatorioModelo, ErrosLegiveis) {
   struct {
     const char* xml;
@@ -156,6 +161,12 @@ TEST(RelatorioModelo, ErrosLegiveis) {
       {"<relatorio><banda tipo='titulo'>", "inválido"},
       {"<outro/>", "<relatorio>"},
       {"<relatorio altura='100' margens='10'><banda tipo='dados' dados='d' altura='90'/></relatorio>", "não cabem"},
+      // Counts and sizes beyond what the engine can hold are refused, not converted.
+      {"<relatorio passagens='5555555555555555555555'/>", "passagens"},
+      {"<relatorio passagens='0'/>", "passagens"},
+      {"<relatorio passagens='10'/>", "passagens"},
+      {"<relatorio passagens='1.5'/>", "passagens"},
+      {"<relatorio largura='inf'/>", "valor inválido"},
   };
   for (const auto& c : casos) {
     try {

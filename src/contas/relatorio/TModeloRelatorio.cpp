@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <stdexcept>
 
 namespace zelu {
@@ -14,7 +15,7 @@ double Numero(const QXmlStreamAttributes& a, const char* nome, double padrao) {
   if (v.isEmpty()) return padrao;
   bool ok = false;
   const double d = v.toDouble(&ok);
-  if (!ok || d < 0) Falhar(QStringLiteral("Modelo de relatório: valor inválido em %1: \"%2\"").arg(nome, v));
+  if (!ok || d < 0 || !std::isfinite(d)) Falhar(QStringLiteral("Modelo de relatório: valor inválido em %1: \"%2\"").arg(nome, v));
   return d;
 }
 
@@ -117,7 +118,12 @@ TModeloRelatorio LerModeloRelatorio(const QByteArray& dados) {
   m.margemTopo = Numero(a, "margem_topo", margem);
   m.margemDireita = Numero(a, "margem_direita", margem);
   m.margemBaixo = Numero(a, "margem_baixo", margem);
-  m.passagens = int(Numero(a, "passagens", 2));
+  // A whole count the engine can run; converting any double to int is undefined past its range.
+  const double passagens = Numero(a, "passagens", 2);
+  if (passagens < 1 || passagens > 9 || passagens != std::floor(passagens))
+    Falhar(QStringLiteral("Modelo de relatório: valor inválido em passagens: \"%1\"")
+               .arg(a.value(QLatin1String("passagens")).toString()));
+  m.passagens = static_cast<int>(passagens);
   while (xml.readNextStartElement()) {
     if (xml.name() != u"banda")
       Falhar(QStringLiteral("Modelo de relatório: elemento desconhecido <%1>").arg(xml.name().toString()));
