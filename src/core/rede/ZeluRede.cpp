@@ -250,6 +250,7 @@ uint32_t DeLE(const char* origem) {
 }
 
 void AcrescentarFloats(std::string& destino, const float* v, size_t quantos) {
+  if (quantos == 0) return;  // a network without intents has empty arrays, whose data() may be null
   const size_t inicio = destino.size();
   destino.resize(inicio + 4 * quantos);
   char* p = destino.data() + inicio;
@@ -261,6 +262,7 @@ void AcrescentarFloats(std::string& destino, const float* v, size_t quantos) {
 }
 
 void LerFloats(const char* origem, float* v, size_t quantos) {
+  if (quantos == 0) return;
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(v, origem, quantos * sizeof(float));
   } else {
