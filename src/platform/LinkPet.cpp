@@ -136,12 +136,13 @@ TEmissorPet::~TEmissorPet() {
   if (FSocket >= 0) close(FSocket);
 }
 
-void TEmissorPet::Enviar(std::string_view mensagem) const {
-  if (FSocket < 0) return;
+bool TEmissorPet::Enviar(std::string_view mensagem) const {
+  if (FSocket < 0) return false;
   sockaddr_in a = Loopback(FPortaPet);
-  sendto(FSocket, mensagem.data(), mensagem.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  return sendto(FSocket, mensagem.data(), mensagem.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&a), sizeof a) ==
+         static_cast<ssize_t>(mensagem.size());
 }
 
-void EnviarUmaVez(uint16_t portaPet, std::string_view mensagem) { TEmissorPet(portaPet).Enviar(mensagem); }
+bool EnviarUmaVez(uint16_t portaPet, std::string_view mensagem) { return TEmissorPet(portaPet).Enviar(mensagem); }
 
 }  // namespace zelu

@@ -70,14 +70,14 @@ class TLinkPet {
 };
 
 // An unbound UDP socket that sends to 127.0.0.1 at the pet's port (the
-// tracker's reports). Failures are silent.
+// tracker's reports). Nothing is retried; Enviar says whether it sent.
 class TEmissorPet {
  public:
   explicit TEmissorPet(uint16_t portaPet);
   ~TEmissorPet();
   TEmissorPet(const TEmissorPet&) = delete;
   TEmissorPet& operator=(const TEmissorPet&) = delete;
-  void Enviar(std::string_view mensagem) const;
+  bool Enviar(std::string_view mensagem) const;
   uint16_t PortaPet() const { return FPortaPet; }
 
  private:
@@ -86,8 +86,8 @@ class TEmissorPet {
 };
 
 // The updater's one-shot sender: an unbound UDP socket, one datagram to
-// 127.0.0.1 at the port, closed again. Failures are silent.
-void EnviarUmaVez(uint16_t portaPet, std::string_view mensagem);
+// 127.0.0.1 at the port, closed again. False when it could not be sent.
+bool EnviarUmaVez(uint16_t portaPet, std::string_view mensagem);
 
 // True for an IPv4 sender in 127.0.0.0/8: the pet is named by its address.
 bool RemetenteLocal(uint32_t enderecoEmOrdemDeRede);

@@ -43,8 +43,8 @@ struct TParametros {
 
 TParametros LerParametros(const TArgumentos& args) {
   TParametros p;
-  p.pid = LerOpcaoPid(args, "--pid", 0);
-  p.porta = LerOpcaoPorta(args, "--porta", kRastreador.portaPet);
+  p.pid = LerOpcaoPid(args, kOpcaoPid, 0);
+  p.porta = LerOpcaoPorta(args, kOpcaoPorta, kRastreador.portaPet);
   return p;
 }
 

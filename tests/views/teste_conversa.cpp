@@ -411,3 +411,54 @@ TEST_F(Conversa, SemTextosAJanelaAbreEConversaSemCair) {
   EXPECT_GE(janela->Modelo().Mensagens().size(), 3u);
   EXPECT_EQ(Recebidas().front(), "OI");
 }
+
+TEST_F(Conversa, ProntaCabeInteiraNaLarguraMinima) {
+  AbrirPronta();
+  auto* status = janela->findChild<QLabel*>(QStringLiteral("lbStatus"));
+  ASSERT_NE(status, nullptr);
+  janela->resize(300, 400);
+  QTest::qWait(50);
+  ASSERT_EQ(janela->TextoStatus(), QStringLiteral("Pronta"));
+  EXPECT_EQ(status->text(), QStringLiteral("Pronta"));
+  EXPECT_TRUE(status->toolTip().isEmpty());
+  EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(status->text()), status->contentsRect().width());
+}
+
+TEST_F(Conversa, NoFimContinuaNoFimDepoisDeRedimensionar) {
+  AbrirPronta();
+  for (int i = 0; i < 30; ++i) Digitar(("mensagem número " + std::to_string(i) + " com algum texto para ocupar").c_str());
+  QTest::qWait(100);
+  QScrollBar* barra = janela->Conversa()->verticalScrollBar();
+  ASSERT_GT(barra->maximum(), 0);
+  ASSERT_EQ(barra->value(), barra->maximum());
+  for (QSize tamanho : {QSize(300, 420), QSize(640, 520), QSize(340, 300)}) {
+    janela->resize(tamanho);
+    QTest::qWait(80);
+    EXPECT_EQ(barra->value(), barra->maximum()) << tamanho.width() << "x" << tamanho.height();
+  }
+  // Scrolled up by the user, a resize leaves it where it was reading.
+  barra->setValue(barra->maximum() / 3);
+  janela->resize(500, 480);
+  QTest::qWait(80);
+  EXPECT_LT(barra->value(), barra->maximum());
+}
+
+TEST_F(Conversa, PortaOcupadaApareceNoStatusEAConversaSegue) {
+  teste::TSocketUdp ocupante(porta);
+  Abrir();
+  ASSERT_TRUE(EsperarPronta());
+  EXPECT_FALSE(janela->LinkAberto());
+  auto* status = janela->findChild<QLabel*>(QStringLiteral("lbStatus"));
+  EXPECT_TRUE(status->text().contains(QStringLiteral("sem o pet")));
+  EXPECT_TRUE(status->toolTip().contains(QString::number(porta)));
+  EXPECT_TRUE(janela->windowTitle().endsWith(QStringLiteral("(sem o pet)")));
+  // Narrow, the status itself stays whole and the tooltip keeps the notice.
+  janela->resize(300, 400);
+  QTest::qWait(50);
+  EXPECT_EQ(status->text(), QStringLiteral("Pronta"));
+  EXPECT_TRUE(status->toolTip().contains(QString::number(porta)));
+  const size_t antes = janela->Modelo().Mensagens().size();
+  Digitar("toma banho");
+  EXPECT_GT(janela->Modelo().Mensagens().size(), antes + 1);  // answered all the same
+  EXPECT_EQ(pet.Receber(200ms), std::nullopt);
+}

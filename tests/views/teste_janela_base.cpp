@@ -30,8 +30,8 @@ namespace {
 // A window with a status line, an entry and a list of the documents it got.
 class TJanelaTeste : public TJanelaFerramenta {
  public:
-  TJanelaTeste(const TOpcoesJanela& o, const std::string& pasta)
-      : TJanelaFerramenta(zelu::Ferramenta(TModo::Pedidos), o, QString::fromStdString(pasta)) {
+  TJanelaTeste(const TOpcoesJanela& o, const std::string& pasta, TModo modo = TModo::Pedidos)
+      : TJanelaFerramenta(zelu::Ferramenta(modo), o, QString::fromStdString(pasta)) {
     auto* l = new QVBoxLayout(this);
     lbStatus = new QLabel(QStringLiteral("ok"), this);
     edTexto = new QLineEdit(this);
@@ -112,6 +112,14 @@ TEST_F(JanelaBase, PortaOcupadaAvisaNaJanelaENoLogESegueSemPet) {
   EXPECT_EQ(pet.Receber(200ms), std::nullopt);  // no "OI"
   janela->tmTiqueTimer();                        // nothing to read, no crash
   EXPECT_TRUE(janela->isVisible());
+}
+
+TEST_F(JanelaBase, FerramentaSemPortaPropriaNaoAbreLinkNemAvisa) {
+  janela = std::make_unique<TJanelaTeste>(TOpcoesJanela{0, 0, 0}, pasta.Caminho(), TModo::Apoie);
+  EXPECT_FALSE(janela->LinkAberto());
+  EXPECT_TRUE(janela->AvisoDoLink().isEmpty());
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(janela->tmTique->interval(), 500);
 }
 
 TEST_F(JanelaBase, MostrarRestauraETrazOFoco) {

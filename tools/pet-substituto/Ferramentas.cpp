@@ -68,22 +68,22 @@ std::vector<std::string> LinhaDeComando(const std::string& programa, TFerramenta
   const std::string p = std::to_string(pid);
   switch (f) {
     case TFerramenta::Rastreador:
-      a.insert(a.end(), {"--pid", p, "--porta", std::to_string(PortaPet(f, base))});
+      a.insert(a.end(), {kOpcaoPid, p, kOpcaoPorta, std::to_string(PortaPet(f, base))});
       break;
     case TFerramenta::Conversa:
     case TFerramenta::Pedidos:
     case TFerramenta::Lembretes:
     case TFerramenta::Loja:
-      a.insert(a.end(), {"--pid", p, "--porta", std::to_string(PortaFerramenta(f, base)), "--porta-pet",
+      a.insert(a.end(), {kOpcaoPid, p, kOpcaoPorta, std::to_string(PortaFerramenta(f, base)), kOpcaoPortaPet,
                          std::to_string(PortaPet(f, base))});
-      if (const char* pg = Pagina(pagina); f == TFerramenta::Loja && pg) a.insert(a.end(), {"--filtro", pg});
+      if (const char* pg = Pagina(pagina); f == TFerramenta::Loja && pg) a.insert(a.end(), {kOpcaoFiltro, pg});
       break;
     case TFerramenta::Atualizar:
-      if (automatico) a.push_back("--auto");
-      a.insert(a.end(), {"--pid", p, "--porta-pet", std::to_string(PortaPet(f, base))});
+      if (automatico) a.push_back(kOpcaoAuto);
+      a.insert(a.end(), {kOpcaoPid, p, kOpcaoPortaPet, std::to_string(PortaPet(f, base))});
       break;
     case TFerramenta::Apoie:
-      a.insert(a.end(), {"--pid", p});
+      a.insert(a.end(), {kOpcaoPid, p});
       break;
     case TFerramenta::Contas:
     case TFerramenta::Nenhum:

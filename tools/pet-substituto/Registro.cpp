@@ -26,7 +26,7 @@ std::string ResumoPedido(const TJson& p) {
 std::string ResumoMensagem(std::string_view m) {
   auto prefixo = [&](std::string_view p) { return m.substr(0, p.size()) == p; };
   TDocumento d;
-  if (prefixo(msg::ESTADO_) && d.Ler(m.substr(7))) {
+  if (prefixo(msg::ESTADO_) && d.Ler(m.substr(std::string_view(msg::ESTADO_).size()))) {
     std::string r = "ESTADO $ " + Numero(d.Numero("dinheiro")) + " · " + d.Texto("fazendo");
     for (const char* b : {"saude", "comida", "sede", "energia", "experiencia"})
       r += std::string(" · ") + b + " " + Numero(d.Numero(std::string("barras.") + b));
@@ -35,12 +35,12 @@ std::string ResumoMensagem(std::string_view m) {
     if (!d.Texto("desejo").empty()) r += " · quer " + d.Texto("desejo");
     return r;
   }
-  if (prefixo(msg::CATALOGO_) && d.Ler(m.substr(9))) {
+  if (prefixo(msg::CATALOGO_) && d.Ler(m.substr(std::string_view(msg::CATALOGO_).size()))) {
     auto n = [&](const char* l) { return std::to_string(d.Lista(l) ? d.Lista(l)->size() : 0); };
     return msg::CATALOGO_ + n("alimentos") + " alimentos, " + n("remedios") + " remédios, " + n("atividades") +
            " atividades";
   }
-  if (prefixo(msg::LISTA_) && d.Ler(m.substr(6))) {
+  if (prefixo(msg::LISTA_) && d.Ler(m.substr(std::string_view(msg::LISTA_).size()))) {
     if (d.Lista("itens")) {  // the reminders list
       std::string r = msg::LISTA_ + std::to_string(d.Lista("itens")->size()) + " lembretes/timers";
       if (const TJson* t = d.Lista("tocando"); t && !t->empty()) r += " · tocando " + std::to_string(t->size());

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "base/Arquivo.h"
+#include "base/Texto.h"
+#include "contrato/Mensagens.h"
 #include "documentos/Documento.h"
 #include "mente/ZeluMente.h"
 
@@ -167,12 +169,12 @@ int main(int argc, char** argv) {
     std::string texto;
     if (!arqEstado.empty()) {
       if (!LerTexto(arqEstado, texto)) saida = 1;
-      else if (!mente.AtualizarEstado(SemPrefixo(texto, "ESTADO ")))
+      else if (!mente.AtualizarEstado(SemPrefixo(texto, msg::ESTADO_)))
         std::cerr << "zelu-mente: " << arqEstado << " não é um objeto JSON; ignorado\n";
     }
     if (!arqCatalogo.empty()) {
       if (!LerTexto(arqCatalogo, texto)) saida = 1;
-      else if (!mente.AtualizarCatalogo(SemPrefixo(texto, "CATALOGO ")))
+      else if (!mente.AtualizarCatalogo(SemPrefixo(texto, msg::CATALOGO_)))
         std::cerr << "zelu-mente: " << arqCatalogo << " não é um objeto JSON; ignorado\n";
     }
 
@@ -183,26 +185,27 @@ int main(int argc, char** argv) {
       while (std::getline(std::cin, linha)) {
         if (!linha.empty() && linha.back() == '\r') linha.pop_back();
         const std::string_view l = linha;
-        if (l.substr(0, 7) == "ESTADO ") {
-          mente.AtualizarEstado(l.substr(7));
+        if (ComecaCom(l, msg::ESTADO_)) {
+          mente.AtualizarEstado(SemPrefixo(l, msg::ESTADO_));
           continue;
         }
-        if (l.substr(0, 9) == "CATALOGO ") {
-          mente.AtualizarCatalogo(l.substr(9));
+        if (ComecaCom(l, msg::CATALOGO_)) {
+          mente.AtualizarCatalogo(SemPrefixo(l, msg::CATALOGO_));
           continue;
         }
         if (classificar) {
           std::cout << Json(JsonDaClassificacao(mente.Classificar(linha))) << std::endl;
           continue;
         }
-        if (l.substr(0, 7) == "PRONTO ") {
-          std::cout << Json(JsonDaResposta(mente.ResponderFeito(l.substr(7)))) << std::endl;
+        if (ComecaCom(l, msg::PRONTO_)) {
+          std::cout << Json(JsonDaResposta(mente.ResponderFeito(SemPrefixo(l, msg::PRONTO_)))) << std::endl;
           continue;
         }
         const TResposta r = mente.Responder(linha);
         // The same log of phrases not understood that the chat keeps.
-        if (r.intencao == "nao_entendi" || r.intencao == "duvida")
-          RegistrarNaoEntendida(log, LinhaNaoEntendida(linha, r.opcao, r.confianca));
+        if ((r.intencao == "nao_entendi" || r.intencao == "duvida") &&
+            !RegistrarNaoEntendida(log, LinhaNaoEntendida(linha, r.opcao, r.confianca)))
+          std::cerr << "zelu-mente: não foi possível gravar " << log << "\n";
         else if (!r.aprendizado.empty())
           RetirarNaoEntendida(log, r.aprendizado.substr(0, r.aprendizado.find('\t')));
         std::cout << Json(JsonDaResposta(r)) << std::endl;

@@ -15,6 +15,11 @@ TColocacao LerColocacao(const TIni& ini, const TColocacao& p) {
   return c;
 }
 
+TColocacao LerColocacao(const TIni& ini, const std::function<TColocacao(int32_t)>& padrao) {
+  const int32_t largura = ini.LerInteiro(kSecao, "largura", padrao(0).largura);
+  return LerColocacao(ini, padrao(largura));
+}
+
 void EscreverColocacao(TIni& ini, const TColocacao& c) {
   ini.EscreverInteiro(kSecao, "largura", c.largura);
   ini.EscreverInteiro(kSecao, "altura", c.altura);

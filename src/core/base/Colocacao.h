@@ -4,6 +4,7 @@
 // "altura", "esquerda", "topo". The corner is the client area's.
 
 #include <cstdint>
+#include <functional>
 
 #include "base/Ini.h"
 #include "base/Retangulo.h"
@@ -17,6 +18,9 @@ struct TColocacao {
 
 // Each key read with the default's value when missing.
 TColocacao LerColocacao(const TIni& ini, const TColocacao& padrao);
+// The same when the default place depends on the width: `padrao(largura)`
+// for the width read (0 asks for the default width).
+TColocacao LerColocacao(const TIni& ini, const std::function<TColocacao(int32_t largura)>& padrao);
 void EscreverColocacao(TIni& ini, const TColocacao& c);
 
 // A window that would sit off the work area (less than 80 pixels of it

@@ -37,6 +37,14 @@ struct TFerramenta {
   const char* colocacao;  // placement file in the data folder; "" for none
 };
 
+// The options the pet passes (case counts; the next argument is the value,
+// except for "--auto").
+inline constexpr const char* kOpcaoPid = "--pid";
+inline constexpr const char* kOpcaoPorta = "--porta";
+inline constexpr const char* kOpcaoPortaPet = "--porta-pet";
+inline constexpr const char* kOpcaoFiltro = "--filtro";
+inline constexpr const char* kOpcaoAuto = "--auto";
+
 // The named event a newer tracker signals to end the running one.
 inline constexpr const char* kEventoFechaRastreador = "Vopel.Rastreador.Fecha";
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What one answer of the mind turns into in the chat: the datagrams for the
-// pet, in order, and the entries the window adds (the pet's text, then notes).
+// pet, in order, the entries the window adds (the pet's text, then notes) and
+// what the not-understood log and the window's file must learn of it.
 
 #include <string>
 #include <vector>
@@ -12,14 +13,6 @@
 
 namespace zelu {
 
-struct TAtendimento {
-  bool limpar = false;                 // empty the chat before adding the entries
-  std::vector<TEntradaChat> entradas;  // rectangles unset: the window lays them out
-  TStringArray mensagens;              // for the pet, in sending order
-};
-
-TAtendimento Atendimento(const TResposta& r);
-
 // The mind's profile, compared before and after an answer and kept in
 // "conversa.ini".
 struct TPerfilConversa {
@@ -27,6 +20,16 @@ struct TPerfilConversa {
   std::string usuario;  // the user's name
   TStringArray gostos, naoGostos;
   bool operator==(const TPerfilConversa&) const = default;
+};
+
+struct TAtendimento {
+  bool respondeu = true;               // false: the mind gave no answer, nothing to do
+  bool limpar = false;                 // empty the chat before adding the entries
+  std::vector<TEntradaChat> entradas;  // rectangles unset: the window lays them out
+  TStringArray mensagens;              // for the pet, in sending order
+  std::string naoEntendida;            // line for the not-understood log; empty: none
+  std::string aprendida;               // phrase learned this turn, taken off that log
+  bool perfilMudou = false;            // the window's file and caption follow the profile
 };
 
 TPerfilConversa PerfilDe(const TMente& mente);

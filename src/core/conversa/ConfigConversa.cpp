@@ -7,6 +7,11 @@ namespace zelu {
 int32_t EsquerdaPadrao(int32_t largura, const TRetangulo& a) { return a.direita - largura - 12; }
 int32_t TopoPadrao(const TRetangulo& a) { return a.topo + 236; }
 
+TColocacao ColocacaoPadraoConversa(const TRetangulo& a, int32_t largura) {
+  const int32_t l = largura > 0 ? largura : kLarguraConversa;
+  return {l, kAlturaConversa, EsquerdaPadrao(l, a), TopoPadrao(a)};
+}
+
 TColocacao ColocacaoAlcancavel(TColocacao c, const TRetangulo& a) {
   return zelu::ColocacaoAlcancavel(c, a, EsquerdaPadrao(c.largura, a), TopoPadrao(a));
 }
@@ -25,23 +30,6 @@ void EscreverPerfil(TIni& ini, const TPerfilConversa& perfil) {
   ini.EscreverTexto("mente", "usuario", perfil.usuario);
   ini.EscreverTexto("mente", "gostos", JuntarLista(perfil.gostos));
   ini.EscreverTexto("mente", "naogostos", JuntarLista(perfil.naoGostos));
-}
-
-TConfigConversa CarregarConfigConversa(const std::string& arquivo, const TRetangulo& area) {
-  TIni ini(arquivo);
-  TConfigConversa c;
-  const int32_t largura = ini.LerInteiro("janela", "largura", kLarguraConversa);
-  c.colocacao = LerColocacao(ini, {largura, kAlturaConversa, EsquerdaPadrao(largura, area), TopoPadrao(area)});
-  c.colocacao = ColocacaoAlcancavel(c.colocacao, area);
-  c.perfil = LerPerfil(ini);
-  return c;
-}
-
-bool SalvarConfigConversa(const std::string& arquivo, const TColocacao* colocacao, const TPerfilConversa& perfil) {
-  TIni ini(arquivo);
-  if (colocacao) EscreverColocacao(ini, *colocacao);
-  EscreverPerfil(ini, perfil);
-  return ini.Salvar();
 }
 
 TStringArray SepararLista(const std::string& texto) {

@@ -66,9 +66,9 @@ uint32_t LerOpcaoPid(const TArgumentos& args, const std::string& nome, uint32_t 
 
 TOpcoesJanela LerOpcoesJanela(const TArgumentos& args, uint16_t portaPadrao, uint16_t portaPetPadrao) {
   TOpcoesJanela o;
-  o.pid = LerOpcaoPid(args, "--pid", 0);
-  o.porta = LerOpcaoPorta(args, "--porta", portaPadrao);
-  o.portaPet = LerOpcaoPorta(args, "--porta-pet", portaPetPadrao);
+  o.pid = LerOpcaoPid(args, kOpcaoPid, 0);
+  o.porta = LerOpcaoPorta(args, kOpcaoPorta, portaPadrao);
+  o.portaPet = LerOpcaoPorta(args, kOpcaoPortaPet, portaPetPadrao);
   return o;
 }
 

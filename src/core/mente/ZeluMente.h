@@ -50,7 +50,6 @@ struct TResposta {
   std::string aprendizado;  // "phrase\tintent" when a phrase was learned this turn
 };
 
-// What Classificar found for one phrase.
 // The network's confidence thresholds.
 // Below this the network's guess is not taken: "nao_entendi" (and a queue
 // step is not an action).
@@ -64,6 +63,7 @@ inline constexpr float kConfiancaPalpite = 0.2f;
 // Below this an understood intent is asked back as a doubt first.
 inline constexpr float kConfiancaSemDuvida = 0.55f;
 
+// What Classificar found for one phrase.
 struct TClassificacao {
   std::string intencao;
   std::string detalhe;

@@ -47,7 +47,9 @@ TJanelaFerramenta::TJanelaFerramenta(const TFerramenta& ferramenta, const TOpcoe
   if (opcoes.pid != 0) FProcesso = std::make_unique<TProcessoPet>(opcoes.pid);
 }
 
-TJanelaFerramenta::~TJanelaFerramenta() {
+TJanelaFerramenta::~TJanelaFerramenta() { EncerrarTrabalhos(); }
+
+void TJanelaFerramenta::EncerrarTrabalhos() {
   // FormDestroy
   {
     std::lock_guard<std::mutex> g(FSinal->trava);
@@ -58,6 +60,7 @@ TJanelaFerramenta::~TJanelaFerramenta() {
   FProcesso.reset();
   for (const auto& t : FEsperar)
     if (t && t->isRunning()) t->wait();
+  FEsperar.clear();
 }
 
 void TJanelaFerramenta::Iniciar() {
@@ -67,7 +70,9 @@ void TJanelaFerramenta::Iniciar() {
     FDespacho.AoComeco(msg::MOSTRAR, [this](std::string_view p) { Mostrar(p); });
   else
     FDespacho.AoInteiro(msg::MOSTRAR, [this](std::string_view) { Mostrar({}); });
-  if (FLink.AbrirSocket(FOpcoes.porta, FOpcoes.portaPet)) {
+  if (FFerramenta.porta == 0) {
+    // A tool without a port of its own (the support window) only watches the pet.
+  } else if (FLink.AbrirSocket(FOpcoes.porta, FOpcoes.portaPet)) {
     FLink.Enviar(msg::OI);
   } else {
     // The window works on without the pet, and says so.
@@ -119,8 +124,8 @@ void TJanelaFerramenta::CarregarColocacao() {
   const std::string arquivo = Arquivo(FFerramenta.colocacao);
   const TIni ini(arquivo);  // no file (or no folder): every default
   const TRetangulo area = AreaUtil();
-  const int32_t largura = ini.LerInteiro("janela", "largura", ColocacaoPadrao(area, 0).largura);
-  TColocacao c = Alcancavel(LerColocacao(ini, ColocacaoPadrao(area, largura)), area);
+  const TColocacao c =
+      Alcancavel(LerColocacao(ini, [&](int32_t largura) { return ColocacaoPadrao(area, largura); }), area);
   resize(std::max(c.largura, minimumWidth()), std::max(c.altura, minimumHeight()));
   move(c.esquerda, c.topo);
   LerConfiguracao(ini);

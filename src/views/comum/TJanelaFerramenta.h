@@ -36,7 +36,8 @@ class TJanelaFerramenta : public QWidget {
                     QWidget* pai = nullptr);
   ~TJanelaFerramenta() override;
 
-  const TFerramenta& Ferramenta() const { return FFerramenta; }
+  // The window's row in the table of tools.
+  const TFerramenta& DadosDaFerramenta() const { return FFerramenta; }
   const TCores& Cores() const { return FCoresBase; }
   bool LinkAberto() const { return FLink.Aberto(); }
   // What the window says while it has no link; empty while linked.
@@ -51,7 +52,8 @@ class TJanelaFerramenta : public QWidget {
   void Iniciar();
   // Handlers for the pet's messages; "MOSTRAR" is the base's own.
   TDespacho& Despacho() { return FDespacho; }
-  // The shop's "MOSTRAR" also names a page (first seven characters compared).
+  // The shop's "MOSTRAR" also names a page (first seven characters compared);
+  // set before Iniciar().
   void DefinirMostrarComPagina(bool comPagina) { FMostrarComPagina = comPagina; }
   bool Enviar(std::string_view mensagem) const { return FLink.Enviar(mensagem); }
   const std::string& Pasta() const { return FPasta; }
@@ -69,7 +71,9 @@ class TJanelaFerramenta : public QWidget {
   virtual TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const;
   // A place read from the file, pulled back onto the work area.
   virtual TColocacao Alcancavel(const TColocacao& lida, const TRetangulo& area) const;
-  // The window's own keys in its placement file.
+  // The window's own keys in its placement file; written at every save,
+  // whatever the window's state (a key kept only in the normal state checks
+  // windowState() itself).
   virtual void LerConfiguracao(const TIni& ini) { (void)ini; }
   virtual void EscreverConfiguracao(TIni& ini) { (void)ini; }
   // Writes the placement (in the normal state only) and the window's keys,
@@ -84,6 +88,10 @@ class TJanelaFerramenta : public QWidget {
   // waits for the job when it is destroyed (for jobs that read shared tables).
   QThread* EmSegundoPlano(std::function<void()> trabalho, std::function<void(bool ok)> pronto,
                           bool esperarAoFechar = false);
+  // From here on no job hands a result back, and the link and the tick stop;
+  // waits for the jobs that asked for it. A derived destructor calls it
+  // first, before its own members go (the base's destructor calls it too).
+  void EncerrarTrabalhos();
 
   void closeEvent(QCloseEvent* e) override;  // FormCloseQuery: saves the placement
 

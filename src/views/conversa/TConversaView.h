@@ -1,35 +1,31 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
 #include <memory>
 #include <string>
 
+#include "conversa/Atendente.h"
 #include "conversa/ModeloConversa.h"
-#include "linha/Opcoes.h"
-#include "platform/LinkPet.h"
+#include "views/comum/TJanelaFerramenta.h"
+#include "views/conversa/TDialogoAprendidas.h"
 #include "views/conversa/TPainelConversa.h"
 
-class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
-class QThread;
-class QTimer;
 
 namespace zelu {
 
 class TMente;
-class TProcessoPet;
 class TTreinoRede;
 
 // The chat window: the user talks, the pet answers in bubbles, and every
 // answer turns into messages for the pet. Owns the mind; the first
-// preparation and every retraining run on worker threads, so typing never
+// preparation and every retraining run as background jobs, so typing never
 // waits for a network.
-class TConversaView : public QWidget {
+class TConversaView : public TJanelaFerramenta {
   Q_OBJECT
  public:
   // The mind's texts come from the embedded resources "intencoes" and "respostas".
@@ -48,6 +44,7 @@ class TConversaView : public QWidget {
   bool Retreinando() const { return FRetreinando; }
   QString TextoStatus() const;
   QLineEdit* Entrada() const { return edTexto; }
+  QScrollArea* Conversa() const { return sbConversa; }
   QDialog* DialogoAprendidas() const;
   QListWidget* ListaAprendidas() const;
 
@@ -55,42 +52,37 @@ class TConversaView : public QWidget {
   void closeEvent(QCloseEvent* e) override;  // FormCloseQuery
   bool eventFilter(QObject* alvo, QEvent* e) override;
 
- private:
-  struct TSinalFecho;
+  QWidget* FocoAoMostrar() override;
+  void AvisarSemLink(const QString& texto) override;
+  TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const override;
+  TColocacao Alcancavel(const TColocacao& lida, const TRetangulo& area) const override;
+  void LerConfiguracao(const TIni& ini) override;
+  void EscreverConfiguracao(TIni& ini) override;
 
-  void FormCreate(const TOpcoesJanela& opcoes, const std::string& intencoes, const std::string& respostas);
+ private:
+  void FormCreate(const std::string& intencoes, const std::string& respostas);
   void CriarControles();
   void btEnviarClick();
   void btNovaClick();
   void btPedidosClick();
-  void tmTiqueTimer();
   void pbConversaResize();
 
   void Falar();
   void Atender(const std::string& frase);
+  void Executar(TAtendimento a);
   void AdicionarMensagem(bool dePet, bool ehNota, std::string texto);
   void Diagramar();
   void RolarParaFim();
+  void SeguirOFim();
   void AtualizarTitulo();
   void DefinirStatus(const char* texto);
   void AjustarStatus();
-  void CarregarConversa();
-  void SalvarConversa();
-  void Mostrar();
-  void ResponderFeito(std::string_view json);
 
   void IniciarTreino();
   void TreinoPronto();
   void IniciarRetreino();
   void RetreinoPronto(const std::shared_ptr<TTreinoRede>& treino, bool treinou);
-  void RegistrarNaoEntendida(const std::string& linha);
-  void RetirarNaoEntendida(const std::string& frase);
   void MostrarAprendidas();
-  void PreencherAprendidas();
-  void EsquecerClick();
-  void FecharAprendidas();
-
-  std::string Arquivo(const char* nome) const;
 
   // Controls, named as in the window's design.
   QWidget* pnTopo = nullptr;
@@ -102,28 +94,20 @@ class TConversaView : public QWidget {
   QWidget* pnBaixo = nullptr;
   QLineEdit* edTexto = nullptr;
   QPushButton* btEnviar = nullptr;
-  QTimer* tmTique = nullptr;
+  QPushButton* btAprendeu = nullptr;
 
   TCoresConversa FCores;
   TModeloConversa FModelo;
   std::unique_ptr<TTextoConversa> FMedidor;
-  // Shared with the workers: a worker still running keeps it alive.
+  // Shared with the jobs: a job still running keeps it alive.
   std::shared_ptr<TMente> FMente;
+  std::unique_ptr<TAtendente> FAtendente;
   bool FPronta = false;
   bool FRetreinando = false;
-  QPushButton* FBotaoAprendeu = nullptr;
-  QPointer<QDialog> FDialogo;
-  QPointer<QListWidget> FListaAprendidas;
-  QPointer<QPushButton> FBotaoEsquecer;
+  bool FNoFim = true;  // the conversation shows its latest entry
+  QPointer<TDialogoAprendidas> FDialogo;
   std::string FPendente;
   std::string FStatus;
-
-  std::string FPasta;
-  TLinkPet FLink;
-  TDespacho FDespacho;
-  std::unique_ptr<TProcessoPet> FProcesso;
-  std::shared_ptr<TSinalFecho> FSinal;
-  QPointer<QThread> FThreadTreino;
 };
 
 }  // namespace zelu

@@ -7,19 +7,14 @@
 #include <string>
 
 #include "conversa/ModeloConversa.h"
+#include "views/comum/Tema.h"
 
 namespace zelu {
 
-// The chat's palette.
-struct TCoresConversa {
-  QColor fundo{28, 28, 43};
-  QColor painel{22, 22, 34};
+// The chat's palette: the tool windows' one and the two bubbles.
+struct TCoresConversa : TCores {
   QColor balaoPet{66, 56, 102};
   QColor balaoUsuario{40, 92, 160};
-  QColor texto{240, 240, 248};
-  QColor nota{150, 150, 172};
-  QColor caixaEntrada{44, 44, 64};
-  QColor destaque{108, 84, 190};
 };
 
 // Measures and draws chat text with edit-control breaking: words wrap at

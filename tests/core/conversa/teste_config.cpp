@@ -2,17 +2,36 @@
 
 #include "Apoio.h"
 #include "base/Arquivo.h"
+#include "base/Ini.h"
 #include "conversa/ConfigConversa.h"
 
 using namespace zelu;
 
 namespace {
 const TRetangulo kArea{0, 0, 1280, 770};  // a 30-pixel panel below
+
+// What the chat reads from its file at start.
+struct TLido {
+  TColocacao colocacao;
+  TPerfilConversa perfil;
+};
+TLido Carregar(const std::string& arquivo) {
+  TIni ini(arquivo);
+  const TColocacao c = LerColocacao(ini, [](int32_t l) { return ColocacaoPadraoConversa(kArea, l); });
+  return {ColocacaoAlcancavel(c, kArea), LerPerfil(ini)};
 }
+// What it writes on closing; the placement only in the normal state.
+bool Salvar(const std::string& arquivo, const TColocacao* colocacao, const TPerfilConversa& perfil) {
+  TIni ini(arquivo);
+  if (colocacao) EscreverColocacao(ini, *colocacao);
+  EscreverPerfil(ini, perfil);
+  return ini.Salvar();
+}
+}  // namespace
 
 TEST(ConfigConversa, PadroesSemArquivo) {
   teste::TPastaTemp pasta;
-  auto c = CarregarConfigConversa(pasta / "conversa.ini", kArea);
+  auto c = Carregar(pasta / "conversa.ini");
   EXPECT_EQ(c.colocacao, (TColocacao{380, 480, 1280 - 380 - 12, 236}));
   EXPECT_EQ(c.perfil, TPerfilConversa{});
 }
@@ -50,14 +69,14 @@ TEST(ConfigConversa, GravaELePerfilEColocacao) {
   const std::string arq = pasta / "conversa.ini";
   TPerfilConversa p{"Zelu", "Ana", {"pizza", "chá gelado"}, {"jiló"}};
   TColocacao c{400, 500, 20, 30};
-  ASSERT_TRUE(SalvarConfigConversa(arq, &c, p));
-  auto lido = CarregarConfigConversa(arq, kArea);
+  ASSERT_TRUE(Salvar(arq, &c, p));
+  auto lido = Carregar(arq);
   EXPECT_EQ(lido.colocacao, c);
   EXPECT_EQ(lido.perfil, p);
   // Minimised or maximised: the placement is left as it was.
   p.usuario = "Bia";
-  ASSERT_TRUE(SalvarConfigConversa(arq, nullptr, p));
-  lido = CarregarConfigConversa(arq, kArea);
+  ASSERT_TRUE(Salvar(arq, nullptr, p));
+  lido = Carregar(arq);
   EXPECT_EQ(lido.colocacao, c);
   EXPECT_EQ(lido.perfil.usuario, "Bia");
   EXPECT_NE(LerArquivo(arq)->find("gostos=pizza|chá gelado"), std::string::npos);
@@ -67,7 +86,7 @@ TEST(ConfigConversa, ValoresInvalidosDaoPadrao) {
   teste::TPastaTemp pasta;
   const std::string arq = pasta / "conversa.ini";
   ASSERT_TRUE(EscreverArquivoAtomico(arq, "[janela]\nlargura=abc\nesquerda=\ntopo=12x\n[mente]\ngostos=|a||b|\n"));
-  auto c = CarregarConfigConversa(arq, kArea);
+  auto c = Carregar(arq);
   EXPECT_EQ(c.colocacao, (TColocacao{380, 480, 888, 236}));
   EXPECT_EQ(c.perfil.gostos, (TStringArray{"a", "b"}));
 }
