@@ -47,6 +47,54 @@ std::string Capitalizar(std::string_view s) {
   return MaiusculasUnicode(s.substr(0, n)) + MinusculasUnicode(s.substr(n));
 }
 
+std::string PrimeiraMaiuscula(std::string_view s) {
+  if (s.empty()) return {};
+  size_t n = TamanhoPrimeiro(s);
+  return MaiusculasUnicode(s.substr(0, n)) + std::string(s.substr(n));
+}
+
+namespace {
+struct TTroca {
+  const char* de;
+  const char* para;
+};
+// Only unambiguous forms: "você" and "seu" stay, they may be anybody.
+constexpr TTroca kTrocasDePessoa[] = {
+    {"eu", "você"},        {"meu", "seu"},     {"minha", "sua"},   {"meus", "seus"},
+    {"minhas", "suas"},    {"mim", "você"},    {"comigo", "com você"}, {"me", "te"},
+    {"te", "me"},          {"teu", "meu"},     {"tua", "minha"},   {"teus", "meus"},
+    {"tuas", "minhas"},    {"contigo", "comigo"}};
+
+bool LetraDePalavra(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 128;
+}
+}  // namespace
+
+std::string NaVozDela(std::string_view s) {
+  std::string r;
+  r.reserve(s.size() + 8);
+  size_t i = 0;
+  while (i < s.size()) {
+    if (!LetraDePalavra(static_cast<unsigned char>(s[i]))) {
+      r += s[i++];
+      continue;
+    }
+    size_t fim = i;
+    while (fim < s.size() && LetraDePalavra(static_cast<unsigned char>(s[fim]))) ++fim;
+    const std::string_view palavra = s.substr(i, fim - i);
+    const std::string minuscula = MinusculasUnicode(palavra);
+    std::string saida(palavra);
+    for (const TTroca& t : kTrocasDePessoa)
+      if (minuscula == t.de) {
+        saida = palavra[0] >= 'A' && palavra[0] <= 'Z' ? PrimeiraMaiuscula(t.para) : std::string(t.para);
+        break;
+      }
+    r += saida;
+    i = fim;
+  }
+  return r;
+}
+
 std::string EntreBrancos(std::string_view s) {
   std::string r;
   r.reserve(s.size() + 2);

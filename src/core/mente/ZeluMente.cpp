@@ -84,6 +84,14 @@ const std::pair<const char*, const char*> kEVoce[] = {
     {"usuario_doente", "p_saude"},      {"usuario_bravo", "p_humor"},
     {"usuario_medo", "p_humor"},        {"usuario_conquista", "p_experiencia"}};
 
+// What the user tells about himself, or a mere reaction, is a new subject, not
+// the phrase before it said again.
+bool PodeReformular(const std::string& intencao) {
+  static const TStringArray kNovoAssunto = {"tedio",  "riso",    "insulto", "elogio", "carinho",
+                                            "obrigado", "desculpa", "sim",   "nao",    "papo_futebol"};
+  return !ComecaCom(intencao, "usuario_") && !EstaEm(kNovoAssunto, intencao);
+}
+
 const char* PerguntaDaAcao(std::string_view acao) {
   for (const auto& a : kAcoes)
     if (acao == a.acao) return a.pergunta;
@@ -116,9 +124,39 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
   return p;
 }
 
+// "que dia é hoje?", "qual a data de hoje?", "hoje é que dia da semana?"
+bool PerguntaDeData(std::string_view frase) {
+  static const char* const kPadroes[] = {" QUE DIA E HOJE ", " QUE DIA HOJE ", " QUE DIA E ESSE ",
+                                         " QUAL E A DATA ", " QUAL A DATA ", " QUE DATA E HOJE ",
+                                         " DATA DE HOJE ", " HOJE E QUE DIA ", " HOJE E DIA DE QUE ",
+                                         " QUE DIA DA SEMANA ", " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ",
+                                         " QUAL O DIA DE HOJE ", " QUE DIA QUE E HOJE "};
+  std::string n = " " + TrocarTodos(Normalizar(frase), "?", " ") + " ";
+  n = TrocarTodos(n, "  ", " ");
+  for (const char* p : kPadroes)
+    if (n.find(p) != std::string::npos) return true;
+  return false;
+}
+
+// "responda que é minha fruta preferida": reported speech, said in her voice as
+// "É sua fruta preferida". A quoted answer is said as it was written.
+std::string RespostaNaVozDela(const std::string& y) {
+  const TStringArray palavras = DividirEmBrancos(y);
+  if (palavras.size() < 2 || MinusculasAscii(palavras[0]) != "que") return y;
+  return PrimeiraMaiuscula(NaVozDela(Aparado(std::string_view(y).substr(y.find(palavras[0]) + 3))));
+}
+
 bool TerminaEmPergunta(std::string_view frase) {
   std::string_view t = Aparar(frase);
   return !t.empty() && t.back() == '?';
+}
+
+bool TemLetra(std::string_view s) {
+  return !Normalizar(s).empty() &&
+         std::any_of(s.begin(), s.end(), [](char ch) {
+           const unsigned char c = static_cast<unsigned char>(ch);
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC3 && c <= 0xC5);
+         });
 }
 
 // Start of a prefix's match at position s, at least one word after it.
@@ -246,10 +284,25 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     return c;
   }
 
-  // The network.
+  if (PerguntaDeData(frase)) {
+    c.intencao = "p_data";
+    c.confianca = 1;
+    return c;
+  }
+
+  // The network. Whatever its probabilities, a phrase with no word it was ever
+  // taught, or a pasted wall of text, is not something it understood.
+  const TStringArray palavras = PalavrasParaPrever(frase);
+  if (palavras.size() > kMaxPalavrasParaEntender ||
+      std::none_of(palavras.begin(), palavras.end(),
+                   [this](const std::string& w) { return w != "?" && FVocabulario.Conhece(w); })) {
+    c.intencao = "nao_entendi";
+    return c;
+  }
   float melhor = 0, segunda = 0;
   int32_t indiceSegunda = -1;
-  const int32_t indice = FIntencoes.empty() ? -1 : PreverFrase(frase, melhor, segunda, indiceSegunda);
+  const int32_t indice =
+      FIntencoes.empty() ? -1 : FRede->Prever(TracosDasPalavras(palavras), melhor, segunda, indiceSegunda);
   if (indice < 0 || indice >= static_cast<int32_t>(FIntencoes.size())) {
     c.intencao = "nao_entendi";
     return c;
@@ -386,7 +439,7 @@ bool TMente::GostoNaFrase(std::string_view frase, std::string& gosto, bool& gost
           if (!texto.empty()) texto += " ";
           texto += MinusculasUnicode(p.digitadas[i]);
         }
-        if (texto.empty()) return false;
+        if (!TemLetra(texto)) return false;  // "te amo 😍❤️" is no taste
         gosto = std::move(texto);
         return true;
       }
@@ -402,6 +455,7 @@ struct TMente::TTurno {
   std::string canonica;
   std::string ofertaAcao, ofertaItem, fraseDuvida, naoEntendida, perguntaPendente;
   bool emDuvida = false;
+  double segundosDesdeAnterior = 0;  // since the previous phrase
   std::string prefixo, sufixo;  // put around the answer's text
   // From the classification on.
   std::string intencao, detalhe, bruta, fraseLembrar, assuntoForcado;
@@ -437,6 +491,9 @@ TMente::TTurno TMente::TomarDialogoPendente(std::string_view frase) {
   t.emDuvida = FEmDuvida;
   t.naoEntendida = std::move(FNaoEntendida);
   t.perguntaPendente = std::move(FPerguntaPendente);
+  const double agora = SegundosLocais(FRelogio());
+  t.segundosDesdeAnterior = agora - FQuandoFraseAnterior;
+  FQuandoFraseAnterior = agora;
   FOfertaAcao.clear();
   FOfertaItem.clear();
   FFraseDuvida.clear();
@@ -478,6 +535,7 @@ bool TMente::CorrigirComNao(TTurno& t, TResposta& r) {
 bool TMente::AprenderRespostaEnsinada(TTurno& t, TResposta& r) {
   std::string x, y;
   if (!EnsinoNaFrase(t.frase, x, y)) return false;
+  y = RespostaNaVozDela(y);
   AprenderResposta(x, y);
   FAprendida = x;
   FRespostaAprendida = y;
@@ -626,7 +684,8 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     FNaoEntendida = FFraseRespondida;
     t.assuntoForcado = "corrigir";
   } else if (!t.naoEntendida.empty() && c >= kConfiancaParaAprender && !Significado(t.intencao).empty() &&
-             t.canonica != Normalizar(t.naoEntendida)) {
+             t.canonica != Normalizar(t.naoEntendida) && t.segundosDesdeAnterior <= kSegundosParaAprender &&
+             PodeReformular(t.intencao)) {
     FAprendida = t.naoEntendida;
     FOpcao = Significado(t.intencao);
     t.sufixo = TextoEmRascunho("aprender_pergunta");
