@@ -248,6 +248,14 @@ int32_t TMente::PreverFrase(std::string_view frase, float& melhor, float& segund
   return FRede->Prever(TracosDasPalavras(PalavrasParaPrever(frase)), melhor, segunda, indiceSegunda);
 }
 
+bool TMente::ConhecePalavra(const std::string& w) const {
+  if (FVocabulario.Conhece(w)) return true;
+  // Words typed together ("vaidormir", "tomabanho") are known words too.
+  for (size_t i = 2; i + 2 <= w.size(); ++i)
+    if (FVocabulario.Conhece(w.substr(0, i)) && FVocabulario.Conhece(w.substr(i))) return true;
+  return false;
+}
+
 TClassificacao TMente::Classificar(std::string_view frase) {
   TClassificacao c;
 
@@ -295,7 +303,7 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   const TStringArray palavras = PalavrasParaPrever(frase);
   if (palavras.size() > kMaxPalavrasParaEntender ||
       std::none_of(palavras.begin(), palavras.end(),
-                   [this](const std::string& w) { return w != "?" && FVocabulario.Conhece(w); })) {
+                   [this](const std::string& w) { return w != "?" && ConhecePalavra(w); })) {
     c.intencao = "nao_entendi";
     return c;
   }

@@ -127,6 +127,8 @@ class TMente {
   // word meant (names and step words kept), then Prever on their features.
   int32_t PreverFrase(std::string_view frase, float& melhor, float& segunda, int32_t& indiceSegunda) const;
   TStringArray PalavrasParaPrever(std::string_view frase) const;
+  // A word of the training phrases, or two of them typed together.
+  bool ConhecePalavra(const std::string& palavra) const;
   bool ResponderPerguntas(std::string_view frase, TResposta& r);
   // The text after "ESTADO " / "CATALOGO "; kept only when it is a JSON object.
   bool AtualizarEstado(std::string_view json);

@@ -121,6 +121,7 @@ TEST_F(ConversasEnviadas, OQueElaNaoEntendeNaoViraRespostaErrada) {
   Conversar({
       {"oi", "oi", "", "", ""},
       {"xablau pimpolho", "nao_entendi", "", "", ""},
+      {"tomabanho", "!nao_entendi"},  // known words typed together are still known
       {colagem, "nao_entendi", "", "", ""},
       {"que dia é hoje?", "p_data", "20 de dezembro", "", ""},
       {"que dia da semana é hoje?", "p_data", "domingo", "", ""},
