@@ -92,6 +92,20 @@ bool PodeReformular(const std::string& intencao) {
   return !ComecaCom(intencao, "usuario_") && !EstaEm(kNovoAssunto, intencao);
 }
 
+// A question is said again as a question, a request as a request: "qual é a
+// capital da França?" followed by "vai pra caminha" is no restatement.
+bool EhPergunta(std::string_view frase) {
+  static const TStringArray kPalavrasDePergunta = {"QUAL", "QUAIS", "QUE", "QUEM", "COMO", "ONDE",
+                                                   "QUANDO", "QUANTO", "QUANTA", "QUANTOS", "QUANTAS",
+                                                   "CADE", "PORQUE", "POR", "SERA", "O"};
+  const TStringArray palavras = Separar(frase);
+  if (palavras.empty()) return false;
+  if (EstaEm(palavras, "?")) return true;
+  // "o que ...", "por que ..." without the mark; a lone "o" or "por" starts no question.
+  if ((palavras[0] == "O" || palavras[0] == "POR") && (palavras.size() < 2 || palavras[1] != "QUE")) return false;
+  return EstaEm(kPalavrasDePergunta, palavras[0]);
+}
+
 const char* PerguntaDaAcao(std::string_view acao) {
   for (const auto& a : kAcoes)
     if (acao == a.acao) return a.pergunta;
@@ -693,7 +707,7 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     t.assuntoForcado = "corrigir";
   } else if (!t.naoEntendida.empty() && c >= kConfiancaParaAprender && !Significado(t.intencao).empty() &&
              t.canonica != Normalizar(t.naoEntendida) && t.segundosDesdeAnterior <= kSegundosParaAprender &&
-             PodeReformular(t.intencao)) {
+             PodeReformular(t.intencao) && EhPergunta(t.naoEntendida) == ComecaCom(t.intencao, "p_")) {
     FAprendida = t.naoEntendida;
     FOpcao = Significado(t.intencao);
     t.sufixo = TextoEmRascunho("aprender_pergunta");

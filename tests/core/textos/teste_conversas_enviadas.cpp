@@ -148,6 +148,16 @@ TEST_F(ConversasEnviadas, PerguntaDeAprenderSoQuandoAFraseSeguinteRepeteAPrimeir
   });
   EXPECT_TRUE(mente->PerguntaPendente().empty());
 
+  // A question is restated as a question, a request as a request.
+  Conversar({
+      {"qual é a capital da França?", ""},
+      {"vai pra caminha", "dormir", "", "capital", "dormir"},
+      {"xablau pimpolho?", "nao_entendi"},
+      {"tá com sono?", "p_sono", "xablau pimpolho"},
+  });
+  EXPECT_FALSE(mente->PerguntaPendente().empty());
+  Conversar({{"não", ""}});
+
   // A clear request said soon after is a restatement; said much later it is not.
   struct TCaso {
     int segundos;
