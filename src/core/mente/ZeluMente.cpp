@@ -122,6 +122,7 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
   TPalavrasDigitadas p;
   std::string atual;
   auto fechar = [&] {
+    while (!atual.empty() && atual.back() == '-') atual.pop_back();
     if (atual.empty()) return;
     p.canonicas.push_back(Normalizar(atual));
     p.digitadas.push_back(std::move(atual));
@@ -129,8 +130,9 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
   };
   for (char ch : frase) {
     const unsigned char c = static_cast<unsigned char>(ch);
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128)
-      atual += ch;
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128 ||
+        (c == '-' && !atual.empty() && atual.back() != '-'))
+      atual += ch;  // "segunda-feira" and "pula-pula" stay one word
     else
       fechar();
   }
@@ -430,9 +432,20 @@ std::string TMente::NomeNaFrase(std::string_view frase, const std::vector<TStrin
       size_t k = s + prefixo.size();
       if (k < n && (p.canonicas[k] == "O" || p.canonicas[k] == "A")) ++k;
       if (k >= n || EstaEm(kNaoSaoNome, p.canonicas[k])) continue;
-      std::string nome = Capitalizar(p.digitadas[k]);
+      auto capitalizar = [](const std::string& palavra) {  // "ana-maria" -> "Ana-Maria"
+        std::string r;
+        size_t ini = 0;
+        while (true) {
+          const size_t fim = palavra.find('-', ini);
+          if (ini > 0) r += '-';
+          r += Capitalizar(std::string_view(palavra).substr(ini, fim == std::string::npos ? fim : fim - ini));
+          if (fim == std::string::npos) return r;
+          ini = fim + 1;
+        }
+      };
+      std::string nome = capitalizar(p.digitadas[k]);
       if (k + 1 < n && p.canonicas[k + 1].size() >= 3 && p.canonicas[k + 1] != "MAS")
-        nome += " " + Capitalizar(p.digitadas[k + 1]);
+        nome += " " + capitalizar(p.digitadas[k + 1]);
       return nome;
     }
   }

@@ -269,6 +269,8 @@ TEST_F(ConversasEnviadas, GostoPrecisaDeUmaLetra) {
   EXPECT_TRUE(mente->Gostos().empty());
   Conversar({{"eu amo pizza", "usuario_gosta", "pizza"}});
   EXPECT_EQ(mente->Gostos(), TStringArray{"pizza"});
+  Conversar({{"eu odeio segunda-feira", "usuario_nao_gosta", "segunda-feira"}});
+  EXPECT_EQ(mente->NaoGostos(), TStringArray{"segunda-feira"});
 }
 
 }  // namespace
