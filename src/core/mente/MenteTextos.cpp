@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Unicode.h"
 #include "mente/Comum.h"
 #include "mente/ZeluMente.h"
 
@@ -165,7 +166,11 @@ std::string TMente::Valor(std::string_view nome) const {
   if (nome == "pedido") return FPedido;
   if (nome == "motivo") return FMotivo;
   if (nome == "tempo") return FTempo;
-  if (nome == "lembrete") return NaVozDela(FLembrete);
+  if (nome == "lembrete") {
+    // "me lembra que eu tenho dentista": a clause, said "de que você tem dentista".
+    const std::string dela = NaVozDela(FLembrete);
+    return ComecaCom(MinusculasAscii(FLembrete), "eu ") ? "que " + dela : dela;
+  }
   if (nome == "data" || nome == "semana") {
     static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                          "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};

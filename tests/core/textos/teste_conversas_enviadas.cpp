@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Arquivo.h"
@@ -50,12 +51,16 @@ std::string Estado(const std::string& fazendo, int energia, int comida, const st
 
 // One turn: the phrase and what must hold of the answer. Empty fields are not checked.
 struct TTurno {
+  TTurno(std::string f, std::string i = {}, std::string d = {}, std::string n = {}, std::string a = "-",
+         int s = 5)
+      : frase(std::move(f)), intencao(std::move(i)), diz(std::move(d)), naoDiz(std::move(n)), acao(std::move(a)),
+        segundosDepois(s) {}
   std::string frase;
-  std::string intencao;     // expected intent; "!x" means anything but x
-  std::string diz;          // must be in the text
-  std::string naoDiz;       // must not be in the text
-  std::string acao = "-";   // expected action ("-": not checked)
-  int segundosDepois = 5;   // since the previous phrase
+  std::string intencao;  // expected intent; "!x" means anything but x
+  std::string diz;       // must be in the text
+  std::string naoDiz;    // must not be in the text
+  std::string acao;      // expected action ("-": not checked)
+  int segundosDepois;    // since the previous phrase
 };
 
 class ConversasEnviadas : public ::testing::Test {
@@ -97,14 +102,21 @@ class ConversasEnviadas : public ::testing::Test {
       const TResposta r = mente->Responder(t.frase);
       const std::string onde = "\"" + t.frase + "\" -> " + r.intencao + ": " + r.texto;
       if (!t.intencao.empty()) {
-        if (t.intencao[0] == '!')
+        if (t.intencao[0] == '!') {
           EXPECT_NE(r.intencao, t.intencao.substr(1)) << onde;
-        else
+        } else {
           EXPECT_EQ(r.intencao, t.intencao) << onde;
+        }
       }
-      if (!t.diz.empty()) EXPECT_TRUE(Contem(r.texto, t.diz)) << onde << " [falta: " << t.diz << "]";
-      if (!t.naoDiz.empty()) EXPECT_FALSE(Contem(r.texto, t.naoDiz)) << onde << " [sobra: " << t.naoDiz << "]";
-      if (t.acao != "-") EXPECT_EQ(r.acao, t.acao) << onde;
+      if (!t.diz.empty()) {
+        EXPECT_TRUE(Contem(r.texto, t.diz)) << onde << " [falta: " << t.diz << "]";
+      }
+      if (!t.naoDiz.empty()) {
+        EXPECT_FALSE(Contem(r.texto, t.naoDiz)) << onde << " [sobra: " << t.naoDiz << "]";
+      }
+      if (t.acao != "-") {
+        EXPECT_EQ(r.acao, t.acao) << onde;
+      }
       ultima = r;
     }
   }
@@ -240,7 +252,12 @@ TEST_F(ConversasEnviadas, ElaFalaDoPontoDeVistaDela) {
   Conversar({{"me lembra de ligar pra minha mãe amanhã às 9h", "criar_lembrete", "sua mãe", "minha mãe"}});
   EXPECT_TRUE(Contem(ultima.comando, "minha mãe")) << ultima.comando;  // the reminder keeps the user's words
 
+  Conversar({{"me lembra que eu tenho dentista às 15h", "criar_lembrete", "que você tem dentista"},
+             {"me lembra de te dar comida daqui a 5 minutos", "criar_lembrete", "me dar comida"}});
+
   Conversar({
+      {"quando eu disser oi sumida, responda que eu te amo", "aprendi_resposta"},
+      {"oi sumida", "resposta_ensinada", "Você me ama"},
       {"quando eu disser banana, responda que é minha fruta preferida", "aprendi_resposta"},
       {"banana", "resposta_ensinada", "É sua fruta preferida"},
       {"quando eu disser bom dia flor, responde 'bom dia, meu bem!'", "aprendi_resposta"},
