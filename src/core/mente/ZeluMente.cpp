@@ -142,7 +142,7 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
 
 // "que dia é hoje?", "qual a data de hoje?", "hoje é que dia da semana?"
 bool PerguntaDeData(std::string_view frase) {
-  static const char* const kPadroes[] = {" QUE DIA E HOJE ", " QUE DIA HOJE ", " QUE DIA E ESSE ",
+  static const char* const kPadroes[] = {" QUE DIA E HOJE ", " QUE DIA HOJE ",
                                          " QUAL E A DATA ", " QUAL A DATA ", " QUE DATA E HOJE ",
                                          " DATA DE HOJE ", " HOJE E QUE DIA ", " HOJE E DIA DE QUE ",
                                          " QUE DIA DA SEMANA ", " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ",
