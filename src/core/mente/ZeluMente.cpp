@@ -281,6 +281,11 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.confianca = 1;
     return c;
   }
+  // A pasted wall of text is not something to act on, whatever rule it trips.
+  if (Separar(frase).size() > kMaxPalavrasParaEntender) {
+    c.intencao = "nao_entendi";
+    return c;
+  }
   if (LimpezaPedida(frase)) {
     c.intencao = "limpar_conversa";
     c.confianca = 1;
@@ -315,10 +320,9 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   }
 
   // The network. Whatever its probabilities, a phrase with no word it was ever
-  // taught, or a pasted wall of text, is not something it understood.
+  // taught is not something it understood.
   const TStringArray palavras = PalavrasParaPrever(frase);
-  if (palavras.size() > kMaxPalavrasParaEntender ||
-      std::none_of(palavras.begin(), palavras.end(),
+  if (std::none_of(palavras.begin(), palavras.end(),
                    [this](const std::string& w) { return w != "?" && ConhecePalavra(w); })) {
     c.intencao = "nao_entendi";
     return c;
@@ -504,11 +508,14 @@ TResposta TMente::Responder(std::string_view frase) {
   if (CorrigirComNao(t, r)) return r;
   if (AprenderRespostaEnsinada(t, r)) return r;
   if (ResponderComoEnsinado(t, r)) return r;
-  if (GuardarNomes(t, r)) return r;
-  if (GuardarGosto(t, r)) return r;
-  if (CompletarLembrete(t, r)) return r;
-  if (ResponderFila(frase, r)) return r;
-  if (ResponderPerguntas(frase, r)) return r;
+  // A pasted wall of text names nobody, tells no taste and orders nothing.
+  if (Separar(frase).size() <= kMaxPalavrasParaEntender) {
+    if (GuardarNomes(t, r)) return r;
+    if (GuardarGosto(t, r)) return r;
+    if (CompletarLembrete(t, r)) return r;
+    if (ResponderFila(frase, r)) return r;
+    if (ResponderPerguntas(frase, r)) return r;
+  }
   ClassificarTurno(t);
   if (ResponderPerguntaDeAprender(t, r)) return r;
   if (EsquecerUltimaLicao(t, r)) return r;

@@ -129,7 +129,8 @@ class ConversasEnviadas : public ::testing::Test {
 
 TEST_F(ConversasEnviadas, OQueElaNaoEntendeNaoViraRespostaErrada) {
   std::string colagem;
-  while (colagem.size() < 2000) colagem += "Lorem ipsum dolor sit amet, consectetur adipiscing elit. Oi, tudo bem? ";
+  while (colagem.size() < 2000)
+    colagem += "Lorem ipsum dolor sit amet, eu gosto de pizza, vai dormir e depois come. Meu nome é Ana. ";
   Conversar({
       {"oi", "oi", "", "", ""},
       {"xablau pimpolho", "nao_entendi", "", "", ""},
@@ -140,6 +141,8 @@ TEST_F(ConversasEnviadas, OQueElaNaoEntendeNaoViraRespostaErrada) {
       {"qual a data de hoje", "p_data", "dezembro", "", ""},
   });
   EXPECT_TRUE(ultima.opcao.empty());
+  EXPECT_TRUE(mente->Gostos().empty());  // nothing of the paste was taken in
+  EXPECT_TRUE(mente->Usuario().empty());
 
   // The length limit: a phrase of known words is read up to its last word allowed.
   std::string frase;
