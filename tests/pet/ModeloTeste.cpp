@@ -126,7 +126,21 @@ TEST(FilaPedidos, PedirInterrompeEORetomadoContinuaDeOndeParou) {
   EXPECT_EQ(fila.AcaoAtual(), "estudar");
   EXPECT_TRUE(fila.Avancar(5.5).empty()) << "4 of its 10 s were already done";
   ASSERT_EQ(fila.Avancar(0.5).size(), 1u);
-  EXPECT_EQ(estado.Barra("experiencia"), 18);
+  EXPECT_EQ(estado.Barra("experiencia"), 20);
+}
+
+// The demo's promise: from a fresh start, two "estuda" and she may work.
+TEST(FilaPedidos, DuasVezesEstudarLiberamOTrabalho) {
+  TCatalogo cat;
+  TEstadoPet estado(cat);
+  TFilaPedidos fila(estado, nullptr);
+  EXPECT_EQ(estado.PodeTrabalhar(), "estudar");
+  for (int vez = 1; vez <= 2; ++vez) {
+    ASSERT_TRUE(fila.Pedir("estudar", "", "conversa", "10:00"));
+    fila.Avancar(0);
+    ASSERT_EQ(fila.Avancar(10).size(), 1u) << vez;
+    EXPECT_EQ(estado.PodeTrabalhar(), vez == 1 ? "estudar" : "") << vez;
+  }
 }
 
 TEST(FilaPedidos, PedidosQueNaoPodemSerFeitosSaoPulados) {
