@@ -1,0 +1,63 @@
+#pragma once
+
+#include "PetNaTela.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace zelu::pet {
+
+// Her window: small, frameless, on top of the others, off the taskbar and
+// the pager, shaped like her picture. It shows a TPetNaTela and moves with
+// her; a click on her and a drag of her are handed back to the caller.
+class TJanelaPet final : public QWidget {
+ public:
+  explicit TJanelaPet(uint32_t semente);
+
+  TPetNaTela& Pet() { return FPet; }
+  // Something outside changed (a report, a pose, an action): look again as
+  // soon as the frame rate allows.
+  void Olhar();
+  std::function<void()> AoClicar;
+
+  // Feet position in screen pixels and the picture shown, for tests.
+  QPoint Pes() const;
+  int Quadros() const { return FQuadros; }
+  // Seconds since the window was made: her clock.
+  double Agora() const { return FRelogio.nsecsElapsed() / 1e9; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Passo();
+  void Agendar(double segundos);
+  double Escala() const;
+  void Mostrar();  // places the window and redraws when the picture changed
+  void ForaDaBarra();
+
+  TPetNaTela FPet;
+  QElapsedTimer FRelogio;
+  QTimer FQuadro;
+  double FUltimoQuadro = -1;
+  TQuadro FDesenhado;
+  bool FTemDesenho = false;
+  QImage FImagem;
+  int FQuadros = 0;
+  // The mouse: where the press was, and the feet's offset from the cursor.
+  bool FApertado = false;
+  bool FArrastando = false;
+  QPoint FInicio;
+  QPointF FDesvio;
+};
+
+}  // namespace zelu::pet
