@@ -373,7 +373,7 @@ TCena Montar(const TQuadro& q) {
       if (q.postura == TPostura::Dormindo) {
         c.olhos = TOlhos::Fechados;
         c.boca = TBoca::Pequena;
-        c.inclina = 10;
+        c.inclina = -10;
       } else if (q.postura == TPostura::Comendo) {
         c.boca = q.fase ? TBoca::Mastiga : TBoca::Aberta;
         c.olhos = q.fase ? TOlhos::Felizes : TOlhos::Abertos;
