@@ -63,6 +63,11 @@ void TPetNaTela::Pose(std::string_view nome, double agora) {
   FPoseAte = agora + kDuracaoPose;
 }
 
+void TPetNaTela::Passeio(bool andar, double agora, double segundos) {
+  FPasseando = andar;
+  FPasseioAte = agora + segundos;
+}
+
 void TPetNaTela::Passear(double agora) {
   if (agora < FPasseioAte) return;
   FPasseando = !FPasseando;

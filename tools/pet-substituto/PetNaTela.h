@@ -46,6 +46,8 @@ class TPetNaTela {
   void Acao(std::string acao) { FAcao = std::move(acao); }
   // A pose struck now (an unknown name is ignored).
   void Pose(std::string_view nome, double agora);
+  // Walks (or stays still) for a while when nothing else keeps her busy.
+  void Passeio(bool andar, double agora, double segundos);
   // Time is `agora` (seconds, any steady origin): she moves and the picture follows.
   void Avancar(double agora);
 

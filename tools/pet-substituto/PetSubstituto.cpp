@@ -344,6 +344,7 @@ bool TPetSubstituto::Console(std::string_view linha, TInstante agora, TSaidas& s
                          "  pedir <ação> [detalhe] · enfileirar <ação> [detalhe]  (pelo menu do pet)",
                          "  abrir <conversa|pedidos|lembretes|loja|contas|rastreador|atualizar|apoie> [página]",
                          "  fechar <ferramenta> · mouse <janela> <0|1> · mouse <0|1> (a janela dela)",
+                         "  andar · ficar  (ela anda, ou fica parada, por um minuto)",
                          "  dinheiro <n> · barra <saude|banho|energia|humor|comida|sede|banheiro|experiencia> <0-100>",
                          "  sair"});
     return true;
@@ -390,6 +391,16 @@ bool TPetSubstituto::Console(std::string_view linha, TInstante agora, TSaidas& s
       auto alvo = LerJanelas(std::string(nome) + " " + std::string(pagina));
       s.abrir.push_back(!alvo.empty() && alvo[0].ferramenta == f ? alvo[0] : TAlvo{f, {}});
     }
+    return true;
+  }
+  if ((cmd == "andar" || cmd == "ficar") && resto.empty()) {
+    if (FJanelaPropria == 0) {
+      ev.push_back("ela não tem janela (rode com --visivel)");
+      return true;
+    }
+    ++FPasseios;
+    FPasseioAndando = cmd == "andar";
+    ev.push_back(FPasseioAndando ? "ela vai andar um minuto" : "ela vai ficar parada um minuto");
     return true;
   }
   if (cmd == "mouse" && (resto == "0" || resto == "1")) {

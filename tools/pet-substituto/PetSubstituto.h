@@ -64,6 +64,9 @@ class TPetSubstituto {
   const std::string& UltimoRelatorio() const { return FUltimoRelatorio; }
   int Relatorios() const { return FRelatorios; }
   void JanelaPropria(uint32_t janela) { FJanelaPropria = janela; }
+  // The console's "andar" and "ficar": counted, and whether to walk.
+  int Passeios() const { return FPasseios; }
+  bool PasseioAndando() const { return FPasseioAndando; }
   // A click on her opens the chat, as the pet does.
   void Clicada(TSaidas& s);
 
@@ -100,6 +103,8 @@ class TPetSubstituto {
   std::string FPose;
   int FPoses = 0;
   uint32_t FJanelaPropria = 0;
+  int FPasseios = 0;
+  bool FPasseioAndando = false;
 
   std::map<TFerramenta, bool> FConectadas;
   std::map<std::string, std::string> FUltimo;  // last text of each kind sent to each tool

@@ -36,6 +36,11 @@ class TPonte {
       FJanela.Pet().Pose(pet.Pose(), FJanela.Agora());
       mudou = true;
     }
+    if (pet.Passeios() != FPasseios) {
+      FPasseios = pet.Passeios();
+      FJanela.Pet().Passeio(pet.PasseioAndando(), FJanela.Agora(), 60);
+      mudou = true;
+    }
     std::string acao = pet.Fila().AcaoAtual();
     if (acao != FAcao) {
       FAcao = acao;
@@ -50,6 +55,7 @@ class TPonte {
   TJanelaPet& FJanela;
   int FRelatorios = 0;
   int FPoses = 0;
+  int FPasseios = 0;
   std::string FAcao;
 };
 
