@@ -108,7 +108,9 @@ bool TPetSubstituto::Receber(TFerramenta de, std::string_view m, TInstante agora
     }
   }
   if (ok && de != TFerramenta::Atualizar) FConectadas[de] = true;
-  Avancar(agora, s);
+  // A report changes nothing the pet publishes; while she walks one comes
+  // every 33 ms, and the tick takes care of time.
+  if (de != TFerramenta::Rastreador) Avancar(agora, s);
   return ok;
 }
 

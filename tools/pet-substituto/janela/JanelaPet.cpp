@@ -87,25 +87,33 @@ void TJanelaPet::Mostrar() {
   FDesenhado = q;
   FTemDesenho = true;
   ++FQuadros;
-  FImagem = QImage(QSize(kLadoDesenho, kLadoDesenho) * escala, QImage::Format_ARGB32_Premultiplied);
-  FImagem.setDevicePixelRatio(escala);
-  FImagem.fill(Qt::transparent);
-  {
-    QPainter p(&FImagem);
-    DesenharPet(p, q);
+  auto chave = std::make_tuple(int(q.postura), q.direcao, q.fase);
+  auto achado = FDesenhos.find(chave);
+  if (achado == FDesenhos.end()) {
+    TDesenho d;
+    d.imagem = QImage(QSize(kLadoDesenho, kLadoDesenho) * escala, QImage::Format_ARGB32_Premultiplied);
+    d.imagem.setDevicePixelRatio(escala);
+    d.imagem.fill(Qt::transparent);
+    {
+      QPainter p(&d.imagem);
+      DesenharPet(p, q);
+    }
+    // Shaped like her: outside her the desktop shows and takes the clicks,
+    // with or without a compositor.
+    QImage forma = d.imagem.createAlphaMask();
+    if (forma.width() != kLadoDesenho) forma = forma.scaled(kLadoDesenho, kLadoDesenho);
+    d.forma = QBitmap::fromImage(forma);
+    achado = FDesenhos.emplace(chave, std::move(d)).first;
   }
-  // Shaped like her: outside her the desktop shows and takes the clicks,
-  // with or without a compositor.
-  QImage forma = FImagem.createAlphaMask();
-  if (forma.width() != kLadoDesenho) forma = forma.scaled(kLadoDesenho, kLadoDesenho);
-  setMask(QBitmap::fromImage(forma));
+  FAtual = &achado->second;
+  setMask(FAtual->forma);
   update();
 }
 
 void TJanelaPet::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(0, 0, FImagem);
+  if (FAtual) p.drawImage(0, 0, FAtual->imagem);
 }
 
 void TJanelaPet::showEvent(QShowEvent* e) {

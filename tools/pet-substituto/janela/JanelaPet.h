@@ -2,6 +2,7 @@
 
 #include "PetNaTela.h"
 
+#include <QBitmap>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
@@ -9,6 +10,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace zelu::pet {
 
@@ -51,7 +54,13 @@ class TJanelaPet final : public QWidget {
   double FUltimoQuadro = -1;
   TQuadro FDesenhado;
   bool FTemDesenho = false;
-  QImage FImagem;
+  // Each picture is drawn once, with its shape: walking only cycles a few.
+  struct TDesenho {
+    QImage imagem;
+    QBitmap forma;
+  };
+  std::map<std::tuple<int, int, int>, TDesenho> FDesenhos;
+  const TDesenho* FAtual = nullptr;
   int FQuadros = 0;
   // The mouse: where the press was, and the feet's offset from the cursor.
   bool FApertado = false;

@@ -65,6 +65,8 @@ int RodarComJanela(TLaco& laco) {
   int argc = 1;
   char nome[] = "pet-substituto";
   char* argv[] = {nome, nullptr};
+  // The plain Unix event dispatcher: fewer wake-ups than the GLib one.
+  qputenv("QT_NO_GLIB", "1");
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
 
