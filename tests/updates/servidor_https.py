@@ -15,8 +15,9 @@ import ssl
 import sys
 
 raiz, cert, key, usuario, senha, arquivo_porta = sys.argv[1:7]
+raiz = os.path.abspath(raiz)
 esperado = "Basic " + base64.b64encode(f"{usuario}:{senha}".encode()).decode()
-registro = os.path.join(os.path.dirname(os.path.abspath(raiz)), "pedidos.log")
+registro = os.path.join(os.path.dirname(raiz), "pedidos.log")
 
 
 class Pedido(http.server.BaseHTTPRequestHandler):
@@ -37,7 +38,7 @@ class Pedido(http.server.BaseHTTPRequestHandler):
         sem_tamanho = self.path.startswith("/semtamanho/")
         rota = self.path[len("/semtamanho"):] if sem_tamanho else self.path
         caminho = os.path.normpath(os.path.join(raiz, rota.lstrip("/")))
-        if not caminho.startswith(os.path.abspath(raiz)) or not os.path.isfile(caminho):
+        if not caminho.startswith(raiz + os.sep) or not os.path.isfile(caminho):
             self.responder(404, b"nao achei", {})
             return
         with open(caminho, "rb") as f:

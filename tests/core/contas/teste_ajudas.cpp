@@ -245,3 +245,25 @@ TEST_F(ConfiguracaoTeste, PadraoArquivoEAmbienteNessaOrdem) {
 }
 
 }  // namespace
+
+#include "contas/Versao.h"
+
+namespace {
+
+TEST(Versao, TextoParaPessoas) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"2026.07.21.1957", "21/07/2026 19:57"}, {"2026.07.21", "21/07/2026"}, {"2026.07.21.957", "2026.07.21.957"},
+      {"2026.07", "2026.07"},                  {"", ""},                     {"2026.7.21", "21/7/2026"},
+      {"a.b.c.d.e", "a.b.c.d.e"},
+  };
+  for (auto [v, t] : casos) EXPECT_EQ(zelu::TextoVersao(v), t) << v;
+}
+
+TEST(Versao, OrdemDeTextoSimples) {
+  EXPECT_TRUE(zelu::VersaoMaisNova("2026.07.21.2010", "2026.07.21.1957"));
+  EXPECT_FALSE(zelu::VersaoMaisNova("2026.10.01", "2026.7.21"));  // '1' sorts before '7'
+  EXPECT_FALSE(zelu::VersaoMaisNova("2026.07.21.1957", "2026.07.21.1957"));
+  EXPECT_TRUE(zelu::VersaoMaisNova("2026.07.21.1957", "2026.07.21"));
+}
+
+}  // namespace
