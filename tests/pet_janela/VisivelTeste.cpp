@@ -155,10 +155,10 @@ class PetVisivel : public ::testing::Test {
   xcb_window_t FEla = 0;
 };
 
-// B is a big window behind; A sits on it, under where she starts (the middle
-// of the screen, a third of the way down) with its top below her.
+// B is a big window behind, its top above where she starts (the middle of
+// the screen, her height below the top); A sits on it, its top below her.
 TEST_F(PetVisivel, PousaNoTopoDaJanelaECaiQuandoElaSai) {
-  xcb_window_t b = Area().Criar(200, 150, 800, 600, {.titulo = "B"});
+  xcb_window_t b = Area().Criar(200, 60, 800, 700, {.titulo = "B"});
   xcb_window_t a = Area().Criar(300, 400, 700, 200, {.titulo = "A"});
   Iniciar();
   EXPECT_TRUE(PousaEm(400)) << "feet on A's top edge; now at " << Pes().second << "\n" << Registro();
@@ -175,7 +175,7 @@ TEST_F(PetVisivel, PousaNoTopoDaJanelaECaiQuandoElaSai) {
 }
 
 TEST_F(PetVisivel, CliqueAbreAConversaEMouseUmDeixaPassar) {
-  xcb_window_t b = Area().Criar(200, 150, 800, 600, {.titulo = "B"});
+  xcb_window_t b = Area().Criar(200, 60, 800, 700, {.titulo = "B"});
   xcb_window_t a = Area().Criar(300, 400, 700, 200, {.titulo = "A"});
   Iniciar();
   ASSERT_TRUE(PousaEm(400)) << Registro();

@@ -42,8 +42,9 @@ TJanelaPet::TJanelaPet(uint32_t semente) : FPet(semente) {
   double escala = Escala();
   QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1280, 800);
   FPet.Corpo().Area(EmPixels(area, escala));
-  // She starts near the middle, a little above the floor, and falls.
-  FPet.Corpo().Colocar((area.left() + area.width() * 0.5) * escala, (area.top() + area.height() * 0.35) * escala);
+  // She starts in the middle, high up (her whole height below the top), and
+  // falls onto the first edge under her.
+  FPet.Corpo().Colocar((area.left() + area.width() * 0.5) * escala, (area.top() + kLadoDesenho) * escala);
   FPet.Avancar(Agora());
   Mostrar();
 }
