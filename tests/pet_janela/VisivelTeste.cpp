@@ -179,6 +179,8 @@ TEST_F(PetVisivel, CliqueAbreAConversaEMouseUmDeixaPassar) {
   xcb_window_t a = Area().Criar(300, 400, 700, 200, {.titulo = "A"});
   Iniciar();
   ASSERT_TRUE(PousaEm(400)) << Registro();
+  Console("ficar");  // a still target for the mouse
+  ASSERT_TRUE(EsperarAte([&] { return Vezes("ficar parada") == 1; }, 5s));
   Area().RecebeuClique(b, 100ms);  // nothing from before counts
 
   ClicarNela();
@@ -210,6 +212,8 @@ TEST_F(PetVisivel, ArrastarPegaESoltarDeixaCair) {
   xcb_window_t a = Area().Criar(300, 400, 700, 200, {.titulo = "A"});
   Iniciar();
   ASSERT_TRUE(PousaEm(400)) << Registro();
+  Console("ficar");
+  ASSERT_TRUE(EsperarAte([&] { return Vezes("ficar parada") == 1; }, 5s));
   auto [x, y] = Pes();
   Xdotool({"mousemove", std::to_string(x), std::to_string(y - 70), "mousedown", "1"});
   for (int i = 1; i <= 10; ++i)
