@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "AreaX.h"
 #include "Apoio.h"
+#include "AreaX.h"
 
 namespace {
 

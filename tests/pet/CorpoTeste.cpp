@@ -48,8 +48,8 @@ TCorpo Corpo(const TRelevo& r, double x, double y) {
 }
 
 TEST(Relevo, LeBeiraisEParedesDoRelatorio) {
-  auto r = LerRelevo(Relatorio({"W 11 100 80 900 700 100:400 650:900 E:80:700 D:300:700",
-                                "W 12 0 0 50 50 x:y 7 E:9 D:5:5 20:44"}));
+  auto r = LerRelevo(
+      Relatorio({"W 11 100 80 900 700 100:400 650:900 E:80:700 D:300:700", "W 12 0 0 50 50 x:y 7 E:9 D:5:5 20:44"}));
   ASSERT_TRUE(r);
   std::vector<TBeiral> beirais{{11, 80, 100, 400}, {11, 80, 650, 900}, {12, 0, 20, 44}};
   std::vector<TParede> paredes{{100, 80, 700}, {899, 300, 700}};
@@ -58,8 +58,8 @@ TEST(Relevo, LeBeiraisEParedesDoRelatorio) {
 
   EXPECT_FALSE(LerRelevo("LISTA {}"));
   // Lines that do not read are left out; the rest still counts.
-  r = LerRelevo(Relatorio({"W 1 10 10", "W x 0 0 100 100 0:100", "W 2 0 300 100 200 0:100", "janela",
-                           "W 3 0 500 200 600 10:150"}));
+  r = LerRelevo(Relatorio(
+      {"W 1 10 10", "W x 0 0 100 100 0:100", "W 2 0 300 100 200 0:100", "janela", "W 3 0 500 200 600 10:150"}));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->beirais, (std::vector<TBeiral>{{3, 500, 10, 150}}));
 }
@@ -72,12 +72,11 @@ TEST(Corpo, PousaNoBeiralMaisAltoDebaixoDela) {
     double yPouso;
     uint32_t janela;
   } const casos[] = {
-      {400, 300, 1},  // over both: the higher one
-      {200, 300, 1},  // the first column of the piece holds her
-      {199, 450, 2},  // just left of it
-      {599, 300, 1},
-      {600, 450, 2},  // the end is exclusive
-      {950, 800, 0},  // over nothing: the floor of the work area
+      {400, 300, 1},                 // over both: the higher one
+      {200, 300, 1},                 // the first column of the piece holds her
+      {199, 450, 2},                 // just left of it
+      {599, 300, 1}, {600, 450, 2},  // the end is exclusive
+      {950, 800, 0},                 // over nothing: the floor of the work area
   };
   for (const auto& k : casos) {
     TCorpo c = Corpo(r, k.x, 100);
@@ -125,11 +124,9 @@ TEST(Corpo, AndaPeloBeiralEViraNasPontas) {
     double xFinal;
     int direcaoFinal;
   } const casos[] = {
-      {400, 1, 1, 460, 1},     // 60 px a second
-      {400, -1, 1, 340, -1},
-      {560, 1, 0.4, 584, -1},  // stops with her half-width on the edge, turned
-      {240, -1, 0.4, 216, 1},
-      {560, 1, 1, 548, -1},    // and walks back
+      {400, 1, 1, 460, 1},                             // 60 px a second
+      {400, -1, 1, 340, -1},  {560, 1, 0.4, 584, -1},  // stops with her half-width on the edge, turned
+      {240, -1, 0.4, 216, 1}, {560, 1, 1, 548, -1},    // and walks back
   };
   for (const auto& k : casos) {
     TCorpo c = Corpo(r, k.x, 300);
@@ -302,7 +299,7 @@ TEST_F(NaTela, PoseDuraAlgunsSegundosEPassaNaFrenteDaAcao) {
 }
 
 TEST(Postura, AsOitoPosesDoChatSaoDistintas) {
-  const char* poses[] = {"Pose_V", "Pose_V_Um", "Pose_V_Olhos", "Pose_Piscadela",
+  const char* poses[] = {"Pose_V", "Pose_V_Um",      "Pose_V_Olhos",  "Pose_Piscadela",
                          "Pose_X", "Pose_Bailarina", "Pose_Descanso", "Tossir"};
   std::set<TPostura> vistas;
   for (const char* p : poses) {

@@ -2,8 +2,8 @@
 // with --visivel, the real tracker it starts, windows made here at known
 // places and a mouse driven by xdotool.
 
-#include "AreaX.h"
 #include "Apoio.h"
+#include "AreaX.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kLado = 128;        // her window is a square; her feet touch its bottom
+constexpr int kLado = 128;         // her window is a square; her feet touch its bottom
 constexpr int kFundoDaArea = 800;  // the private desktop has no panels: the work area is the screen
 
 class PetVisivel : public ::testing::Test {
@@ -30,8 +30,12 @@ class PetVisivel : public ::testing::Test {
     FFerramentas = FPasta / "ferramentas.txt";
     FPrograma = FPasta / "ZeluPet";
     std::ofstream(FPrograma) << "#!/bin/sh\n"
-                                "[ \"$1\" = --rastreador ] && exec \"" << Binario("ZeluPet") << "\" \"$@\"\n"
-                                "echo \"$@\" >> \"" << FFerramentas << "\"\n"
+                                "[ \"$1\" = --rastreador ] && exec \""
+                             << Binario("ZeluPet")
+                             << "\" \"$@\"\n"
+                                "echo \"$@\" >> \""
+                             << FFerramentas
+                             << "\"\n"
                                 "pid=0; ant=\"\"\n"
                                 "for a in \"$@\"; do [ \"$ant\" = --pid ] && pid=$a; ant=$a; done\n"
                                 "while kill -0 \"$pid\" 2>/dev/null; do sleep 0.1; done\n";
@@ -94,8 +98,7 @@ class PetVisivel : public ::testing::Test {
     xcb_connection_t* c = Area().Conexao();
     xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_ewmh_get_windows_reply_t lista;
-    if (!xcb_ewmh_get_client_list_reply(&Area().Ewmh(), xcb_ewmh_get_client_list(&Area().Ewmh(), 0), &lista,
-                                        nullptr))
+    if (!xcb_ewmh_get_client_list_reply(&Area().Ewmh(), xcb_ewmh_get_client_list(&Area().Ewmh(), 0), &lista, nullptr))
       return 0;
     xcb_window_t achada = 0;
     for (uint32_t i = 0; i < lista.windows_len; ++i) {

@@ -74,8 +74,10 @@ void TCorpo::Limites(double& minimo, double& maximo) const {
   const double cabeca = FY - FMedidas.altura;
   for (const TParede& p : FRelevo.paredes) {
     if (p.fim <= cabeca || p.inicio >= FY) continue;
-    if (FX + FMedidas.meiaLargura <= p.x) maximo = std::min<double>(maximo, p.x - FMedidas.meiaLargura);
-    else if (FX - FMedidas.meiaLargura >= p.x + 1) minimo = std::max<double>(minimo, p.x + 1 + FMedidas.meiaLargura);
+    if (FX + FMedidas.meiaLargura <= p.x)
+      maximo = std::min<double>(maximo, p.x - FMedidas.meiaLargura);
+    else if (FX - FMedidas.meiaLargura >= p.x + 1)
+      minimo = std::max<double>(minimo, p.x + 1 + FMedidas.meiaLargura);
   }
 }
 

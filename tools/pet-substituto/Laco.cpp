@@ -184,8 +184,7 @@ void TLaco::Rodar() {
       deQuem.push_back(f);
     }
     if (FConsole) fds.push_back({STDIN_FILENO, POLLIN, 0});
-    auto falta =
-        std::chrono::duration_cast<std::chrono::milliseconds>(proximoTique - std::chrono::steady_clock::now());
+    auto falta = std::chrono::duration_cast<std::chrono::milliseconds>(proximoTique - std::chrono::steady_clock::now());
     int espera = static_cast<int>(std::max<int64_t>(0, falta.count()));
     int n = poll(fds.data(), fds.size(), espera);
     if (n < 0 && errno != EINTR) break;
@@ -211,8 +210,7 @@ void TLaco::Ler(TFerramenta f) {
   FLinks[f]->LerSocket([&](std::string_view m) {
     TSaidas s;
     bool ok = FPet.Receber(f, m, Agora(), s);
-    if (!RelatorioRepetido(f, m))
-      Registrar("← " + Nome(f) + " " + ResumoMensagem(m) + (ok ? "" : "   (ignorado)"));
+    if (!RelatorioRepetido(f, m)) Registrar("← " + Nome(f) + " " + ResumoMensagem(m) + (ok ? "" : "   (ignorado)"));
     Executar(s);
   });
 }
@@ -311,8 +309,7 @@ void TLaco::Colher() {
         break;
       }
     Registrar("· " + nome + " terminou (" +
-              (WIFEXITED(st) ? "status " + std::to_string(WEXITSTATUS(st))
-                             : "sinal " + std::to_string(WTERMSIG(st))) +
+              (WIFEXITED(st) ? "status " + std::to_string(WEXITSTATUS(st)) : "sinal " + std::to_string(WTERMSIG(st))) +
               ")");
     it = FOutros.erase(it);
   }

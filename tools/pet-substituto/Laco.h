@@ -5,13 +5,13 @@
 #include "contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 
+#include <sys/types.h>
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <utility>
 #include <vector>
 

@@ -6,18 +6,16 @@
 namespace zelu::pet {
 namespace {
 
-constexpr double kPassos = 8;      // leg steps per second
-constexpr double kRespira = 1.5;   // "Zzz" steps per second
-constexpr double kMordidas = 3;    // bites and sips per second
-constexpr double kPiscaCada = 4;   // a blink every few seconds when still
+constexpr double kPassos = 8;     // leg steps per second
+constexpr double kRespira = 1.5;  // "Zzz" steps per second
+constexpr double kMordidas = 3;   // bites and sips per second
+constexpr double kPiscaCada = 4;  // a blink every few seconds when still
 constexpr double kPiscaDura = 0.15;
 constexpr double kUmQuadro = 1.0 / 30;
 
 // Index of the animation step at `agora` for steps of `porSegundo`, and
 // seconds until the next one.
-int Fase(double agora, double porSegundo, int fases) {
-  return int(std::fmod(std::floor(agora * porSegundo), fases));
-}
+int Fase(double agora, double porSegundo, int fases) { return int(std::fmod(std::floor(agora * porSegundo), fases)); }
 double AteProxima(double agora, double porSegundo) {
   double n = std::floor(agora * porSegundo) + 1;
   return n / porSegundo - agora;
@@ -30,10 +28,14 @@ std::optional<TPostura> PosturaDaPose(std::string_view pose) {
     std::string_view nome;
     TPostura postura;
   } constexpr kPoses[] = {
-      {"Pose_V", TPostura::PoseV},         {"Pose_V_Um", TPostura::PoseVUm},
-      {"Pose_V_Olhos", TPostura::PoseVOlhos}, {"Pose_Piscadela", TPostura::Piscadela},
-      {"Pose_X", TPostura::PoseX},         {"Pose_Bailarina", TPostura::Bailarina},
-      {"Pose_Descanso", TPostura::Descanso}, {"Tossir", TPostura::Tossir},
+      {"Pose_V", TPostura::PoseV},
+      {"Pose_V_Um", TPostura::PoseVUm},
+      {"Pose_V_Olhos", TPostura::PoseVOlhos},
+      {"Pose_Piscadela", TPostura::Piscadela},
+      {"Pose_X", TPostura::PoseX},
+      {"Pose_Bailarina", TPostura::Bailarina},
+      {"Pose_Descanso", TPostura::Descanso},
+      {"Tossir", TPostura::Tossir},
   };
   for (const auto& p : kPoses)
     if (p.nome == pose) return p.postura;
@@ -100,18 +102,13 @@ TQuadro TPetNaTela::Calcular(double agora) const {
   TQuadro q;
   q.direcao = FCorpo.Direcao();
   switch (FCorpo.Movimento()) {
-    case TMovimento::Caindo:
-      q.postura = TPostura::Caindo;
-      return q;
-    case TMovimento::Segurada:
-      q.postura = TPostura::Segurada;
-      return q;
+    case TMovimento::Caindo: q.postura = TPostura::Caindo; return q;
+    case TMovimento::Segurada: q.postura = TPostura::Segurada; return q;
     case TMovimento::Andando:
       q.postura = TPostura::Andando;
       q.fase = Fase(agora, kPassos, 4);
       return q;
-    case TMovimento::Parada:
-      break;
+    case TMovimento::Parada: break;
   }
   if (FPose) {
     q.postura = *FPose;
@@ -136,20 +133,15 @@ double TPetNaTela::ProximaMudanca() const {
   bool ocupada = FPose || PosturaDaAcao(FAcao) || !FAcao.empty();
   if (!ocupada) t = std::min(t, FPasseioAte - FAgora);
   switch (FQuadro.postura) {
-    case TPostura::Dormindo:
-      t = std::min(t, AteProxima(FAgora, kRespira));
-      break;
+    case TPostura::Dormindo: t = std::min(t, AteProxima(FAgora, kRespira)); break;
     case TPostura::Comendo:
-    case TPostura::Bebendo:
-      t = std::min(t, AteProxima(FAgora, kMordidas));
-      break;
+    case TPostura::Bebendo: t = std::min(t, AteProxima(FAgora, kMordidas)); break;
     case TPostura::EmPe: {
       double dentro = std::fmod(FAgora, kPiscaCada);
       t = std::min(t, dentro < kPiscaDura ? kPiscaDura - dentro : kPiscaCada - dentro);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return std::max(t, 0.0);
 }

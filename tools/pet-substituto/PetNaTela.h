@@ -11,9 +11,23 @@ namespace zelu::pet {
 
 // What her picture shows.
 enum class TPostura {
-  EmPe, Andando, Caindo, Segurada, Sentada, Dormindo, Comendo, Bebendo,
+  EmPe,
+  Andando,
+  Caindo,
+  Segurada,
+  Sentada,
+  Dormindo,
+  Comendo,
+  Bebendo,
   // The poses the chat asks for with "POSE".
-  PoseV, PoseVUm, PoseVOlhos, Piscadela, PoseX, Bailarina, Descanso, Tossir
+  PoseV,
+  PoseVUm,
+  PoseVOlhos,
+  Piscadela,
+  PoseX,
+  Bailarina,
+  Descanso,
+  Tossir
 };
 
 // One picture of her: the posture, the way she faces and the step of its

@@ -46,8 +46,7 @@ void LerJanela(std::string_view linha, TRelevo& r) {
   for (size_t k = 6; k < p.size(); ++k) {
     std::string_view t = p[k];
     if (t.starts_with("E:") || t.starts_with("D:")) {
-      if (auto f = Faixa(t.substr(2)))
-        r.paredes.push_back({t[0] == 'E' ? esquerda : direita - 1, f->first, f->second});
+      if (auto f = Faixa(t.substr(2))) r.paredes.push_back({t[0] == 'E' ? esquerda : direita - 1, f->first, f->second});
     } else if (auto f = Faixa(t)) {
       r.beirais.push_back({uint32_t(*h), topo, f->first, f->second});
     }

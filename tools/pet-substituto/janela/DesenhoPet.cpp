@@ -26,10 +26,10 @@ enum class TBoca { Sorriso, Aberta, O, Lingua, Reta, Mastiga, Pequena };
 
 struct TCena {
   // Body placement.
-  double abaixa = 0;      // sitting lowers everything above the feet
-  double inclina = 0;     // head tilt, degrees
-  double rostoX = 0;      // face turned toward where she goes
-  double pulo = 0;        // a small bob while walking
+  double abaixa = 0;   // sitting lowers everything above the feet
+  double inclina = 0;  // head tilt, degrees
+  double rostoX = 0;   // face turned toward where she goes
+  double pulo = 0;     // a small bob while walking
   bool sentada = false;
   bool saiaRodada = false;  // a tutu
   TOlhos olhos = TOlhos::Abertos;
@@ -37,9 +37,9 @@ struct TCena {
   // Hands, where they end up (shoulders are fixed to the body).
   QPointF maoE{46, 104}, maoD{82, 104};
   QPointF cotoveloE{-1, -1}, cotoveloD{-1, -1};  // negative: straight arm
-  bool bracosAtras = false;  // hands behind the head
-  bool vE = false, vD = false;  // a V with the fingers
-  double anguloVE = -90, anguloVD = -90;  // where the V points, degrees
+  bool bracosAtras = false;                      // hands behind the head
+  bool vE = false, vD = false;                   // a V with the fingers
+  double anguloVE = -90, anguloVD = -90;         // where the V points, degrees
   // Feet: offsets of each shoe and whether it is lifted.
   QPointF peE{0, 0}, peD{0, 0};
   bool pontaDosPes = false;
@@ -204,12 +204,8 @@ void Boca(QPainter& p, QPointF c, TBoca tipo) {
       Elipse(p, c + QPointF(0, 4), 2.6, 1.6, kLingua, 0);
       break;
     }
-    case TBoca::O:
-      Elipse(p, c + QPointF(0, 1), 2.8, 3.4, kBoca, 1.6);
-      break;
-    case TBoca::Pequena:
-      Elipse(p, c + QPointF(0, 1), 1.6, 1.8, kBoca, 1.2);
-      break;
+    case TBoca::O: Elipse(p, c + QPointF(0, 1), 2.8, 3.4, kBoca, 1.6); break;
+    case TBoca::Pequena: Elipse(p, c + QPointF(0, 1), 1.6, 1.8, kBoca, 1.2); break;
     case TBoca::Lingua:
       p.setPen(Traco(1.8));
       p.setBrush(Qt::NoBrush);
@@ -329,9 +325,7 @@ void Estrela(QPainter& p, QPointF c, double r) {
 TCena Montar(const TQuadro& q) {
   TCena c;
   switch (q.postura) {
-    case TPostura::EmPe:
-      c.olhos = q.fase ? TOlhos::Fechados : TOlhos::Abertos;
-      break;
+    case TPostura::EmPe: c.olhos = q.fase ? TOlhos::Fechados : TOlhos::Abertos; break;
     case TPostura::Andando: {
       c.rostoX = 4 * q.direcao;
       static constexpr double kPerna[4] = {-4, 0, 4, 0};
@@ -520,17 +514,13 @@ void DesenharPet(QPainter& p, const TQuadro& q) {
       Copo(p, c.maoD + QPointF(-2, -4));
       if (q.fase) Elipse(p, QPointF(58, 88), 1.6, 1.6, QColor(120, 200, 255), 1);
       break;
-    case TPostura::Piscadela:
-      Estrela(p, QPointF(36, 52), 6);
-      break;
+    case TPostura::Piscadela: Estrela(p, QPointF(36, 52), 6); break;
     case TPostura::PoseV:
     case TPostura::PoseVUm:
       Estrela(p, QPointF(20, 44), 5);
       Estrela(p, QPointF(110, 40), 4);
       break;
-    case TPostura::Tossir:
-      Texto(p, QPointF(4, 70), "cof", 13, QColor(235, 235, 245));
-      break;
+    case TPostura::Tossir: Texto(p, QPointF(4, 70), "cof", 13, QColor(235, 235, 245)); break;
     case TPostura::Caindo:
       p.setPen(QPen(kContorno, 1.6, Qt::SolidLine, Qt::RoundCap));
       for (double x : {40.0, 64.0, 88.0}) p.drawLine(QPointF(x, 8), QPointF(x, 18));
@@ -545,8 +535,7 @@ void DesenharPet(QPainter& p, const TQuadro& q) {
         Forma(p, g, QColor(150, 210, 255), 1.4);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   p.restore();
 }

@@ -2,13 +2,13 @@
 
 #include "DesenhoPet.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
@@ -54,9 +54,7 @@ double TJanelaPet::Escala() const {
   return tela ? tela->devicePixelRatio() : 1.0;
 }
 
-QPoint TJanelaPet::Pes() const {
-  return {int(std::lround(FPet.Corpo().X())), int(std::lround(FPet.Corpo().Y()))};
-}
+QPoint TJanelaPet::Pes() const { return {int(std::lround(FPet.Corpo().X())), int(std::lround(FPet.Corpo().Y()))}; }
 
 void TJanelaPet::Olhar() { Agendar(0); }
 
