@@ -68,6 +68,7 @@ void TJanelaPet::Agendar(double segundos) {
 }
 
 void TJanelaPet::Passo() {
+  ++FPassos;
   FUltimoQuadro = Agora();
   QScreen* tela = QGuiApplication::primaryScreen();
   if (tela) FPet.Corpo().Area(EmPixels(tela->availableGeometry(), Escala()));
@@ -118,6 +119,7 @@ void TJanelaPet::paintEvent(QPaintEvent*) {
 void TJanelaPet::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   ForaDaBarra();
+  Olhar();  // she falls from where she was put, report or not
 }
 
 // Off the taskbar and the pager, asked of the window manager as any client does.
@@ -153,8 +155,7 @@ void TJanelaPet::mouseMoveEvent(QMouseEvent* e) {
   }
   QPointF pes = e->globalPosition() * Escala() + FDesvio;
   FPet.Corpo().Levar(pes.x(), pes.y());
-  FPet.Avancar(Agora());
-  Mostrar();
+  Olhar();  // she follows at the frame rate, not at the mouse's
 }
 
 void TJanelaPet::mouseReleaseEvent(QMouseEvent* e) {

@@ -28,9 +28,10 @@ class TJanelaPet final : public QWidget {
   void Olhar();
   std::function<void()> AoClicar;
 
-  // Feet position in screen pixels and the picture shown, for tests.
+  // Feet position in screen pixels, and counters, for tests.
   QPoint Pes() const;
-  int Quadros() const { return FQuadros; }
+  int Quadros() const { return FQuadros; }  // pictures drawn
+  int Passos() const { return FPassos; }    // times she was looked at
   // Seconds since the window was made: her clock.
   double Agora() const { return FRelogio.nsecsElapsed() / 1e9; }
 
@@ -62,6 +63,7 @@ class TJanelaPet final : public QWidget {
   std::map<std::tuple<int, int, int>, TDesenho> FDesenhos;
   const TDesenho* FAtual = nullptr;
   int FQuadros = 0;
+  int FPassos = 0;
   // The mouse: where the press was, and the feet's offset from the cursor.
   bool FApertado = false;
   bool FArrastando = false;
