@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -165,6 +166,11 @@ TEST_F(PetVisivel, PousaNoTopoDaJanelaECaiQuandoElaSai) {
   xcb_window_t a = Area().Criar(300, 400, 700, 200, {.titulo = "A"});
   Iniciar();
   EXPECT_TRUE(PousaEm(400)) << "feet on A's top edge; now at " << Pes().second << "\n" << Registro();
+  auto estado = Area().Estado(FEla);
+  auto tem = [&](xcb_atom_t a) { return std::find(estado.begin(), estado.end(), a) != estado.end(); };
+  EXPECT_TRUE(tem(Area().Ewmh()._NET_WM_STATE_ABOVE)) << "on top of the other windows";
+  EXPECT_TRUE(tem(Area().Ewmh()._NET_WM_STATE_SKIP_TASKBAR));
+  EXPECT_TRUE(tem(Area().Ewmh()._NET_WM_STATE_SKIP_PAGER));
 
   Console("janelas");
   EXPECT_TRUE(EsperarAte([&] { return Vezes(" W " + std::to_string(a) + " ") > 0; }, 5s)) << Registro();
