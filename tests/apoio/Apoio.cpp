@@ -67,6 +67,22 @@ uint16_t PortaLivre(bool pares) {
   throw std::runtime_error("no free port");
 }
 
+uint16_t BaseLivre() {
+  for (int tentativa = 0; tentativa < 50; ++tentativa) {
+    const uint16_t b = PortaLivre();
+    if (b > 65535 - 12) continue;
+    std::vector<int> presas;
+    for (int d = 0; d <= 12; ++d) {
+      const int s = SocketEm(static_cast<uint16_t>(b + d), nullptr);
+      if (s < 0) break;
+      presas.push_back(s);
+    }
+    for (int s : presas) close(s);
+    if (presas.size() == 13) return b;
+  }
+  throw std::runtime_error("no free port range");
+}
+
 TSocketUdp::TSocketUdp(uint16_t porta) {
   FSocket = SocketEm(porta, &FPorta);
   if (FSocket < 0) throw std::runtime_error("bind 127.0.0.1:" + std::to_string(porta));

@@ -27,6 +27,10 @@ class TPastaTemp {
 // such that p and p + 1 are both free (the tracker uses port + 1).
 uint16_t PortaLivre(bool pares = false);
 
+// A base port for the substitute pet's --base: the thirteen ports from it
+// (one per tool and pet side) were all free a moment ago.
+uint16_t BaseLivre();
+
 // A UDP socket bound to 127.0.0.1 at a port, for speaking to a tool as its pet.
 class TSocketUdp {
  public:

@@ -26,22 +26,6 @@ std::vector<std::string> Ambiente(const teste::TPastaTemp& casa) {
   return {"APPDATA=" + casa.Caminho(), "XDG_RUNTIME_DIR=" + casa.Caminho(), "QT_QPA_PLATFORM=offscreen"};
 }
 
-// A base port whose thirteen ports were all free a moment ago (the pet binds
-// one per tool from it).
-uint16_t BaseLivre() {
-  for (int tentativa = 0; tentativa < 50; ++tentativa) {
-    const uint16_t b = teste::PortaLivre();
-    if (b > 65535 - 12) continue;
-    try {
-      std::vector<std::unique_ptr<teste::TSocketUdp>> presos;
-      for (int d = 0; d <= 12; ++d) presos.push_back(std::make_unique<teste::TSocketUdp>(static_cast<uint16_t>(b + d)));
-      return b;
-    } catch (const std::exception&) {
-    }
-  }
-  throw std::runtime_error("no free port range");
-}
-
 const TPedido* PorId(const TPedidos& lista, int32_t id) {
   for (const auto& p : lista)
     if (p.id == id) return &p;
@@ -79,7 +63,7 @@ TEST(PedidosE2E, ModoDizOiLeAListaESeFechaComOPet) {
 
 TEST(PedidosE2E, PedidoFeitoAquiEntraNaFilaEDepoisEmFeitos) {
   teste::TPastaTemp casa;
-  const uint16_t base = BaseLivre();
+  const uint16_t base = teste::BaseLivre();
   // Her life runs five times faster: studying takes 2 s, sitting 1.6 s.
   teste::TProcessoFilho pet({teste::Binario("pet-substituto"), "--base", std::to_string(base), "--sem-rastreador",
                              "--velocidade", "5", "--zelupet", "/bin/false"},
