@@ -10,7 +10,7 @@
 #include <memory>
 #include <sstream>
 
-#include "../updates/ServidorTeste.h"
+#include "../apoio/ServidorTeste.h"
 #include "BancoTemp.h"
 #include "MotorTeste.h"
 #include "TBufDados.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ServidorTeste.h"
+#include "../apoio/ServidorTeste.h"
 #include "contas/ZeluContas.h"
 #include "updates/ZeluContasApi.h"
 
