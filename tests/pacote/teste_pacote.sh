@@ -169,6 +169,9 @@ if [ $st -eq 2 ] && grep -q "ainda não está disponível" <<<"$saida"; then
 elif [ $st -eq 0 ] && [ "$(head -c 5 "$T/contas.pdf" 2>/dev/null)" = "%PDF-" ] &&
   [ -f "$T/dados/Vopel/Contas/CONTAS.FDB" ]; then
   ok "--contas --pdf escreveu contas.pdf e criou o banco em Vopel/Contas"
+  relatorio=$(pdftotext -layout "$T/contas.pdf" - 2>&1)
+  grep -q "Contas à Pagar" <<<"$relatorio" && grep -q "Pag: 1/1" <<<"$relatorio" &&
+    ok "o PDF é o relatório das contas" || falha "o PDF não tem o relatório: $relatorio"
 else
   echo "$saida"
   falha "--contas --pdf: status $st"
