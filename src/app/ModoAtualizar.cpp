@@ -1,7 +1,20 @@
 #include "app/Modos.h"
 
+#include <QString>
+#include <algorithm>
+
+#include "updates/ModoAtualizar.h"
+
 namespace zelu {
 
-int ModoAtualizar(const TContextoModo& c) { return AindaNaoDisponivel(c); }
+int ModoAtualizar(const TContextoModo& c) {
+  TOpcoesAtualizar o;
+  // "--auto" is an option: its letter case counts.
+  o.automatico = std::find(c.args.begin(), c.args.end(), "--auto") != c.args.end();
+  const TOpcoesJanela j = LerOpcoesJanela(c.args, c.ferramenta);
+  o.pid = j.pid;
+  o.portaPet = j.portaPet;
+  return ModoAtualizar(o, QString::fromStdString(c.pasta));
+}
 
 }  // namespace zelu

@@ -1,7 +1,15 @@
 #include "app/Modos.h"
 
+#include <QApplication>
+
+#include "views/pedidos/TPedidosView.h"
+
 namespace zelu {
 
-int ModoPedidos(const TContextoModo& c) { return AindaNaoDisponivel(c); }
+int ModoPedidos(const TContextoModo& c) {
+  TPedidosView janela(LerOpcoesJanela(c.args, c.ferramenta), QString::fromStdString(c.pasta));
+  janela.show();
+  return QApplication::exec();
+}
 
 }  // namespace zelu

@@ -18,4 +18,12 @@ void DefinirGanchoCaixa(TGanchoCaixa gancho);  // empty function removes it
 void MostrarCaixa(TIconeCaixa icone, const QString& titulo, const QString& texto, QWidget* pai = nullptr);
 bool PerguntarSimNao(const QString& titulo, const QString& texto, QWidget* pai = nullptr);
 
+// A task-dialog style box: window caption `legenda`, main instruction
+// `instrucao` and the content below it. The hook sees (icon, instrucao,
+// conteudo). The question form has Yes and No with No as the default button.
+void MostrarTarefa(TIconeCaixa icone, const QString& legenda, const QString& instrucao, const QString& conteudo,
+                   QWidget* pai = nullptr);
+bool PerguntarTarefa(const QString& legenda, const QString& instrucao, const QString& conteudo,
+                     QWidget* pai = nullptr);
+
 }  // namespace zelu

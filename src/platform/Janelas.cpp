@@ -82,7 +82,9 @@ bool TrazerJanelaPorTitulo(const QString& titulo) {
   xcb_map_window(x.C(), achada);
   xcb_ewmh_request_change_active_window(x.E(), x.Tela(), achada, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
                                         XCB_CURRENT_TIME, XCB_WINDOW_NONE);
-  xcb_flush(x.C());
+  // A round trip before the connection closes: closing straight after the
+  // flush left a minimised window minimised about half the time (openbox).
+  free(xcb_get_input_focus_reply(x.C(), xcb_get_input_focus(x.C()), nullptr));
   return true;
 }
 

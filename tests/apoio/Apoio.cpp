@@ -2,12 +2,16 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -48,24 +52,72 @@ int SocketEm(uint16_t porta, uint16_t* obtida) {
 }
 }  // namespace
 
-uint16_t PortaLivre(bool pares) {
-  for (int tentativa = 0; tentativa < 200; ++tentativa) {
-    uint16_t p = 0;
-    int s = SocketEm(0, &p);
-    if (s < 0) continue;
-    if (!pares) {
-      close(s);
-      return p;
-    }
-    int s2 = SocketEm(static_cast<uint16_t>(p + 1), nullptr);
-    close(s);
-    if (s2 >= 0) {
-      close(s2);
-      return p;
-    }
+namespace {
+
+// The kernel's range for ports bound to 0; ports handed out here stay below it,
+// so no socket another test binds to port 0 can take them.
+std::pair<int, int> FaixaEfemera() {
+  int de = 32768, ate = 60999;
+  if (FILE* f = std::fopen("/proc/sys/net/ipv4/ip_local_port_range", "r")) {
+    if (std::fscanf(f, "%d %d", &de, &ate) != 2) de = 32768;
+    std::fclose(f);
   }
-  throw std::runtime_error("no free port");
+  return {de, ate};
 }
+
+// Held for the life of the process: one lock file per port handed out, so
+// test processes running side by side never get the same port.
+std::vector<int>& TravasDePorta() {
+  static std::vector<int> travas;
+  return travas;
+}
+
+int TravarPorta(const std::string& pasta, int porta) {
+  const std::string nome = pasta + "/" + std::to_string(porta);
+  int fd = open(nome.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+uint16_t PortasLivres(int quantas) {
+  const std::string pasta = "/tmp/zelu-teste-portas-" + std::to_string(getuid());
+  mkdir(pasta.c_str(), 0700);
+  auto [efemeraDe, efemeraAte] = FaixaEfemera();
+  int de = 20000, ate = efemeraDe - 1;
+  if (ate - de < 2000) {  // an unusual range: use what lies above it
+    de = efemeraAte + 1;
+    ate = 65535;
+  }
+  const int largura = ate - de + 1 - quantas;
+  if (quantas < 1 || largura <= 0) throw std::runtime_error("no free port range");
+  int inicio = static_cast<int>((static_cast<unsigned>(getpid()) * 2654435761u) % static_cast<unsigned>(largura));
+  for (int passo = 0; passo < largura; passo += quantas) {
+    const int base = de + (inicio + passo) % largura;
+    std::vector<int> travas;
+    bool livres = true;
+    for (int d = 0; d < quantas && livres; ++d) {
+      int fd = TravarPorta(pasta, base + d);
+      int s = fd >= 0 ? SocketEm(static_cast<uint16_t>(base + d), nullptr) : -1;
+      if (s >= 0) close(s);
+      if (fd >= 0) travas.push_back(fd);
+      livres = fd >= 0 && s >= 0;
+    }
+    if (livres) {
+      TravasDePorta().insert(TravasDePorta().end(), travas.begin(), travas.end());
+      return static_cast<uint16_t>(base);
+    }
+    for (int fd : travas) close(fd);
+  }
+  throw std::runtime_error("no free port range");
+}
+
+uint16_t PortaLivre(bool pares) { return PortasLivres(pares ? 2 : 1); }
 
 TSocketUdp::TSocketUdp(uint16_t porta) {
   FSocket = SocketEm(porta, &FPorta);

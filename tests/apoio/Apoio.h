@@ -23,9 +23,14 @@ class TPastaTemp {
   std::string FCaminho;
 };
 
-// A UDP port on 127.0.0.1 that was free a moment ago. `pares` asks for a port p
-// such that p and p + 1 are both free (the tracker uses port + 1).
+// A UDP port on 127.0.0.1 that was free a moment ago, outside the kernel's range
+// for port 0 and reserved against other test processes for this process's
+// life. `pares` asks for a port p such that p and p + 1 are both free (the
+// tracker uses port + 1).
 uint16_t PortaLivre(bool pares = false);
+// The first of `quantas` consecutive such ports (the substitute pet takes a
+// block of thirteen from its base).
+uint16_t PortasLivres(int quantas);
 
 // A UDP socket bound to 127.0.0.1 at a port, for speaking to a tool as its pet.
 class TSocketUdp {

@@ -51,13 +51,18 @@ TEST(Lancador, SemChaveMostraACaixaDoVopel) {
 }
 
 TEST(Lancador, ChaveEmMaiusculasEscolheOModo) {
-  teste::TPastaTemp pasta;
-  // The bills and updater windows come later; until then each mode says so.
-  auto r = Rodar(pasta, {"--PEDIDOS", "--pid", "1"});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.saida.find("--pedidos"), std::string::npos) << r.saida;
-  auto pasta2 = Rodar(pasta, {"--lembretes", "--pedidos"});
-  EXPECT_NE(pasta2.saida.find("--pedidos"), std::string::npos) << pasta2.saida;
+  // Switches ignore case, and the first one of the table's order wins: both
+  // starts open the interactions window, which greets its pet.
+  for (std::vector<std::string> chaves : {std::vector<std::string>{"--PEDIDOS"}, {"--lembretes", "--pedidos"}}) {
+    teste::TPastaTemp pasta;
+    teste::TSocketUdp pet;
+    std::vector<std::string> argv = {teste::Binario("ZeluPet")};
+    argv.insert(argv.end(), chaves.begin(), chaves.end());
+    argv.insert(argv.end(), {"--porta", std::to_string(teste::PortaLivre()), "--porta-pet", std::to_string(pet.Porta())});
+    teste::TProcessoFilho p(argv, {"XDG_RUNTIME_DIR=" + pasta.Caminho(), "APPDATA=" + pasta.Caminho(),
+                                   "QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(pet.Receber(10s).value_or(""), "OI") << chaves[0];
+  }
 }
 
 TEST(Lancador, SegundaInstanciaSaiEmSilencio) {

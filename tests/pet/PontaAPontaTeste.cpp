@@ -24,20 +24,6 @@ using zelu::teste::TSocketUdp;
 enum Desvio { kConversaPet = 2, kConversa = 3, kPedidosPet = 4, kPedidos = 5, kLembretesPet = 6, kLembretes = 7,
               kLojaPet = 8, kLoja = 9, kAtualizarPet = 12 };
 
-// A base whose thirteen ports were all free a moment ago.
-uint16_t BaseLivre() {
-  for (int tentativa = 0; tentativa < 50; ++tentativa) {
-    uint16_t b = zelu::teste::PortaLivre();
-    if (b > 65535 - 12) continue;
-    try {
-      std::vector<std::unique_ptr<TSocketUdp>> presos;
-      for (int d = 0; d <= 12; ++d) presos.push_back(std::make_unique<TSocketUdp>(static_cast<uint16_t>(b + d)));
-      return b;
-    } catch (const std::exception&) {
-    }
-  }
-  throw std::runtime_error("no free port range");
-}
 
 json Documento(const std::string& mensagem, const std::string& prefixo) {
   return json::parse(mensagem.substr(prefixo.size()));
@@ -60,7 +46,7 @@ class PetSubstituto : public ::testing::Test {
   }
 
   void Iniciar(std::vector<std::string> extras = {}) {
-    FBase = BaseLivre();
+    FBase = zelu::teste::PortasLivres(13);
     std::vector<std::string> argv = {zelu::teste::Binario("pet-substituto"), "--base", std::to_string(FBase),
                                      "--sem-rastreador", "--velocidade", "20", "--zelupet", FScript};
     argv.insert(argv.end(), extras.begin(), extras.end());

@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 class LembretesComOPet : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = BaseLivre();
+    base = teste::PortasLivres(13);
     // The pet's reminders clock starts ten seconds before 14:07 of a known
     // day; the window's own clock says 14:06 of that day, for its editor.
     pet = std::make_unique<teste::TProcessoFilho>(
@@ -50,20 +50,6 @@ class LembretesComOPet : public ::testing::Test {
     pet.reset();
   }
 
-  static uint16_t BaseLivre() {
-    for (int t = 0; t < 50; ++t) {
-      const uint16_t b = teste::PortaLivre();
-      if (b > 65535 - 12) continue;
-      try {
-        std::vector<std::unique_ptr<teste::TSocketUdp>> presas;
-        for (int d = 0; d <= 12; ++d)
-          presas.push_back(std::make_unique<teste::TSocketUdp>(static_cast<uint16_t>(b + d)));
-        return b;
-      } catch (const std::exception&) {
-      }
-    }
-    throw std::runtime_error("no free port range");
-  }
   uint16_t Porta(int desvio) const { return static_cast<uint16_t>(base + desvio); }
 
   // Lets the window run (its tick reads the pet) until the condition holds.

@@ -21,20 +21,6 @@ namespace {
 
 constexpr int kLojaPet = 8, kLoja = 9;  // the pet's ports follow its --base
 
-// A base whose thirteen ports were all free a moment ago.
-uint16_t BaseLivre() {
-  for (int tentativa = 0; tentativa < 50; ++tentativa) {
-    uint16_t b = teste::PortaLivre();
-    if (b > 65535 - 12) continue;
-    try {
-      std::vector<std::unique_ptr<teste::TSocketUdp>> presos;
-      for (int d = 0; d <= 12; ++d) presos.push_back(std::make_unique<teste::TSocketUdp>(static_cast<uint16_t>(b + d)));
-      return b;
-    } catch (const std::exception&) {
-    }
-  }
-  throw std::runtime_error("sem portas livres");
-}
 
 class TLojaTeste : public TLojaView {
  public:
@@ -68,7 +54,7 @@ bool Ate(TLojaTeste& v, const std::function<bool()>& condicao, std::chrono::mill
 
 TEST(LojaComPetSubstituto, ComprarBaixaODinheiroEEncheAGeladeira) {
   teste::TPastaTemp pasta;
-  const uint16_t base = BaseLivre();
+  const uint16_t base = teste::PortasLivres(13);
   teste::TProcessoFilho pet(
       {teste::Binario("pet-substituto"), "--base", std::to_string(base), "--sem-rastreador", "--velocidade", "20"},
       {"APPDATA=" + pasta.Caminho()});

@@ -1,0 +1,149 @@
+#include "updates/ModoAtualizar.h"
+
+#include <poll.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <chrono>
+
+#include "base/Ini.h"
+#include "contas/Versao.h"
+#include "contas/ZeluContas.h"
+#include "contrato/Mensagens.h"
+#include "platform/LinkPet.h"
+#include "platform/ProcessoPet.h"
+#include "updates/TProgressoView.h"
+#include "updates/ZeluContasApi.h"
+
+namespace zelu {
+namespace {
+
+const QString kTitulo = QStringLiteral("Atualizar o Vopel");
+
+std::string ArquivoConferencia(const QString& pasta) { return (pasta + "/atualizar.ini").toStdString(); }
+
+// Waits for the pet's end without spinning: the pidfd is readable once the
+// process has ended (fallback: polling the watch every 100 ms).
+bool EsperarFim(TProcessoPet& pet, std::chrono::milliseconds limite) {
+  const auto fim = std::chrono::steady_clock::now() + limite;
+  while (!pet.Terminou()) {
+    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now());
+    if (resta.count() <= 0) return false;
+    const int espera = static_cast<int>(std::min<int64_t>(resta.count(), 100));
+    if (pet.Descritor() >= 0) {
+      pollfd p{pet.Descritor(), POLLIN, 0};
+      ::poll(&p, 1, espera);
+    } else {
+      ::poll(nullptr, 0, espera);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+QString VersaoInstalada() {
+  const QString caminho = QCoreApplication::applicationDirPath() + "/versao.ini";
+  if (!QFileInfo::exists(caminho)) return {};
+  return QString::fromStdString(TIni(caminho.toStdString()).LerTexto("pet", "versao", "")).trimmed();
+}
+
+QString LerConferencia(const QString& pasta) {
+  return QString::fromStdString(TIni(ArquivoConferencia(pasta)).LerTexto("conferencia", "dia", ""));
+}
+
+void GravarConferencia(const QString& pasta, const QString& dia) {
+  TIni ini(ArquivoConferencia(pasta));
+  ini.EscreverTexto("conferencia", "dia", dia.toStdString());
+  ini.Salvar();
+}
+
+void AvisarPet(uint16_t portaPet, const QString& texto) { EnviarUmaVez(portaPet, texto.toStdString()); }
+
+bool FecharPet(uint32_t pid, uint16_t portaPet) {
+  if (pid == 0) return true;
+  TProcessoPet pet(pid);
+  if (!pet.Aberto()) return true;
+  EnviarUmaVez(portaPet, msg::SAIR);
+  return EsperarFim(pet, std::chrono::milliseconds(20000));
+}
+
+int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
+  const bool interativo = !o.automatico;
+  const QString instalada = VersaoInstalada();
+  if (instalada.isEmpty()) {
+    if (interativo)
+      Zelu().Aviso(kTitulo,
+                   QStringLiteral("Este pet não veio do instalador (não tem o versao.ini ao lado do ZeluPet.exe), "
+                                  "então não se atualiza pelo servidor.\nInstale pelo Vopel-Setup para ele passar a "
+                                  "se atualizar."));
+    return 0;
+  }
+  QDir().mkpath(pasta);
+  const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  if (o.automatico && LerConferencia(pasta) == hoje) return 0;
+  const QString instalador = pasta + "/Vopel-Setup.exe";
+  QFile::remove(instalador);
+  // The TLS library is the system's: nothing to write out beside the installer.
+
+  QString servidor;
+  {
+    TZeluApi api;
+    servidor = api.VersaoServidor();
+    if (servidor.isEmpty()) {
+      if (interativo)
+        Zelu().Erro(kTitulo,
+                    QStringLiteral("Não consegui ver a versão no servidor (sem internet, ou nenhuma versão publicada)."));
+      return 0;
+    }
+    GravarConferencia(pasta, hoje);
+    if (!VersaoMaisNova(servidor.toStdString(), instalada.toStdString())) {
+      if (interativo)
+        Zelu().Aviso(kTitulo, QStringLiteral("O Vopel já está na versão mais nova (%1).")
+                                  .arg(QString::fromStdString(TextoVersao(instalada.toStdString()))));
+      return 0;
+    }
+    if (o.automatico) {
+      AvisarPet(o.portaPet, QString::fromUtf8(msg::NOVA) + " " + servidor);
+      return 0;
+    }
+    const QString texto = QStringLiteral("Tem uma versão nova: %1 (a sua é de %2).\nEla fecha, atualiza e abre sozinha "
+                                         "de novo.\n\nAtualizar agora?")
+                              .arg(QString::fromStdString(TextoVersao(servidor.toStdString())),
+                                   QString::fromStdString(TextoVersao(instalada.toStdString())));
+    if (!Zelu().Confirmar(QStringLiteral("Versão nova do Vopel"), texto)) return 0;
+
+    try {
+      auto progresso = TProgressoView::Criar(kTitulo);
+      api.FProgresso = progresso;
+      api.BaixarInstalador(instalador);
+      api.FProgresso.reset();
+    } catch (const std::exception& e) {
+      api.FProgresso.reset();
+      Zelu().Erro(kTitulo, QStringLiteral("Não consegui baixar a versão nova.\n\n") + QString::fromUtf8(e.what()));
+      return 0;
+    }
+  }
+  // Only now, with the installer on disk and verified, is the pet asked to quit.
+  if (!FecharPet(o.pid, o.portaPet))
+    Zelu().Aviso(kTitulo, QStringLiteral("O pet demorou para fechar; o instalador vai fechá-lo."));
+
+  // On Linux the installer is run directly: it is made executable first.
+  ::chmod(QFile::encodeName(instalador).constData(), 0755);
+  if (QProcess::startDetached(instalador,
+                              {QStringLiteral("/VERYSILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART")},
+                              pasta))
+    return 0;
+  Zelu().Erro(kTitulo, QStringLiteral("Não consegui abrir o instalador baixado:\n") + instalador);
+  // So the pet comes back.
+  const QString pet = QCoreApplication::applicationDirPath() + "/Vopel";
+  QProcess::startDetached(pet, {}, QCoreApplication::applicationDirPath());
+  return 0;
+}
+
+}  // namespace zelu

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+
+#include "views/pedidos/CoresPedidos.h"
+
+namespace zelu {
+
+// A section header of the catalogue. One with a shop page is a link: hand
+// cursor, a hint, underlined in the text colour under the mouse.
+class TRotuloSecao : public QLabel {
+  Q_OBJECT
+ public:
+  TRotuloSecao(const QString& legenda, const QString& alvo, const TCoresPedidos& cores, QWidget* pai);
+  const QString& Alvo() const { return FAlvo; }  // "loja comida"; empty: no link
+  bool EhLink() const { return !FAlvo.isEmpty(); }
+
+ signals:
+  void clicado(const QString& alvo);
+
+ protected:
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  void Aparencia(bool sobre);
+
+  QString FAlvo;
+  const TCoresPedidos& FCores;
+};
+
+}  // namespace zelu

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Local HTTPS download server for the tests.
+
+servidor_https.py RAIZ CERT KEY USUARIO SENHA ARQUIVO_PORTA
+Serves RAIZ/<route> for GET <route> with Basic authentication, writes the
+port it listens on (127.0.0.1) to ARQUIVO_PORTA. Special routes:
+  /redir/<x>        302 to /<x>
+  /semtamanho/<x>   RAIZ/<x> without a Content-Length
+Every request line is appended to RAIZ/../pedidos.log.
+"""
+import base64
+import http.server
+import os
+import ssl
+import sys
+
+raiz, cert, key, usuario, senha, arquivo_porta = sys.argv[1:7]
+raiz = os.path.abspath(raiz)
+esperado = "Basic " + base64.b64encode(f"{usuario}:{senha}".encode()).decode()
+registro = os.path.join(os.path.dirname(raiz), "pedidos.log")
+
+
+class Pedido(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        with open(registro, "a") as f:
+            f.write(f"{self.path}\t{self.headers.get('Accept', '')}\t{self.headers.get('Connection', '')}\n")
+        if self.headers.get("Authorization") != esperado:
+            self.responder(401, b"sem acesso", {"WWW-Authenticate": 'Basic realm="z"'})
+            return
+        if self.path.startswith("/redir/"):
+            self.responder(302, b"", {"Location": "/" + self.path[len("/redir/"):]})
+            return
+        sem_tamanho = self.path.startswith("/semtamanho/")
+        rota = self.path[len("/semtamanho"):] if sem_tamanho else self.path
+        caminho = os.path.normpath(os.path.join(raiz, rota.lstrip("/")))
+        if not caminho.startswith(raiz + os.sep) or not os.path.isfile(caminho):
+            self.responder(404, b"nao achei", {})
+            return
+        with open(caminho, "rb") as f:
+            corpo = f.read()
+        if sem_tamanho:
+            self.send_response(200)
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(corpo)
+            self.close_connection = True
+            return
+        self.responder(200, corpo, {})
+
+    def responder(self, status, corpo, cabecalhos):
+        self.send_response(status)
+        for k, v in cabecalhos.items():
+            self.send_header(k, v)
+        self.send_header("Content-Length", str(len(corpo)))
+        self.end_headers()
+        self.wfile.write(corpo)
+
+
+servidor = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Pedido)
+contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+contexto.load_cert_chain(cert, key)
+servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
+with open(arquivo_porta + ".tmp", "w") as f:
+    f.write(str(servidor.server_address[1]))
+os.rename(arquivo_porta + ".tmp", arquivo_porta)
+servidor.serve_forever()

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QFile>
+#include <QLocale>
+#include <filesystem>
+#include <fstream>
+
+#include "ServidorTeste.h"
+#include "contas/ZeluContas.h"
+#include "updates/ZeluContasApi.h"
+
+using namespace zelu;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRelato {
+  std::string titulo, detalhe;
+  int64_t total, posicao;
+};
+
+class TProgressoGravado final : public IZeluProgresso {
+ public:
+  void Informar(const std::string& t, const std::string& d, int64_t total, int64_t pos) override {
+    relatos.push_back({t, d, total, pos});
+  }
+  std::vector<TRelato> relatos;
+};
+
+std::string Ler(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::string Erro(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "(nada lançado)";
+}
+
+class ApiTeste : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { FServidor = new teste::TServidorHttps; }
+  static void TearDownTestSuite() {
+    delete FServidor;
+    FServidor = nullptr;
+  }
+  void SetUp() override {
+    FApi = std::make_unique<TZeluApi>(FServidor->Configuracao());
+    FProgresso = std::make_shared<TProgressoGravado>();
+    FApi->FProgresso = FProgresso;
+  }
+  static teste::TServidorHttps* FServidor;
+  std::unique_ptr<TZeluApi> FApi;
+  std::shared_ptr<TProgressoGravado> FProgresso;
+  teste::TPastaTemp FPasta;
+};
+teste::TServidorHttps* ApiTeste::FServidor = nullptr;
+
+TEST_F(ApiTeste, BaixaArquivoBomConfereEInforma) {
+  const std::string conteudo(300 * 1024, 'v');
+  FServidor->Publicar("/api/download/Vopel-Setup.exe", conteudo);
+  const std::string destino = FPasta / "Vopel-Setup.exe";
+  std::ofstream(destino) << "antigo";
+  EXPECT_TRUE(FApi->BaixarInstalador(QString::fromStdString(destino)));
+  EXPECT_EQ(Ler(destino), conteudo);
+  ASSERT_GE(FProgresso->relatos.size(), 2u);
+  const TRelato& primeiro = FProgresso->relatos.front();
+  EXPECT_EQ(primeiro.titulo, "Verificando arquivo...");
+  EXPECT_EQ(primeiro.detalhe, "Vopel-Setup.exe");
+  EXPECT_EQ(primeiro.total, 1);
+  EXPECT_EQ(primeiro.posicao, 0);
+  const TRelato& ultimo = FProgresso->relatos.back();
+  EXPECT_EQ(ultimo.titulo, "Baixando Vopel-Setup.exe...");
+  EXPECT_EQ(ultimo.total, 300 * 1024);
+  EXPECT_EQ(ultimo.posicao, 300 * 1024);
+  EXPECT_EQ(ultimo.detalhe, "300 KB de 300 KB");
+  // The digest is asked as JSON first; no connection is kept alive.
+  const std::string pedidos = FServidor->Pedidos();
+  EXPECT_NE(pedidos.find("/api/download/hash/Vopel-Setup.exe\tapplication/json\tclose\n"), std::string::npos);
+  EXPECT_NE(pedidos.find("/api/download/Vopel-Setup.exe\t*/*\tclose\n"), std::string::npos);
+}
+
+TEST_F(ApiTeste, ResumoEmMaiusculasEAdulterado) {
+  const std::string conteudo = "instalador";
+  FServidor->Publicar("/api/download/maiusculo.bin", conteudo, false);
+  std::string hash = teste::Sha1(conteudo);
+  for (char& c : hash) c = static_cast<char>(std::toupper(c));
+  FServidor->Escrever("/api/download/hash/maiusculo.bin", "{\"hash\":\"" + hash + "\"}");
+  const std::string destino = FPasta / "maiusculo.bin";
+  EXPECT_EQ(Erro([&] { FApi->Baixar("/api/download/maiusculo.bin", QString::fromStdString(destino), false); }),
+            "Download concluído, mas o arquivo está adulterado: /api/download/maiusculo.bin");
+  EXPECT_EQ(Ler(destino), conteudo);  // the file stays where it is
+}
+
+TEST_F(ApiTeste, RespostasDoResumoQueFalham) {
+  struct {
+    const char* resposta;
+    const char* erro;
+  } casos[] = {
+      {"  \n\t ", "O servidor respondeu vazio. Rota: /api/download/hash/r.bin"},
+      {"{\"outro\": \"abc\"}", "Servidor não devolveu o hash de r.bin!"},
+      {"{\"hash\": \"\"}", "Servidor não devolveu o hash de r.bin!"},
+      {"{\"hash\": 12}", "Servidor não devolveu o hash de r.bin!"},
+      {"[\"hash\"]", "Servidor não devolveu o hash de r.bin!"},
+  };
+  FServidor->Publicar("/api/download/r.bin", "dados", false);
+  for (const auto& c : casos) {
+    FServidor->Escrever("/api/download/hash/r.bin", c.resposta);
+    const std::string destino = FPasta / "r.bin";
+    EXPECT_EQ(Erro([&] { FApi->Baixar("/api/download/r.bin", QString::fromStdString(destino), false); }), c.erro);
+    EXPECT_FALSE(fs::exists(destino)) << c.resposta;
+  }
+  FServidor->Escrever("/api/download/hash/r.bin", "{nao e json");
+  EXPECT_NE(Erro([&] { FApi->HashDoServidor("/api/download/hash/r.bin"); }), "(nada lançado)");
+}
+
+TEST_F(ApiTeste, StatusQueNaoE200) {
+  FServidor->Escrever("/api/download/hash/sumiu.bin", "{\"hash\":\"" + teste::Sha1("x") + "\"}");
+  EXPECT_EQ(Erro([&] { FApi->Baixar("/api/download/sumiu.bin", QString::fromStdString(FPasta / "s"), false); }),
+            "Servidor retornou HTTP 404. Verifique a rota: /api/download/sumiu.bin!");
+  EXPECT_EQ(Erro([&] { FApi->PegarTexto("/api/download/nada.txt"); }),
+            "Servidor retornou HTTP 404. Verifique a rota: /api/download/nada.txt");
+  EXPECT_EQ(Erro([&] { FApi->PegarJson("/api/download/nada.json"); }),
+            "Servidor retornou HTTP 404. Verifique a rota: /api/download/nada.json");
+  EXPECT_EQ(FApi->VersaoServidor(), "");
+  TConfiguracao errada = FServidor->Configuracao();
+  errada.senha = "outra";
+  TZeluApi semAcesso(errada);
+  EXPECT_EQ(Erro([&] { semAcesso.PegarTexto("/api/download/nada.txt"); }),
+            "Servidor retornou HTTP 401. Verifique a rota: /api/download/nada.txt");
+}
+
+TEST_F(ApiTeste, VersaoAparadaERedirecionamento) {
+  FServidor->Escrever("/api/download/Vopel-versao.txt", " 2026.07.21.2010\r\n");
+  EXPECT_EQ(FApi->VersaoServidor(), "2026.07.21.2010");
+  FServidor->Publicar("/api/download/longe.bin", "conteudo de longe");
+  const std::string destino = FPasta / "longe.bin";
+  EXPECT_TRUE(FApi->Baixar("/redir/api/download/longe.bin", QString::fromStdString(destino), false));
+  EXPECT_EQ(Ler(destino), "conteudo de longe");
+}
+
+TEST_F(ApiTeste, SemTamanhoAnunciadoNaoMostraTamanho) {
+  FServidor->Publicar("/api/download/sem.bin", std::string(5000, 's'));
+  const std::string destino = FPasta / "sem.bin";
+  EXPECT_TRUE(FApi->Baixar("/semtamanho/api/download/sem.bin", QString::fromStdString(destino), false));
+  EXPECT_EQ(fs::file_size(destino), 5000u);
+  ASSERT_EQ(FProgresso->relatos.size(), 1u);
+  EXPECT_EQ(FProgresso->relatos[0].titulo, "Verificando arquivo...");
+}
+
+TEST_F(ApiTeste, TextoDoTamanhoEmKbOuMb) {
+  struct {
+    int64_t total, posicao;
+    const char* c;
+    const char* ptBr;
+  } casos[] = {
+      {1048575, 1048575, "1024 KB de 1024 KB", "1024 KB de 1024 KB"},
+      {1048576, 1048576, "1.0 MB de 1.0 MB", "1,0 MB de 1,0 MB"},
+      {30 * 1048576, 1572864, "1.5 MB de 30.0 MB", "1,5 MB de 30,0 MB"},
+      {2048, 0, "0 KB de 2 KB", "0 KB de 2 KB"},
+  };
+  for (const auto& c : casos) {
+    for (bool pt : {false, true}) {
+      QLocale::setDefault(pt ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c());
+      FProgresso->relatos.clear();
+      FApi->AoReceberDados(c.total, c.posicao);
+      ASSERT_EQ(FProgresso->relatos.size(), 1u);
+      EXPECT_EQ(FProgresso->relatos[0].detalhe, pt ? c.ptBr : c.c);
+      EXPECT_EQ(FProgresso->relatos[0].total, c.total);
+    }
+  }
+  QLocale::setDefault(QLocale::c());
+  FProgresso->relatos.clear();
+  FApi->AoReceberDados(0, 10);
+  FApi->AoReceberDados(-1, 10);
+  EXPECT_TRUE(FProgresso->relatos.empty());
+  FApi->FProgresso.reset();
+  FApi->AoReceberDados(100, 10);  // no sink: nothing to do, nothing breaks
+}
+
+TEST_F(ApiTeste, MotorBaixadoEDescompactadoNaPastaDasContas) {
+  const std::string zip = FPasta / "montar.zip";
+  int erro = 0;
+  zip_t* z = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+  ASSERT_NE(z, nullptr);
+  static const char kMotor[] = "motor";
+  zip_file_add(z, "plugins/libEngine12.so", zip_source_buffer(z, kMotor, 5, 0), 0);
+  ASSERT_EQ(zip_close(z), 0);
+  FServidor->Publicar("/api/download/FB504-embarcado.zip", Ler(zip));
+  const std::string contas = FPasta / "Contas";
+  fs::create_directories(contas);
+  TZelu::DefinirPastaContas(QString::fromStdString(contas));
+  EXPECT_TRUE(FApi->BaixarMotor());
+  TZelu::DefinirPastaContas({});
+  EXPECT_EQ(Ler(contas + "/plugins/libEngine12.so"), "motor");
+  EXPECT_FALSE(fs::exists(contas + "/FB504-embarcado.zip"));
+  EXPECT_EQ(FProgresso->relatos.back().titulo, "Descompactando FB504-embarcado.zip...");
+  EXPECT_EQ(FProgresso->relatos.back().posicao, 100);
+}
+
+TEST_F(ApiTeste, ServidorComCertificadoNaoConfiavelERecusado) {
+  teste::TServidorHttps outro;
+  outro.Escrever("/api/download/Vopel-versao.txt", "2099.01.01");
+  TConfiguracao c = outro.Configuracao();
+  c.certificados = FServidor->Certificado();  // trusts the other server only
+  TZeluApi api(c);
+  EXPECT_EQ(api.VersaoServidor(), "");
+  EXPECT_NE(Erro([&] { api.PegarTexto("/api/download/Vopel-versao.txt"); }), "(nada lançado)");
+  c.certificados.clear();
+  EXPECT_EQ(TZeluApi(c).VersaoServidor(), "");
+  // Trusted through the setting, the same server answers.
+  EXPECT_EQ(TZeluApi(outro.Configuracao()).VersaoServidor(), "2099.01.01");
+  EXPECT_TRUE(outro.Pedidos().find("Vopel-versao.txt") != std::string::npos);
+}
+
+TEST_F(ApiTeste, ConfiguracaoVemDoAmbiente) {
+  setenv("ZELU_SERVIDOR", FServidor->Origem().c_str(), 1);
+  setenv("ZELU_SERVIDOR_USUARIO", teste::TServidorHttps::kUsuario, 1);
+  setenv("ZELU_SERVIDOR_SENHA", teste::TServidorHttps::kSenha, 1);
+  setenv("ZELU_CERTIFICADOS", FServidor->Certificado().c_str(), 1);
+  setenv("APPDATA", FPasta.Caminho().c_str(), 1);
+  FServidor->Escrever("/api/download/Vopel-versao.txt", "2026.08.01.0900");
+  EXPECT_EQ(TZeluApi().VersaoServidor(), "2026.08.01.0900");
+  for (const char* v : {"ZELU_SERVIDOR", "ZELU_SERVIDOR_USUARIO", "ZELU_SERVIDOR_SENHA", "ZELU_CERTIFICADOS"}) unsetenv(v);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The real ZeluPet --atualizar against a local HTTPS server and a fake pet.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "ServidorTeste.h"
+
+using namespace zelu;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Ler(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+bool EsperarArquivo(const fs::path& p, std::chrono::milliseconds limite) {
+  for (auto fim = std::chrono::steady_clock::now() + limite; std::chrono::steady_clock::now() < fim;
+       std::this_thread::sleep_for(50ms))
+    if (fs::exists(p) && fs::file_size(p) > 0) return true;
+  return false;
+}
+
+const std::string kNova = "2026.07.21.2010";
+
+class AtualizarTeste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FProg = FPasta / "programa";
+    fs::create_directories(FProg);
+    fs::copy_file(teste::Binario("ZeluPet"), FProg + "/ZeluPet");
+    fs::create_directories(FPasta / "run");
+    fs::permissions(FPasta / "run", fs::perms::owner_all);
+    FMarca = FPasta / "instalador-rodou";
+    // Writes its parameters where the test looks for them.
+    FInstalador = "#!/bin/sh\necho \"$@\" > " + FMarca + "\n";
+    FServidor.Escrever("/api/download/Vopel-versao.txt", kNova + "\n");
+    FServidor.Publicar("/api/download/Vopel-Setup.exe", FInstalador);
+  }
+
+  void Instalada(const std::string& versao) { std::ofstream(FProg + "/versao.ini") << "[pet]\nversao= " << versao << "\n"; }
+
+  // Runs the mode to its end; its standard output (the boxes) is returned.
+  std::string Rodar(std::vector<std::string> extra, uint32_t pid = 0, const std::string& origem = {}) {
+    std::string linha = "exec \"$0\" --atualizar --porta-pet " + std::to_string(FPet.Porta());
+    if (pid) linha += " --pid " + std::to_string(pid);
+    for (const auto& e : extra) linha += " " + e;
+    linha += " > \"$1\" 2>&1";
+    const std::string saida = FPasta / "saida.txt";
+    teste::TProcessoFilho p({"/bin/sh", "-c", linha, FProg + "/ZeluPet", saida},
+                            {"APPDATA=" + FPasta.Caminho() + "/appdata", "XDG_RUNTIME_DIR=" + FPasta.Caminho() + "/run",
+                             "ZELU_SERVIDOR=" + (origem.empty() ? FServidor.Origem() : origem),
+                             std::string("ZELU_SERVIDOR_USUARIO=") + teste::TServidorHttps::kUsuario,
+                             std::string("ZELU_SERVIDOR_SENHA=") + teste::TServidorHttps::kSenha,
+                             "ZELU_CERTIFICADOS=" + FServidor.Certificado(), "ZELU_CAIXA_AUTOMATICA=1",
+                             "QT_QPA_PLATFORM=offscreen"});
+    const auto r = p.Esperar(60s);
+    EXPECT_TRUE(r.has_value());
+    return Ler(saida);
+  }
+
+  std::string PastaAtualizar() const { return FPasta / "appdata/Vopel/Atualizar"; }
+  std::string Hoje() const { return QDate::currentDate().toString("yyyy-MM-dd").toStdString(); }
+
+  teste::TPastaTemp FPasta;
+  teste::TServidorHttps FServidor;
+  teste::TSocketUdp FPet;
+  std::string FProg, FMarca, FInstalador;
+};
+
+TEST_F(AtualizarTeste, VersaoMaisNovaEOferecidaBaixadaEInstalada) {
+  Instalada("2026.07.21.1957");
+  // A pet that quits on "SAIR".
+  teste::TProcessoFilho pet({"/bin/sleep", "60"});
+  std::atomic<bool> pediuSair = false;
+  std::thread t([&] {
+    if (FPet.EsperarPrefixo("SAIR", 30s)) {
+      pediuSair = true;
+      pet.Terminar();
+    }
+  });
+  const std::string saida = Rodar({}, static_cast<uint32_t>(pet.Pid()));
+  t.join();
+  EXPECT_NE(saida.find("caixa: Versão nova do Vopel: Tem uma versão nova: 21/07/2026 20:10 (a sua é de 21/07/2026 "
+                       "19:57).\nEla fecha, atualiza e abre sozinha de novo.\n\nAtualizar agora?"),
+            std::string::npos)
+      << saida;
+  EXPECT_TRUE(pediuSair);
+  ASSERT_TRUE(EsperarArquivo(FMarca, 10s)) << saida;
+  EXPECT_EQ(Ler(FMarca), "/VERYSILENT /SUPPRESSMSGBOXES /NORESTART\n");
+  EXPECT_EQ(saida.find("demorou"), std::string::npos);
+  EXPECT_EQ(Ler(PastaAtualizar() + "/Vopel-Setup.exe"), FInstalador);
+  EXPECT_NE(Ler(PastaAtualizar() + "/atualizar.ini").find("dia=" + Hoje()), std::string::npos);
+}
+
+TEST_F(AtualizarTeste, OrdemDeTextoNaoOfereceVersaoMenor) {
+  Instalada("2026.7.21");
+  FServidor.Escrever("/api/download/Vopel-versao.txt", "2026.10.01");
+  const std::string saida = Rodar({});
+  EXPECT_NE(saida.find("caixa: Atualizar o Vopel: O Vopel já está na versão mais nova (21/7/2026)."), std::string::npos)
+      << saida;
+  EXPECT_EQ(FServidor.Pedidos().find("Vopel-Setup.exe"), std::string::npos);
+}
+
+TEST_F(AtualizarTeste, AutoAvisaOPetUmaVezPorDiaESemCaixas) {
+  Instalada("2026.07.21.1957");
+  EXPECT_EQ(Rodar({"--auto"}), "");
+  EXPECT_EQ(FPet.Receber(5s), "NOVA " + kNova);
+  const std::string pedidos = FServidor.Pedidos();
+  EXPECT_NE(pedidos.find("Vopel-versao.txt"), std::string::npos);
+  EXPECT_EQ(pedidos.find("Vopel-Setup.exe"), std::string::npos);
+  EXPECT_NE(Ler(PastaAtualizar() + "/atualizar.ini").find("dia=" + Hoje()), std::string::npos);
+  // The second run of the day touches nothing.
+  EXPECT_EQ(Rodar({"--auto"}), "");
+  EXPECT_EQ(FServidor.Pedidos(), pedidos);
+  EXPECT_FALSE(FPet.Receber(300ms).has_value());
+}
+
+TEST_F(AtualizarTeste, AutoSemServidorNaoRegistraODia) {
+  Instalada("2026.07.21.1957");
+  // A port nobody listens on.
+  const std::string origem = "https://127.0.0.1:" + std::to_string(teste::PortaLivre());
+  EXPECT_EQ(Rodar({"--auto"}, 0, origem), "");
+  EXPECT_FALSE(fs::exists(PastaAtualizar() + "/atualizar.ini"));
+  EXPECT_FALSE(FPet.Receber(300ms).has_value());
+  // Interactive, the same failure is told.
+  EXPECT_NE(Rodar({}, 0, origem).find("caixa: Atualizar o Vopel: Não consegui ver a versão no servidor (sem internet, "
+                                      "ou nenhuma versão publicada)."),
+            std::string::npos);
+}
+
+TEST_F(AtualizarTeste, SemVersaoIniExplicaComoInstalar) {
+  EXPECT_NE(Rodar({}).find("caixa: Atualizar o Vopel: Este pet não veio do instalador (não tem o versao.ini ao lado do "
+                           "ZeluPet.exe), então não se atualiza pelo servidor.\nInstale pelo Vopel-Setup para ele "
+                           "passar a se atualizar."),
+            std::string::npos);
+  EXPECT_EQ(Rodar({"--auto"}), "");
+  EXPECT_EQ(FServidor.Pedidos(), "");
+}
+
+TEST_F(AtualizarTeste, PetQueNaoFechaRecebeAvisoEInstaladorRodaMesmoAssim) {
+  Instalada("2026.07.21.1957");
+  teste::TProcessoFilho pet({"/bin/sleep", "120"});  // ignores "SAIR"
+  const std::string saida = Rodar({}, static_cast<uint32_t>(pet.Pid()));
+  EXPECT_EQ(FPet.Receber(1s), "SAIR");
+  EXPECT_NE(saida.find("caixa: Atualizar o Vopel: O pet demorou para fechar; o instalador vai fechá-lo."),
+            std::string::npos)
+      << saida;
+  EXPECT_TRUE(EsperarArquivo(FMarca, 10s));
+}
+
+TEST_F(AtualizarTeste, InstaladorAdulteradoNuncaRoda) {
+  Instalada("2026.07.21.1957");
+  FServidor.Escrever("/api/download/hash/Vopel-Setup.exe",
+                     "{\"hash\":\"" + teste::Sha1("outro conteúdo") + "\"}");
+  teste::TProcessoFilho pet({"/bin/sleep", "60"});
+  const std::string saida = Rodar({}, static_cast<uint32_t>(pet.Pid()));
+  EXPECT_NE(saida.find("caixa: Atualizar o Vopel: Não consegui baixar a versão nova.\n\nDownload concluído, mas o "
+                       "arquivo está adulterado: /api/download/Vopel-Setup.exe"),
+            std::string::npos)
+      << saida;
+  EXPECT_FALSE(FPet.Receber(300ms).has_value());  // the pet was not asked to quit
+  EXPECT_TRUE(pet.Rodando());
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(fs::exists(FMarca));
+}
+
+TEST_F(AtualizarTeste, InstaladorQueNaoAbreTrazOPetDeVolta) {
+  Instalada("2026.07.21.1957");
+  FServidor.Publicar("/api/download/Vopel-Setup.exe", "isto não é um programa\n");
+  const std::string volta = FPasta / "pet-voltou";
+  std::ofstream(FProg + "/Vopel") << "#!/bin/sh\necho voltei > " << volta << "\n";
+  fs::permissions(FProg + "/Vopel", fs::perms::owner_all);
+  const std::string saida = Rodar({});
+  EXPECT_NE(saida.find("caixa: Atualizar o Vopel: Não consegui abrir o instalador baixado:\n" + PastaAtualizar() +
+                       "/Vopel-Setup.exe"),
+            std::string::npos)
+      << saida;
+  EXPECT_TRUE(EsperarArquivo(volta, 10s));
+}
+
+}  // namespace
