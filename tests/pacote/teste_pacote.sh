@@ -7,6 +7,7 @@ set -uo pipefail
 
 BUILD=$(cd "$1" && pwd)
 VERSAO=$2
+FONTE=$(cd "$(dirname "$0")/../.." && pwd)
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 falhas=0
@@ -175,6 +176,37 @@ elif [ $st -eq 0 ] && [ "$(head -c 5 "$T/contas.pdf" 2>/dev/null)" = "%PDF-" ] &
 else
   echo "$saida"
   falha "--contas --pdf: status $st"
+fi
+
+# The updater finds versao.ini beside the real executable behind the /usr/bin
+# link: against a local server publishing the same version it says the copy is
+# up to date, shown in its own format.
+servidor="$T/servidor"
+mkdir -p "$servidor/raiz/api/download"
+echo "$VERSAO" >"$servidor/raiz/api/download/Vopel-versao.txt"
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$servidor/chave.pem" -out "$servidor/cert.pem" -days 2 \
+  -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1
+python3 "$FONTE/tests/updates/servidor_https.py" "$servidor/raiz" "$servidor/cert.pem" "$servidor/chave.pem" \
+  usuario-teste senha-teste "$servidor/porta" &
+pid_servidor=$!
+for _ in $(seq 100); do [ -s "$servidor/porta" ] && break; sleep 0.1; done
+porta=$(cat "$servidor/porta" 2>/dev/null)
+IFS=. read -r ano mes dia hhmm <<<"$VERSAO"
+esperado="caixa: Atualizar o Vopel: O Vopel já está na versão mais nova ($dia/$mes/$ano ${hhmm:0:2}:${hhmm:2:2})."
+saida=$(cd "$T" && "${ambiente[@]}" ZELU_SERVIDOR="https://127.0.0.1:$porta" ZELU_CERTIFICADOS="$servidor/cert.pem" \
+  ZELU_SERVIDOR_USUARIO=usuario-teste ZELU_SERVIDOR_SENHA=senha-teste QT_QPA_PLATFORM=offscreen \
+  timeout 60 "$ZELUPET" --atualizar 2>&1)
+st=$?
+kill "$pid_servidor" 2>/dev/null
+wait "$pid_servidor" 2>/dev/null
+if [ $st -eq 2 ] && grep -q "ainda não está disponível" <<<"$saida"; then
+  pular "--atualizar: o atualizador ainda não está nesta versão ($saida)"
+elif [ -z "$porta" ]; then
+  falha "o servidor de teste não abriu"
+elif [ "$saida" = "$esperado" ]; then
+  ok "o atualizador instalado lê a versão $VERSAO do versao.ini"
+else
+  falha "--atualizar: status $st, saída '$saida', esperado '$esperado'"
 fi
 
 # The mind console reads the texts installed beside it.
