@@ -1,20 +1,19 @@
 #include "app/Modos.h"
 
+#include <QFileInfo>
 #include <QString>
 
-#include "platform/Caixas.h"
+#include "contas/janelas/PartidaContas.h"
 
 namespace zelu {
 
+// "--pdf FILE" writes the report of the current month's bills and exits
+// without a window; a relative FILE is taken from where ZeluPet was started.
 int ModoContas(const TContextoModo& c) {
-  if (!c.pastaPronta) {
-    // Unlike the other modes, the bills tool cannot work without its folder.
-    MostrarCaixa(TIconeCaixa::Erro, QString::fromUtf8(c.ferramenta.titulo),
-                 QStringLiteral("Não foi possível preparar o banco de dados.\r\rNão foi possível criar a pasta %1!")
-                     .arg(QString::fromStdString(c.pasta)));
-    return 1;
-  }
-  return AindaNaoDisponivel(c);
+  const std::string pdf = LerOpcaoTexto(c.args, "--pdf", "");
+  if (!pdf.empty())
+    return PartidaContasPdf(c.pasta, c.pastaPronta, QFileInfo(QString::fromStdString(pdf)).absoluteFilePath());
+  return PartidaContas(c.pasta, c.pastaPronta);
 }
 
 }  // namespace zelu

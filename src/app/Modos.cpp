@@ -81,8 +81,16 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
   TContextoModo c{f, args, {}, true};
   // The tracker owns its single-instance rule and runs without Qt.
   if (f.segunda == TSegundaPartida::Substituir) return entrada(c);
-  auto trava = TomarTrava(f);
-  if (!trava) return 0;
+  // "--contas --pdf FILE" prints without a window: no display is needed, and
+  // a running bills window means the file cannot be written now.
+  const bool soPdf = f.modo == TModo::Contas && !LerOpcaoTexto(args, "--pdf", "").empty();
+  if (soPdf && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  auto trava = soPdf ? TInstanciaUnica::Tomar(f.trava) : TomarTrava(f);
+  if (!trava) {
+    if (!soPdf) return 0;
+    std::fprintf(stderr, "ZeluPet: feche a janela Contas à Pagar para gerar o PDF.\n");
+    return 1;
+  }
   QApplication app(gArgc, gArgv);
   app.setApplicationName(QString::fromUtf8(f.titulo));
   PrepararCaixas();

@@ -1,0 +1,204 @@
+#include "contas/janelas/ContasComum.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <cmath>
+
+#include "contas/Numeros.h"
+#include "contas/TBotao.h"
+#include "contas/TListaImagens.h"
+#include "contas/db/TContaPagar.h"
+#include "contas/db/TContaPagarModel.h"
+#include "contas/janelas/IconesContas.h"
+#include "platform/Caixas.h"
+
+namespace zelu {
+namespace {
+
+const QStringList kIcones = {QStringLiteral("novo"),     QStringLiteral("editar"),  QStringLiteral("salvar"),
+                             QStringLiteral("cancelar"), QStringLiteral("excluir"), QStringLiteral("detalhar"),
+                             QStringLiteral("imprimir"), QStringLiteral("periodo"), QStringLiteral("vencidas"),
+                             QStringLiteral("anterior"), QStringLiteral("atual"),   QStringLiteral("proximo")};
+
+}  // namespace
+
+PContaPagar NovaContaPagar() { return TContaPagar::Nova(); }
+
+IContaPagarModel& ContaPagarModel() {
+  static PContaPagarModel modelo = TContaPagarModel::Novo();
+  return *modelo;
+}
+
+QDate Hoje() { return QDate::currentDate(); }
+
+std::chrono::year_month_day ParaData(const QDate& d) {
+  using namespace std::chrono;
+  return year{d.year()} / month{unsigned(d.month())} / day{unsigned(d.day())};
+}
+
+QDate DeData(std::chrono::year_month_day d) {
+  return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
+}
+
+double EmReais(TMoeda valor) { return double(valor.DezMilesimos()) / 10000.0; }
+
+std::optional<TMoeda> LerMoeda(const QString& texto) {
+  const std::optional<double> v = LerValorTexto(texto.trimmed().toStdString());
+  if (!v || !std::isfinite(*v) || std::fabs(*v) > 9e14) return std::nullopt;
+  return TMoeda::DeDezMilesimos(std::llround(*v * 10000.0));
+}
+
+TMoeda ValorDoCampo(const QString& texto) { return LerMoeda(texto).value_or(TMoeda()); }
+
+QLabel* NovoRotulo(QWidget* pai, const QString& nome, const QString& texto) {
+  auto* l = new QLabel(texto, pai);
+  l->setObjectName(nome);
+  return l;
+}
+
+QFrame* NovoPainel(QWidget* pai, const QString& nome) {
+  auto* p = new QFrame(pai);
+  p->setObjectName(nome);
+  p->setFrameShape(QFrame::NoFrame);
+  return p;
+}
+
+QGroupBox* NovoGrupo(QWidget* pai, const QString& nome, const QString& titulo) {
+  auto* g = new QGroupBox(titulo, pai);
+  g->setObjectName(nome);
+  return g;
+}
+
+QDateEdit* NovaData(QWidget* pai, const QString& nome) {
+  auto* d = new QDateEdit(pai);
+  d->setObjectName(nome);
+  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  d->setCalendarPopup(true);
+  d->setMinimumHeight(28);
+  d->setDate(QDate::currentDate());
+  return d;
+}
+
+QLineEdit* NovoCampo(QWidget* pai, const QString& nome) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(nome);
+  e->setMinimumHeight(28);
+  return e;
+}
+
+QTableView* NovaGrade(QWidget* pai, QAbstractItemModel* modelo) {
+  auto* g = new QTableView(pai);
+  g->setObjectName(QStringLiteral("DBGridDados"));
+  g->setModel(modelo);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  g->setAlternatingRowColors(false);
+  g->setWordWrap(false);
+  g->verticalHeader()->setVisible(false);
+  g->verticalHeader()->setDefaultSectionSize(24);
+  g->horizontalHeader()->setHighlightSections(false);
+  g->horizontalHeader()->setStretchLastSection(false);
+  // The header strip past the last column (over the scroll bar) in the
+  // grid's colour, not the form's amber.
+  QPalette p = g->horizontalHeader()->palette();
+  p.setColor(QPalette::Window, QColor(248, 249, 250));
+  p.setColor(QPalette::Button, QColor(240, 240, 240));
+  g->horizontalHeader()->setPalette(p);
+  g->horizontalHeader()->setAutoFillBackground(true);
+  return g;
+}
+
+TListaImagens* NovasImagens(QWidget* pai) {
+  auto* lista = new TListaImagens(QSize(24, 24), pai);
+  const qreal escala = pai ? pai->devicePixelRatioF() : 1.0;
+  for (const QString& nome : kIcones) lista->Adicionar(IconeContas(nome, Qt::white, escala));
+  return lista;
+}
+
+TBotao* NovoBotao(QWidget* pai, TListaImagens* imagens, const QString& nome, const QString& legenda,
+                  const QString& dica, const QString& aguarde, const QString& icone, int largura) {
+  auto* b = new TBotao(legenda, pai);
+  b->setObjectName(nome);
+  b->setToolTip(dica);
+  b->SetTextoAguarde(aguarde.isEmpty() ? QStringLiteral("Aguarde...") : aguarde);
+  b->SetImages(imagens);
+  b->SetImageIndex(int(kIcones.indexOf(icone)));
+  b->setFixedSize(largura, 34);
+  return b;
+}
+
+void AjustarDestaques(QLabel* total, QLabel* selecionado) {
+  for (QLabel* l : {total, selecionado}) {
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPixelSize(24);
+    l->setFont(f);
+  }
+}
+
+void CorPadrao(QLineEdit* campo) { campo->setPalette(QPalette()); }
+
+void CorDeErro(QLineEdit* campo) {
+  QPalette p = campo->palette();
+  p.setColor(QPalette::Base, QColor(245, 169, 169));
+  campo->setPalette(p);
+}
+
+bool EhCampoDeEntrada(QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w)) return true;
+    if (qobject_cast<QLineEdit*>(w)) {
+      if (!qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        return true;
+      continue;
+    }
+    return false;
+  }
+  return false;
+}
+
+bool FiltrarTeclaDeValor(QLineEdit* campo, QKeyEvent* e) {
+  const QString t = e->text();
+  if (t.size() != 1 || t[0].unicode() < 32) return false;  // editing keys pass
+  const char32_t r = FiltrarTeclaValor(t[0].unicode());
+  if (r == 0) return true;
+  if (r != t[0].unicode()) {
+    campo->insert(QString(QChar(char16_t(r))));
+    return true;
+  }
+  return false;
+}
+
+void SelecionarLinha(QTableView* grade, int linha) {
+  QAbstractItemModel* m = grade->model();
+  if (!m || linha < 0 || linha >= m->rowCount()) return;
+  int coluna = 0;
+  while (coluna < m->columnCount() && grade->isColumnHidden(coluna)) ++coluna;
+  const QModelIndex i = m->index(linha, coluna < m->columnCount() ? coluna : 0);
+  grade->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  grade->scrollTo(i);
+}
+
+void MostrarErroDoModelo(const std::exception& e, QWidget* pai) {
+  MostrarCaixa(TIconeCaixa::Erro, QApplication::applicationName(), QString::fromUtf8(e.what()), pai);
+}
+
+TRelatorio::TAntesDeDesenhar GanchoZebra(bool& zebra) {
+  return [&zebra](TObjetoRelatorio& o) {
+    if (o.nome != u"ShapeZebra") return;
+    o.corFundo = zebra ? QColor(240, 240, 240) : QColor(Qt::white);
+    zebra = !zebra;
+  };
+}
+
+}  // namespace zelu

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <chrono>
+#include <exception>
+#include <optional>
+
+#include "contas/db/IContaPagar.h"
+#include "contas/db/IContaPagarModel.h"
+#include "contas/db/Moeda.h"
+#include "contas/relatorio/TRelatorio.h"
+
+class QAbstractItemModel;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+namespace zelu {
+
+class TBotao;
+class TListaImagens;
+
+// What both bills windows share: the record and model factories, dates and
+// amounts, how their controls are made, and the report's zebra rows.
+
+PContaPagar NovaContaPagar();
+IContaPagarModel& ContaPagarModel();  // the shared model, made on first use
+
+QDate Hoje();
+std::chrono::year_month_day ParaData(const QDate& data);
+QDate DeData(std::chrono::year_month_day data);
+
+double EmReais(TMoeda valor);
+// An amount typed the Brazilian way ("1234,50", "1.234,5", "-3"); nullopt
+// when the text is not a number.
+std::optional<TMoeda> LerMoeda(const QString& texto);
+TMoeda ValorDoCampo(const QString& texto);  // 0 when not a number
+
+QLabel* NovoRotulo(QWidget* pai, const QString& nome, const QString& texto);
+QFrame* NovoPainel(QWidget* pai, const QString& nome);
+QGroupBox* NovoGrupo(QWidget* pai, const QString& nome, const QString& titulo);
+QDateEdit* NovaData(QWidget* pai, const QString& nome);
+QLineEdit* NovoCampo(QWidget* pai, const QString& nome);
+QTableView* NovaGrade(QWidget* pai, QAbstractItemModel* modelo);
+// The 24 x 24 glyphs of the buttons, one list per window.
+TListaImagens* NovasImagens(QWidget* pai);
+TBotao* NovoBotao(QWidget* pai, TListaImagens* imagens, const QString& nome, const QString& legenda,
+                  const QString& dica, const QString& aguarde, const QString& icone, int largura = 120);
+
+// The totals: bold, 24 pixels (after the common look).
+void AjustarDestaques(QLabel* total, QLabel* selecionado);
+void CorPadrao(QLineEdit* campo);
+void CorDeErro(QLineEdit* campo);  // light red, for a refused field
+
+// Enter moves on from these.
+bool EhCampoDeEntrada(QWidget* w);
+// Key filter of an amount field; true when the key was swallowed or replaced.
+bool FiltrarTeclaDeValor(QLineEdit* campo, QKeyEvent* e);
+void SelecionarLinha(QTableView* grade, int linha);
+
+// A model error, shown as the toolkit shows an exception: the application's
+// title as caption and the error's text.
+void MostrarErroDoModelo(const std::exception& e, QWidget* pai);
+
+// Alternating row shading of the printed list: white first, then light grey.
+TRelatorio::TAntesDeDesenhar GanchoZebra(bool& zebra);
+
+}  // namespace zelu

@@ -1,0 +1,88 @@
+#include "contas/janelas/PartidaContas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <stdexcept>
+
+#include "contas/ZeluContas.h"
+#include "contas/db/TBufDados.h"
+#include "contas/db/ZeluContasDB.h"
+#include "contas/janelas/ContasComum.h"
+#include "contas/janelas/TContasPagarView.h"
+#include "contas/janelas/TDadosDoBuf.h"
+#include "updates/TProgressoView.h"
+#include "updates/ZeluContasApi.h"
+
+namespace zelu {
+
+void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas) {
+  const QString qpasta = QString::fromStdString(pasta);
+  if (!pastaPronta || !QDir().mkpath(qpasta)) throw std::runtime_error("Não foi possível criar a pasta " + pasta + "!");
+  Zelu().DefinirPastaContas(qpasta);
+  QDir::setCurrent(qpasta);
+  QCoreApplication::addLibraryPath(qpasta);
+  // TLS comes from the system's libraries here, and the engine's SQL tool is
+  // the system one: only the report template is written out.
+  const QString modelo = qpasta + QStringLiteral("/contas_pagar.lrf");
+  if (QFile::exists(modelo) && !QFile::remove(modelo))
+    throw std::runtime_error("Não foi possível substituir o arquivo " + modelo.toStdString() + "!");
+  Zelu().ExtrairResource(modelo);
+  TZeluDB::PrepararBanco([comJanelas] {
+    TZeluApi api;
+    std::shared_ptr<TProgressoView> progresso;
+    if (comJanelas) {
+      progresso = TProgressoView::Criar(QStringLiteral("Contas à Pagar - primeira abertura"));
+      api.FProgresso = progresso;
+    }
+    const bool ok = api.BaixarMotor();
+    api.FProgresso.reset();  // the window closes with its last reference
+    progresso.reset();
+    if (!ok) throw std::runtime_error("Não foi possível baixar o motor do banco de dados.");
+  });
+}
+
+int PartidaContas(const std::string& pasta, bool pastaPronta) {
+  try {
+    PrepararContas(pasta, pastaPronta, true);
+  } catch (const std::exception& e) {
+    Zelu().Erro(QStringLiteral("Contas à Pagar"),
+                QStringLiteral("Não foi possível preparar o banco de dados.\r\r") + QString::fromUtf8(e.what()));
+    return 1;
+  }
+  TContasPagarView janela;
+  janela.show();
+  return QCoreApplication::exec();
+}
+
+void GerarPdfDoMes(const QString& pdf) {
+  TBufDados dados;
+  const QDate hoje = Hoje();
+  ContaPagarModel().get(dados, std::string(), Zelu().PrimeiroDiaDoMes(hoje), Zelu().UltimoDiaDoMes(hoje), false);
+  TDadosDoBuf relatorioDados(QStringLiteral("frDBDataSetContasPagar"), &dados);
+  TRelatorio relatorio;
+  relatorio.CarregarDoArquivo(Zelu().PastaContas() + QStringLiteral("/contas_pagar.lrf"));
+  relatorio.DefinirDados(&relatorioDados);
+  bool zebra = false;
+  relatorio.DefinirAntesDeDesenhar(GanchoZebra(zebra));
+  relatorio.SalvarPdf(pdf);
+}
+
+int PartidaContasPdf(const std::string& pasta, bool pastaPronta, const QString& pdf) {
+  try {
+    PrepararContas(pasta, pastaPronta, false);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ZeluPet: Não foi possível preparar o banco de dados. %s\n", e.what());
+    return 1;
+  }
+  try {
+    GerarPdfDoMes(pdf);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ZeluPet: não foi possível gerar o PDF: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace zelu

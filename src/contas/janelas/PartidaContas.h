@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace zelu {
+
+// The bills mode once its lock is held and the application object exists:
+// folder, current directory, the report template written afresh, the
+// database prepared (downloading the engine with a progress window when it
+// is missing), then the bills window until it closes. Returns the exit
+// status; a failed preparation shows "Não foi possível preparar o banco de
+// dados." with the reason and opens no window.
+int PartidaContas(const std::string& pasta, bool pastaPronta);
+
+// The same preparation without any window, then the report of the current
+// month's bills written to the PDF file. Failures go to stderr (status 1).
+int PartidaContasPdf(const std::string& pasta, bool pastaPronta, const QString& pdf);
+
+// Steps 1 to 6 of the preparation; throws std::runtime_error with the reason.
+void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas);
+
+// The current month's bills, as the bills window lists them when it opens,
+// printed to a PDF file (throws on failure).
+void GerarPdfDoMes(const QString& pdf);
+
+}  // namespace zelu

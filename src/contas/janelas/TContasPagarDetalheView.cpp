@@ -1,0 +1,342 @@
+#include "contas/janelas/TContasPagarDetalheView.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "contas/TBotao.h"
+#include "contas/ZeluContas.h"
+#include "contas/db/TBufDados.h"
+#include "contas/janelas/ContasComum.h"
+#include "contas/janelas/RegrasContas.h"
+#include "contas/janelas/TColunasGrade.h"
+#include "contas/janelas/TDelegadoLinhas.h"
+
+namespace zelu {
+namespace {
+
+const std::string kClasse = "TContasPagarDetalheView";
+
+QString Titulo(const char* metodo, const char* linha) {
+  return QString::fromStdString(TituloLocal(kClasse, metodo, linha));
+}
+
+}  // namespace
+
+TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
+  setObjectName(QStringLiteral("ContasPagarDetalheView"));
+  resize(597, 419);
+  FImagens = NovasImagens(this);
+
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(10, 10, 10, 10);
+  raiz->setSpacing(6);
+
+  BufDados = new TBufDados(this);
+  DataSourceDados = new TColunasGrade(BufDados,
+                                      {{QStringLiteral("OPERACAO"), QStringLiteral("Operação"), Qt::AlignHCenter, 90},
+                                       {QStringLiteral("DESCR"), QStringLiteral("Descrição"), Qt::AlignLeft, 0},
+                                       {QStringLiteral("VALOR"), QStringLiteral("Valor"), Qt::AlignHCenter, 90}},
+                                      this);
+  DBGridDados = NovaGrade(this, DataSourceDados);
+  DBGridDados->setItemDelegate(new TDelegadoLinhas(
+      [this](int linha) {
+        TDelegadoLinhas::TCores c;
+        if (!FPronto || BufDados->Quantidade() == 0 || BufDados->Inteiro(linha, QStringLiteral("ORDEM")) != 0) return c;
+        c.fundo = QColor(245, 233, 169);
+        c.fonte = QColor(192, 96, 0);
+        c.negrito = true;
+        return c;
+      },
+      DBGridDados));
+  raiz->addWidget(DBGridDados, 1);
+
+  PanelCampos = NovoPainel(this, QStringLiteral("PanelCampos"));
+  auto* campos = new QHBoxLayout(PanelCampos);
+  campos->setContentsMargins(0, 2, 0, 0);
+  campos->setSpacing(10);
+  auto coluna = [&](QLabel*& rotulo, const char* nome, const QString& texto, QWidget* campo, int largura) {
+    auto* l = new QVBoxLayout;
+    l->setSpacing(2);
+    rotulo = NovoRotulo(PanelCampos, QString::fromLatin1(nome), texto);
+    campo->setFixedWidth(largura);
+    l->addWidget(rotulo);
+    l->addWidget(campo);
+    campos->addLayout(l);
+  };
+  EditDescr = NovoCampo(PanelCampos, QStringLiteral("EditDescr"));
+  EditValor = NovoCampo(PanelCampos, QStringLiteral("EditValor"));
+  EditValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  dtpOperacao = NovaData(PanelCampos, QStringLiteral("dtpOperacao"));
+  coluna(LabelDescr, "LabelDescr", QStringLiteral("Descrição"), EditDescr, 300);
+  coluna(LabelValor, "LabelValor", QStringLiteral("Valor"), EditValor, 100);
+  coluna(LabelOperacao, "LabelOperacao", QStringLiteral("Operação"), dtpOperacao, 120);
+  raiz->addWidget(PanelCampos, 0, Qt::AlignHCenter);
+
+  PanelBtn = NovoPainel(this, QStringLiteral("PanelBtn"));
+  auto* botoes = new QHBoxLayout(PanelBtn);
+  botoes->setContentsMargins(0, 4, 0, 0);
+  botoes->setSpacing(6);
+  const QString aguarde = QStringLiteral("Aguarde...");
+  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"),
+                      QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"), 108);
+  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"),
+                        QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"), 108);
+  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"),
+                        QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"), 108);
+  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"),
+                          QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"), 108);
+  btnExcluir =
+      NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"),
+                QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"), 108);
+  for (TBotao* b : {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir}) botoes->addWidget(b);
+  connect(btnNovo, &TBotao::clicked, this, [this] { btnNovoClick(); });
+  connect(btnEditar, &TBotao::clicked, this, [this] { btnEditarClick(); });
+  connect(btnSalvar, &TBotao::clicked, this, [this] { btnSalvarClick(); });
+  connect(btnCancelar, &TBotao::clicked, this, [this] { btnCancelarClick(); });
+  connect(btnExcluir, &TBotao::clicked, this, [this] { btnExcluirClick(); });
+  raiz->addWidget(PanelBtn, 0, Qt::AlignHCenter);
+
+  FormCreate();
+}
+
+TContasPagarDetalheView::~TContasPagarDetalheView() { qApp->removeEventFilter(this); }
+
+void TContasPagarDetalheView::FormCreate() {
+  FModo = 0;
+  FId = 0;
+  FAlterou = false;
+  FPronto = false;
+  Zelu().AjustarTela(this, true);
+  setWindowTitle(QStringLiteral("Detalhes da Conta"));
+  // Key preview, focus changes of the fields: every event of the application
+  // passes here first (only this window's are looked at).
+  qApp->installEventFilter(this);
+  FPronto = true;
+}
+
+void TContasPagarDetalheView::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TContasPagarDetalheView::FormShow() {
+  AtualizarDetalhes();
+  btnCancelar->Click();
+}
+
+void TContasPagarDetalheView::keyPressEvent(QKeyEvent* e) {
+  // Escape and Enter are ours (FormKeyDown), not the dialog's.
+  if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+  QDialog::keyPressEvent(e);
+}
+
+bool TContasPagarDetalheView::eventFilter(QObject* alvo, QEvent* e) {
+  if (e->type() == QEvent::FocusOut) {
+    if (alvo == EditDescr) EditDescrExit();
+    if (alvo == EditValor) EditValorExit();
+  } else if (e->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || w->window() != this) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (FormKeyDown(k->key())) return true;
+    if (alvo == EditValor) return FiltrarTeclaDeValor(EditValor, k);
+  }
+  return false;
+}
+
+bool TContasPagarDetalheView::FormKeyDown(int tecla) {
+  switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (EhCampoDeEntrada(QApplication::focusWidget())) {
+        focusNextChild();
+        return true;
+      }
+      return false;
+    case Qt::Key_Escape:
+    case Qt::Key_F4: btnCancelar->Click(); return true;
+    case Qt::Key_F1: btnNovo->Click(); return true;
+    case Qt::Key_F2: btnEditar->Click(); return true;
+    case Qt::Key_F3: btnSalvar->Click(); return true;
+    case Qt::Key_F5: btnExcluir->Click(); return true;
+    default: return false;
+  }
+}
+
+void TContasPagarDetalheView::EditDescrExit() {
+  EditDescr->setText(Zelu().PadronizarTexto(EditDescr->text(), true, 0));
+}
+
+void TContasPagarDetalheView::EditValorExit() {
+  if (!EditValor->isEnabled()) return;
+  EditValor->setText(Zelu().FormatarValorTexto(EditValor->text(), 2, false));
+}
+
+int TContasPagarDetalheView::LinhaAtual() const {
+  const QModelIndex i = DBGridDados->currentIndex();
+  return i.isValid() ? i.row() : (BufDados->Quantidade() > 0 ? 0 : -1);
+}
+
+bool TContasPagarDetalheView::EhAConta() const {
+  const int linha = LinhaAtual();
+  return BufDados->Quantidade() == 0 || linha < 0 || BufDados->Inteiro(linha, QStringLiteral("ORDEM")) == 0;
+}
+
+void TContasPagarDetalheView::AtualizarDetalhes() {
+  DBGridDados->setUpdatesEnabled(false);
+  try {
+    ContaPagarModel().getDetalhes(*BufDados, FIdConta);
+    DataSourceDados->Arrumar(DBGridDados);
+    const int descr = BufDados->Coluna(QStringLiteral("DESCR"));
+    if (descr >= 0) DBGridDados->setColumnWidth(descr, std::max(100, DBGridDados->width() - 203));
+    FQuantidade = BufDados->Quantidade();
+    if (FQuantidade > 0 && BufDados->Inteiro(0, QStringLiteral("ORDEM")) == 0) {
+      FDescrConta = BufDados->Texto(0, QStringLiteral("DESCR"));
+      FValorConta = BufDados->Moeda(0, QStringLiteral("VALOR"));
+    }
+    // Bills and details number their rows apart, so a detail's id may be
+    // the bill's too: only the details (ORDEM 1) are looked at.
+    int alvo = 0;
+    for (int i = 0; FId && i < FQuantidade; ++i)
+      if (BufDados->Inteiro(i, QStringLiteral("ORDEM")) == 1 && BufDados->Inteiro(i, QStringLiteral("ID")) == FId) {
+        alvo = i;
+        break;
+      }
+    SelecionarLinha(DBGridDados, alvo);
+    const TMoeda detalhes = ContaPagarModel().totalDetalhes(FIdConta);
+    const auto fmt = [](TMoeda v) { return Zelu().FormatarValor(2, true, EmReais(v)).toStdString(); };
+    setWindowTitle(QString::fromStdString(
+        LegendaDetalhes(FDescrConta.toStdString(), fmt(FValorConta), fmt(detalhes), fmt(FValorConta + detalhes))));
+  } catch (const std::exception& e) {
+    MostrarErroDoModelo(e, this);
+  }
+  FId = 0;
+  FModo = 0;
+  DBGridDados->setUpdatesEnabled(true);
+}
+
+void TContasPagarDetalheView::HabilitarEdicao(bool editando) {
+  DBGridDados->setEnabled(!editando);
+  btnNovo->setEnabled(!editando);
+  for (QWidget* w : std::initializer_list<QWidget*>{btnSalvar, btnCancelar, EditDescr, EditValor, dtpOperacao})
+    w->setEnabled(editando);
+  btnEditar->setEnabled(!editando && FQuantidade > 0);
+  btnExcluir->setEnabled(!editando && FQuantidade > 0);
+}
+
+void TContasPagarDetalheView::btnNovoClick() {
+  if (!btnNovo->isEnabled()) return;
+  FModo = 1;
+  FId = 0;
+  HabilitarEdicao(true);
+  CorPadrao(EditDescr);
+  CorPadrao(EditValor);
+  EditDescr->clear();
+  EditValor->setText(Zelu().FormatarValor(2, false, 0));
+  dtpOperacao->setDate(Hoje());
+  EditDescr->setFocus();
+}
+
+void TContasPagarDetalheView::btnEditarClick() {
+  if (!btnEditar->isEnabled()) return;
+  if (EhAConta()) {
+    Zelu().Aviso(Titulo("btnEditarClick", "236"),
+                 QStringLiteral("A conta à pagar é editada na tela de Contas à Pagar, não aqui!"), this);
+    return;
+  }
+  const int linha = LinhaAtual();
+  FModo = 2;
+  FId = BufDados->Inteiro(linha, QStringLiteral("ID"));
+  HabilitarEdicao(true);
+  CorPadrao(EditDescr);
+  CorPadrao(EditValor);
+  EditDescr->setText(BufDados->Texto(linha, QStringLiteral("DESCR")));
+  EditValor->setText(Zelu().FormatarValor(2, false, EmReais(BufDados->Moeda(linha, QStringLiteral("VALOR")))));
+  dtpOperacao->setDate(BufDados->Data(linha, QStringLiteral("OPERACAO")));
+  EditDescr->setFocus();
+}
+
+void TContasPagarDetalheView::btnSalvarClick() {
+  if (!btnSalvar->isEnabled()) return;
+  if (EditDescr->text().trimmed().isEmpty()) {
+    Zelu().Aviso(Titulo("btnSalvarClick", "261"), QStringLiteral("Informe a descrição do detalhe!"), this);
+    CorDeErro(EditDescr);
+    EditDescr->setFocus();
+    return;
+  }
+  const std::optional<TMoeda> lido = LerMoeda(EditValor->text());
+  if (!lido || lido->DezMilesimos() <= 0) {
+    Zelu().Aviso(Titulo("btnSalvarClick", "270"), QStringLiteral("Informe um valor maior que zero para o detalhe!"),
+                 this);
+    CorDeErro(EditValor);
+    EditValor->setFocus();
+    return;
+  }
+  EditDescrExit();
+  bool ok = false;
+  try {
+    ok = ContaPagarModel().salvarDetalhe(FModo, FId, FIdConta, EditDescr->text().toStdString(), *lido,
+                                         dtpOperacao->date(), FId);
+  } catch (const std::exception& e) {
+    MostrarErroDoModelo(e, this);
+  }
+  if (!ok) return;
+  FAlterou = true;
+  AtualizarDetalhes();
+  btnCancelar->Click();
+}
+
+void TContasPagarDetalheView::btnCancelarClick() {
+  if (!btnCancelar->isEnabled()) {
+    close();
+    return;
+  }
+  FModo = 0;
+  FId = 0;
+  HabilitarEdicao(false);
+  EditDescr->clear();
+  EditValor->clear();
+  CorPadrao(EditDescr);
+  CorPadrao(EditValor);
+}
+
+void TContasPagarDetalheView::btnExcluirClick() {
+  if (!btnExcluir->isEnabled()) return;
+  if (EhAConta()) {
+    Zelu().Aviso(Titulo("btnExcluirClick", "316"),
+                 QStringLiteral("A conta à pagar é excluída na tela de Contas à Pagar, não aqui!"), this);
+    return;
+  }
+  if (!Zelu().Confirmar(QStringLiteral("Excluir detalhe"),
+                        QStringLiteral("Deseja realmente excluir o detalhe selecionado?"), this))
+    return;
+  const int linha = LinhaAtual();
+  FModo = 3;
+  FId = BufDados->Inteiro(linha, QStringLiteral("ID"));
+  bool ok = false;
+  try {
+    int novo = FId;
+    ok = ContaPagarModel().salvarDetalhe(3, FId, 0, std::string(), TMoeda(), QDate(), novo);
+  } catch (const std::exception& e) {
+    MostrarErroDoModelo(e, this);
+  }
+  if (!ok) {
+    FModo = 0;
+    FId = 0;
+    return;
+  }
+  FAlterou = true;
+  BufDados->Remover(linha);
+  const int atual = LinhaAtual();
+  FId = atual >= 0 ? BufDados->Inteiro(atual, QStringLiteral("ID")) : 0;
+  AtualizarDetalhes();
+}
+
+}  // namespace zelu

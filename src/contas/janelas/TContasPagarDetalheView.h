@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "contas/db/Moeda.h"
+
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace zelu {
+
+class TBotao;
+class TBufDados;
+class TColunasGrade;
+class TListaImagens;
+
+// The details of one bill: the bill's own row first (not editable here),
+// then its details, which are added, changed and deleted here. The caller
+// reads Alterou() after the window closes.
+class TContasPagarDetalheView final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TContasPagarDetalheView(QWidget* pai = nullptr);
+  ~TContasPagarDetalheView() override;
+
+  void DefinirIdConta(int id) { FIdConta = id; }
+  bool Alterou() const { return FAlterou; }
+  int Modo() const { return FModo; }
+  TBufDados* Dados() const { return BufDados; }
+
+  void AtualizarDetalhes();
+  void HabilitarEdicao(bool editando);
+  bool EhAConta() const;
+
+  void btnNovoClick();
+  void btnEditarClick();
+  void btnSalvarClick();
+  void btnCancelarClick();
+  void btnExcluirClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* alvo, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void FormCreate();
+  void FormShow();
+  bool FormKeyDown(int tecla);
+  void EditDescrExit();
+  void EditValorExit();
+  int LinhaAtual() const;
+
+  QTableView* DBGridDados = nullptr;
+  TBufDados* BufDados = nullptr;
+  TColunasGrade* DataSourceDados = nullptr;
+  QFrame* PanelCampos = nullptr;
+  QLabel* LabelDescr = nullptr;
+  QLineEdit* EditDescr = nullptr;
+  QLabel* LabelValor = nullptr;
+  QLineEdit* EditValor = nullptr;
+  QLabel* LabelOperacao = nullptr;
+  QDateEdit* dtpOperacao = nullptr;
+  QFrame* PanelBtn = nullptr;
+  TListaImagens* FImagens = nullptr;
+  TBotao* btnNovo = nullptr;
+  TBotao* btnEditar = nullptr;
+  TBotao* btnSalvar = nullptr;
+  TBotao* btnCancelar = nullptr;
+  TBotao* btnExcluir = nullptr;
+
+  int FModo = 0;
+  int FQuantidade = 0;
+  int FId = 0;
+  int FIdConta = 0;
+  QString FDescrConta;
+  TMoeda FValorConta;
+  bool FAlterou = false;
+  bool FPronto = false;
+};
+
+}  // namespace zelu

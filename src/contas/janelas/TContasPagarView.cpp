@@ -1,0 +1,604 @@
+#include "contas/janelas/TContasPagarView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "contas/TBotao.h"
+#include "contas/ZeluContas.h"
+#include "contas/db/TBufDados.h"
+#include "contas/janelas/ContasComum.h"
+#include "contas/janelas/IconesContas.h"
+#include "contas/janelas/RegrasContas.h"
+#include "contas/janelas/TColunasGrade.h"
+#include "contas/janelas/TContasPagarDetalheView.h"
+#include "contas/janelas/TDadosDoBuf.h"
+#include "contas/janelas/TDelegadoLinhas.h"
+#include "platform/Caixas.h"
+
+namespace zelu {
+namespace {
+
+const QString kClasse = QStringLiteral("TContasPagarView");
+
+}  // namespace
+
+TContasPagarView::TContasPagarView(QWidget* pai) : QWidget(pai) {
+  setObjectName(QStringLiteral("ContasPagarView"));
+  setWindowTitle(QStringLiteral("Contas à Pagar - Vopel"));
+  resize(962, 627);
+  setMinimumSize(900, 560);
+  Montar();
+
+  // 1. Common look, the report and its dataset.
+  Zelu().AjustarTela(this, true);
+  AjustarDestaques(LabelTotal, LabelSelecionado);
+  FRelatorioDados = new TDadosDoBuf(QStringLiteral("frDBDataSetContasPagar"), BufDados);
+  // Key preview and the fields' focus changes: every event of the application
+  // passes here first (only this window's are looked at).
+  qApp->installEventFilter(this);
+
+  // 2. Browsing, nothing chosen.
+  FPronto = false;
+  FModo = 0;
+  FId = 0;
+  FVencidas = false;
+
+  // 3. The current month and the usual dates.
+  const QDate hoje = Hoje();
+  dtpInicio->setDate(Zelu().PrimeiroDiaDoMes(hoje));
+  dtpFim->setDate(Zelu().UltimoDiaDoMes(hoje));
+  dtpVencimento->setDate(hoje.addMonths(1));
+  dtpOperacao->setDate(hoje);
+
+  // 4. "Não", then "+1" to "+59".
+  ComboBoxRepetir->addItem(QStringLiteral("Não"));
+  for (int i = 1; i <= 59; ++i) ComboBoxRepetir->addItem(QStringLiteral("+%1").arg(i));
+  ComboBoxRepetir->setCurrentIndex(0);
+
+  FPronto = true;
+}
+
+TContasPagarView::~TContasPagarView() {
+  qApp->removeEventFilter(this);
+  delete FRelatorioDados;
+}
+
+void TContasPagarView::Montar() {
+  FImagens = NovasImagens(this);
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(10, 8, 10, 10);
+  raiz->setSpacing(6);
+
+  auto* topo = new QHBoxLayout;
+  LabelTitulo = NovoRotulo(this, QStringLiteral("LabelTitulo"), QStringLiteral("Contas à Pagar:"));
+  btnFechar = new QToolButton(this);
+  btnFechar->setObjectName(QStringLiteral("btnFechar"));
+  btnFechar->setAutoRaise(true);
+  btnFechar->setFixedSize(30, 30);
+  btnFechar->setIcon(QIcon(IconeContas(QStringLiteral("fechar"), QColor(25, 118, 210), devicePixelRatio())));
+  btnFechar->setIconSize(QSize(20, 20));
+  btnFechar->setToolTip(QStringLiteral("Fechar - ESC"));
+  btnFechar->setCursor(Qt::PointingHandCursor);
+  btnFechar->setFocusPolicy(Qt::NoFocus);
+  connect(btnFechar, &QToolButton::clicked, this, [this] { btnFecharClick(); });
+  topo->addWidget(LabelTitulo);
+  topo->addStretch();
+  topo->addWidget(btnFechar);
+  raiz->addLayout(topo);
+
+  // The grid on the list's rows.
+  BufDados = new TBufDados(this);
+  DataSourceDados =
+      new TColunasGrade(BufDados,
+                        {{QStringLiteral("SEL"), QStringLiteral("X"), Qt::AlignHCenter, 30},
+                         {QStringLiteral("VENCIMENTO"), QStringLiteral("Vencimento"), Qt::AlignHCenter, 90},
+                         {QStringLiteral("DESCR"), QStringLiteral("Descrição"), Qt::AlignLeft, 0},
+                         {QStringLiteral("QTD_DET"), QStringLiteral("Det"), Qt::AlignHCenter, 45},
+                         {QStringLiteral("TOTAL"), QStringLiteral("Valor"), Qt::AlignHCenter, 80},
+                         {QStringLiteral("OPERACAO"), QStringLiteral("Operação"), Qt::AlignHCenter, 90}},
+                        this);
+  DBGridDados = NovaGrade(this, DataSourceDados);
+  DBGridDados->setItemDelegate(new TDelegadoLinhas(
+      [this](int linha) {
+        TDelegadoLinhas::TCores c;
+        const TCoresConta cores = CoresDaConta(ParaData(BufDados->Data(linha, QStringLiteral("VENCIMENTO"))),
+                                               ParaData(Hoje()), BufDados->Inteiro(linha, QStringLiteral("QTD_DET")));
+        c.fundo = QColor::fromRgb(cores.fundo);
+        c.fonte = QColor::fromRgb(cores.fonte);
+        return c;
+      },
+      DBGridDados));
+  connect(DBGridDados, &QTableView::clicked, this, [this](const QModelIndex& i) { DBGridDadosCellClick(i); });
+  connect(DBGridDados, &QTableView::doubleClicked, this, [this] { DBGridDadosDblClick(); });
+  raiz->addWidget(DBGridDados, 1);
+
+  // Filters: period, search, totals.
+  PanelFiltros = NovoPainel(this, QStringLiteral("PanelFiltros"));
+  auto* filtros = new QHBoxLayout(PanelFiltros);
+  filtros->setContentsMargins(0, 0, 0, 0);
+  filtros->setSpacing(10);
+  GroupBoxPeriodo = NovoGrupo(PanelFiltros, QStringLiteral("GroupBoxPeriodo"), QStringLiteral("Período"));
+  auto* periodo = new QHBoxLayout(GroupBoxPeriodo);
+  periodo->setContentsMargins(8, 4, 8, 6);
+  dtpInicio = NovaData(GroupBoxPeriodo, QStringLiteral("dtpInicio"));
+  dtpFim = NovaData(GroupBoxPeriodo, QStringLiteral("dtpFim"));
+  auto* a = NovoRotulo(GroupBoxPeriodo, QStringLiteral("LabelA"), QStringLiteral("a"));
+  periodo->addWidget(dtpInicio);
+  periodo->addWidget(a);
+  periodo->addWidget(dtpFim);
+  auto* busca = new QVBoxLayout;
+  busca->setSpacing(2);
+  LabelBusca = NovoRotulo(PanelFiltros, QStringLiteral("LabelBusca"), QStringLiteral("Busca"));
+  EditBusca = NovoCampo(PanelFiltros, QStringLiteral("EditBusca"));
+  EditBusca->setMaxLength(100);
+  EditBusca->setFixedWidth(250);
+  busca->addStretch();
+  busca->addWidget(LabelBusca);
+  busca->addWidget(EditBusca);
+  busca->addSpacing(6);
+  GroupBoxTotal = NovoGrupo(PanelFiltros, QStringLiteral("GroupBoxTotal"), QStringLiteral("Total"));
+  LabelTotal = NovoRotulo(GroupBoxTotal, QStringLiteral("LabelTotal"), QStringLiteral("R$ 0,00"));
+  GroupBoxSelecionado = NovoGrupo(PanelFiltros, QStringLiteral("GroupBoxSelecionado"), QStringLiteral("Selecionado"));
+  LabelSelecionado = NovoRotulo(GroupBoxSelecionado, QStringLiteral("LabelSelecionado"), QStringLiteral("R$ 0,00"));
+  for (auto [grupo, rotulo] :
+       {std::pair{GroupBoxTotal, LabelTotal}, std::pair{GroupBoxSelecionado, LabelSelecionado}}) {
+    auto* l = new QHBoxLayout(grupo);
+    l->setContentsMargins(8, 0, 8, 2);
+    l->addWidget(rotulo, 0, Qt::AlignCenter);
+    grupo->setFixedWidth(190);
+  }
+  filtros->addWidget(GroupBoxPeriodo);
+  filtros->addLayout(busca);
+  filtros->addWidget(GroupBoxTotal);
+  filtros->addWidget(GroupBoxSelecionado);
+  connect(dtpInicio, &QDateEdit::dateChanged, this, [this] { FiltroChange(); });
+  connect(dtpFim, &QDateEdit::dateChanged, this, [this] { FiltroChange(); });
+  connect(EditBusca, &QLineEdit::textChanged, this, [this] { FiltroChange(); });
+  raiz->addWidget(PanelFiltros, 0, Qt::AlignHCenter);
+
+  // Navigation buttons.
+  PanelNav = NovoPainel(this, QStringLiteral("PanelNav"));
+  auto* nav = new QHBoxLayout(PanelNav);
+  nav->setContentsMargins(0, 0, 0, 0);
+  nav->setSpacing(8);
+  btnPeriodo = NovoBotao(PanelNav, FImagens, QStringLiteral("btnPeriodo"), QStringLiteral("No Período"), {}, {},
+                         QStringLiteral("periodo"), 150);
+  btnVencidas = NovoBotao(PanelNav, FImagens, QStringLiteral("btnVencidas"), QStringLiteral("Vencidas"), {}, {},
+                          QStringLiteral("vencidas"), 150);
+  btnAnterior = NovoBotao(PanelNav, FImagens, QStringLiteral("btnAnterior"), QStringLiteral("Mês Anterior"), {}, {},
+                          QStringLiteral("anterior"), 150);
+  btnAtual = NovoBotao(PanelNav, FImagens, QStringLiteral("btnAtual"), QStringLiteral("Mês Atual"), {}, {},
+                       QStringLiteral("atual"), 150);
+  btnProximo = NovoBotao(PanelNav, FImagens, QStringLiteral("btnProximo"), QStringLiteral("Próximo Mês"), {}, {},
+                         QStringLiteral("proximo"), 150);
+  for (TBotao* b : {btnPeriodo, btnVencidas, btnAnterior, btnAtual, btnProximo}) nav->addWidget(b);
+  connect(btnPeriodo, &TBotao::clicked, this, [this] { btnPeriodoClick(); });
+  connect(btnVencidas, &TBotao::clicked, this, [this] { btnVencidasClick(); });
+  connect(btnAnterior, &TBotao::clicked, this, [this] { btnAnteriorClick(); });
+  connect(btnAtual, &TBotao::clicked, this, [this] { btnAtualClick(); });
+  connect(btnProximo, &TBotao::clicked, this, [this] { btnProximoClick(); });
+  raiz->addWidget(PanelNav, 0, Qt::AlignHCenter);
+
+  // The edit strip.
+  PanelCampos = NovoPainel(this, QStringLiteral("PanelCampos"));
+  auto* campos = new QHBoxLayout(PanelCampos);
+  campos->setContentsMargins(0, 4, 0, 0);
+  campos->setSpacing(10);
+  auto coluna = [&](QLabel*& rotulo, const char* nome, const QString& texto, QWidget* campo, int largura) {
+    auto* l = new QVBoxLayout;
+    l->setSpacing(2);
+    rotulo = NovoRotulo(PanelCampos, QString::fromLatin1(nome), texto);
+    campo->setFixedWidth(largura);
+    l->addWidget(rotulo);
+    l->addWidget(campo);
+    campos->addLayout(l);
+  };
+  EditDescr = NovoCampo(PanelCampos, QStringLiteral("EditDescr"));
+  EditValor = NovoCampo(PanelCampos, QStringLiteral("EditValor"));
+  EditValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  dtpVencimento = NovaData(PanelCampos, QStringLiteral("dtpVencimento"));
+  ComboBoxRepetir = new QComboBox(PanelCampos);
+  ComboBoxRepetir->setObjectName(QStringLiteral("ComboBoxRepetir"));
+  ComboBoxRepetir->setMaxVisibleItems(15);
+  dtpOperacao = NovaData(PanelCampos, QStringLiteral("dtpOperacao"));
+  coluna(LabelDescr, "LabelDescr", QStringLiteral("Descrição"), EditDescr, 380);
+  coluna(LabelValor, "LabelValor", QStringLiteral("Valor"), EditValor, 110);
+  coluna(LabelVencimento, "LabelVencimento", QStringLiteral("Vencimento"), dtpVencimento, 125);
+  coluna(LabelRepetir, "LabelRepetir", QStringLiteral("Repetir"), ComboBoxRepetir, 85);
+  coluna(LabelOperacao, "LabelOperacao", QStringLiteral("Operação"), dtpOperacao, 125);
+  raiz->addWidget(PanelCampos, 0, Qt::AlignHCenter);
+
+  // Action buttons.
+  PanelBtn = NovoPainel(this, QStringLiteral("PanelBtn"));
+  auto* botoes = new QHBoxLayout(PanelBtn);
+  botoes->setContentsMargins(0, 4, 0, 0);
+  botoes->setSpacing(8);
+  const QString aguarde = QStringLiteral("Aguarde...");
+  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"),
+                      QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"));
+  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"),
+                        QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"));
+  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"),
+                        QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"));
+  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"),
+                          QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"));
+  btnExcluir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"),
+                         QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"));
+  btnDetalhar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnDetalhar"), QStringLiteral("Detalhar"),
+                          QStringLiteral("Enter no DBGrid - Detalhar"), aguarde, QStringLiteral("detalhar"));
+  btnImprimir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"),
+                          QStringLiteral("F6 - Imprimir"), aguarde, QStringLiteral("imprimir"));
+  for (TBotao* b : {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, btnDetalhar, btnImprimir})
+    botoes->addWidget(b);
+  connect(btnNovo, &TBotao::clicked, this, [this] { btnNovoClick(); });
+  connect(btnEditar, &TBotao::clicked, this, [this] { btnEditarClick(); });
+  connect(btnSalvar, &TBotao::clicked, this, [this] { btnSalvarClick(); });
+  connect(btnCancelar, &TBotao::clicked, this, [this] { btnCancelarClick(); });
+  connect(btnExcluir, &TBotao::clicked, this, [this] { btnExcluirClick(); });
+  connect(btnDetalhar, &TBotao::clicked, this, [this] { btnDetalharClick(); });
+  connect(btnImprimir, &TBotao::clicked, this, [this] { btnImprimirClick(); });
+  raiz->addWidget(PanelBtn, 0, Qt::AlignHCenter);
+
+  // The window opens centred on its screen.
+  if (QScreen* tela = screen()) {
+    QRect r(QPoint(0, 0), size());
+    r.moveCenter(tela->availableGeometry().center());
+    move(r.topLeft());
+  }
+}
+
+// ---- events ---------------------------------------------------------------
+
+void TContasPagarView::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TContasPagarView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  FrameResize();
+}
+
+void TContasPagarView::FormShow() {
+  AtualizarLista();
+  btnCancelarClick();
+  FrameResize();
+}
+
+void TContasPagarView::FrameResize() {
+  if (!FPronto) return;
+  const int descr = BufDados->Coluna(QStringLiteral("DESCR"));
+  if (descr >= 0) DBGridDados->setColumnWidth(descr, std::max(120, DBGridDados->width() - 358));
+}
+
+bool TContasPagarView::eventFilter(QObject* alvo, QEvent* e) {
+  if (e->type() == QEvent::FocusOut) {
+    if (alvo == EditDescr) PadraoTextoExit();
+    if (alvo == EditValor) PadraoValorExit();
+  } else if (e->type() == QEvent::FocusIn && alvo == ComboBoxRepetir) {
+    PadraoComboBoxEnter();
+  } else if (e->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || w->window() != this) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (FormKeyDown(k->key())) return true;
+    if (alvo == EditValor) return PadraoValorKeyPress(k);
+    if (alvo == ComboBoxRepetir) return PadraoComboBoxKeyPress(k);
+  }
+  return false;
+}
+
+bool TContasPagarView::FormKeyDown(int tecla) {
+  switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      QWidget* foco = QApplication::focusWidget();
+      if (foco && (foco == DBGridDados || DBGridDados->isAncestorOf(foco))) {
+        btnDetalhar->Click();
+        return true;
+      }
+      if (EhCampoDeEntrada(foco)) {
+        focusNextChild();
+        return true;
+      }
+      return false;
+    }
+    case Qt::Key_Escape:
+    case Qt::Key_F4: btnCancelar->Click(); return true;
+    case Qt::Key_F1: btnNovo->Click(); return true;
+    case Qt::Key_F2: btnEditar->Click(); return true;
+    case Qt::Key_F3: btnSalvar->Click(); return true;
+    case Qt::Key_F5: btnExcluir->Click(); return true;
+    case Qt::Key_F6: btnImprimir->Click(); return true;
+    default: return false;
+  }
+}
+
+void TContasPagarView::PadraoTextoExit() { EditDescr->setText(Zelu().PadronizarTexto(EditDescr->text(), true, 0)); }
+
+void TContasPagarView::PadraoValorExit() {
+  if (!EditValor->isEnabled()) return;
+  EditValor->setText(Zelu().FormatarValorTexto(EditValor->text(), 2, false));
+}
+
+bool TContasPagarView::PadraoValorKeyPress(QKeyEvent* e) { return FiltrarTeclaDeValor(EditValor, e); }
+
+void TContasPagarView::PadraoComboBoxEnter() { FBusca.clear(); }
+
+bool TContasPagarView::PadraoComboBoxKeyPress(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return false;
+  if (e->key() == Qt::Key_Backspace) {
+    FBusca.clear();
+    ComboBoxRepetir->setCurrentIndex(-1);
+    return true;
+  }
+  const QString t = e->text();
+  if (t.isEmpty() || !t[0].isPrint()) return false;
+  FBusca += t;
+  Zelu().SelecionarItem(ComboBoxRepetir, FBusca);
+  return true;
+}
+
+// ---- list -----------------------------------------------------------------
+
+int TContasPagarView::LinhaAtual() const {
+  const QModelIndex i = DBGridDados->currentIndex();
+  return i.isValid() ? i.row() : (BufDados->Quantidade() > 0 ? 0 : -1);
+}
+
+int TContasPagarView::IdAtual() const {
+  const int linha = LinhaAtual();
+  return linha < 0 ? 0 : BufDados->Inteiro(linha, QStringLiteral("ID"));
+}
+
+void TContasPagarView::IrParaLinha(int linha) { SelecionarLinha(DBGridDados, linha); }
+
+void TContasPagarView::MostrarErro(const std::exception& e) { MostrarErroDoModelo(e, this); }
+
+void TContasPagarView::AtualizarLista() {
+  DBGridDados->setUpdatesEnabled(false);
+  try {
+    ContaPagarModel().get(*BufDados, EditBusca->text().toStdString(), dtpInicio->date(), dtpFim->date(), FVencidas);
+    DataSourceDados->Arrumar(DBGridDados);
+    FrameResize();
+    FQuantidade = BufDados->Quantidade();
+    ContaPagarModel().gerarVencimentos();
+    const int linha = FId ? BufDados->Localizar(QStringLiteral("ID"), FId) : -1;
+    IrParaLinha(linha >= 0 ? linha : 0);
+    const bool tem = FQuantidade > 0;
+    for (TBotao* b : {btnEditar, btnExcluir, btnDetalhar, btnImprimir}) b->setEnabled(tem);
+    LabelTitulo->setText(QString::fromStdString(TituloDaLista(FVencidas)));
+  } catch (const std::exception& e) {
+    MostrarErro(e);
+  }
+  FId = 0;
+  FModo = 0;
+  DBGridDados->setUpdatesEnabled(true);
+  CalcularTotais();
+}
+
+void TContasPagarView::CalcularTotais() {
+  TMoeda total, selecionado;
+  for (int i = 0; i < BufDados->Quantidade(); ++i) {
+    const TMoeda v = BufDados->Moeda(i, QStringLiteral("TOTAL"));
+    total += v;
+    if (BufDados->Texto(i, QStringLiteral("SEL")) == u"X") selecionado += v;
+  }
+  LabelTotal->setText(QStringLiteral("R$ ") + Zelu().FormatarValor(2, true, EmReais(total)));
+  LabelSelecionado->setText(QStringLiteral("R$ ") + Zelu().FormatarValor(2, true, EmReais(selecionado)));
+}
+
+void TContasPagarView::HabilitarEdicao(bool editando) {
+  for (QWidget* w : std::initializer_list<QWidget*>{DBGridDados, PanelFiltros, PanelNav, btnNovo})
+    w->setEnabled(!editando);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{btnSalvar, btnCancelar, EditDescr, EditValor, dtpVencimento, dtpOperacao})
+    w->setEnabled(editando);
+  for (TBotao* b : {btnEditar, btnExcluir, btnDetalhar, btnImprimir}) b->setEnabled(!editando && FQuantidade > 0);
+  ComboBoxRepetir->setEnabled(editando && FModo == 1);
+}
+
+// ---- handlers -------------------------------------------------------------
+
+void TContasPagarView::btnFecharClick() { close(); }
+
+void TContasPagarView::btnPeriodoClick() {
+  if (FModo != 0) return;
+  FVencidas = false;
+  AtualizarLista();
+}
+
+void TContasPagarView::btnVencidasClick() {
+  if (FModo != 0) return;
+  FVencidas = true;
+  AtualizarLista();
+}
+
+void TContasPagarView::MudarPeriodo(const QDate& dia) {
+  if (FModo != 0) return;
+  FPronto = false;
+  dtpInicio->setDate(Zelu().PrimeiroDiaDoMes(dia));
+  dtpFim->setDate(Zelu().UltimoDiaDoMes(dia));
+  FPronto = true;
+  FVencidas = false;
+  AtualizarLista();
+}
+
+void TContasPagarView::btnAnteriorClick() { MudarPeriodo(dtpInicio->date().addMonths(-1)); }
+void TContasPagarView::btnAtualClick() { MudarPeriodo(Hoje()); }
+void TContasPagarView::btnProximoClick() { MudarPeriodo(dtpInicio->date().addMonths(1)); }
+
+void TContasPagarView::FiltroChange() {
+  if (!FPronto || FModo != 0) return;
+  FVencidas = false;
+  AtualizarLista();
+}
+
+void TContasPagarView::DBGridDadosCellClick(const QModelIndex& indice) {
+  if (!indice.isValid() || DataSourceDados->CampoDaColuna(indice.column()) != u"SEL") return;
+  if (!FPronto || FModo != 0 || BufDados->Quantidade() == 0) return;
+  const int linha = indice.row();
+  const bool marcada = BufDados->Texto(linha, QStringLiteral("SEL")) == u"X";
+  BufDados->DefinirValor(linha, QStringLiteral("SEL"), marcada ? QStringLiteral(" ") : QStringLiteral("X"));
+  CalcularTotais();
+}
+
+void TContasPagarView::DBGridDadosDblClick() { Detalhar(); }
+
+void TContasPagarView::btnDetalharClick() {
+  if (btnDetalhar->isEnabled()) Detalhar();
+}
+
+void TContasPagarView::Detalhar() {
+  if (FModo != 0 || FQuantidade <= 0 || BufDados->Quantidade() == 0) return;
+  const int id = IdAtual();
+  if (id == 0) return;
+  bool alterou = false;
+  {
+    TContasPagarDetalheView detalhe(this);
+    detalhe.DefinirIdConta(id);
+    detalhe.exec();
+    alterou = detalhe.Alterou();
+  }
+  if (alterou) {
+    FId = id;
+    AtualizarLista();
+  }
+}
+
+void TContasPagarView::btnNovoClick() {
+  if (!btnNovo->isEnabled()) return;
+  FModo = 1;
+  FId = 0;
+  HabilitarEdicao(true);
+  CorPadrao(EditDescr);
+  EditDescr->clear();
+  EditValor->setText(Zelu().FormatarValor(2, false, 0));
+  ComboBoxRepetir->setCurrentIndex(0);
+  EditDescr->setFocus();
+}
+
+void TContasPagarView::btnEditarClick() {
+  if (!btnEditar->isEnabled()) return;
+  const int linha = LinhaAtual();
+  if (linha < 0) return;
+  FModo = 2;
+  FId = BufDados->Inteiro(linha, QStringLiteral("ID"));
+  HabilitarEdicao(true);
+  CorPadrao(EditDescr);
+  EditDescr->setText(BufDados->Texto(linha, QStringLiteral("DESCR")));
+  EditValor->setText(Zelu().FormatarValor(2, false, EmReais(BufDados->Moeda(linha, QStringLiteral("VALOR")))));
+  dtpVencimento->setDate(BufDados->Data(linha, QStringLiteral("VENCIMENTO")));
+  dtpOperacao->setDate(BufDados->Data(linha, QStringLiteral("OPERACAO")));
+  ComboBoxRepetir->setCurrentIndex(0);
+  EditDescr->setFocus();
+}
+
+void TContasPagarView::btnSalvarClick() {
+  if (!btnSalvar->isEnabled()) return;
+  if (EditDescr->text().trimmed().isEmpty()) {
+    Zelu().Aviso(QString::fromStdString(TituloLocal(kClasse.toStdString(), "btnSalvarClick", "291")),
+                 QStringLiteral("Informe a descrição da conta à pagar!"), this);
+    CorDeErro(EditDescr);
+    EditDescr->setFocus();
+    return;
+  }
+  PadraoTextoExit();
+  const int n = QuantidadeDeContas(FModo, ComboBoxRepetir->currentIndex());
+  const TMoeda valor = ValorDoCampo(EditValor->text());
+  bool ok = false;
+  try {
+    for (int k = 0; k < n; ++k) {
+      PContaPagar conta = NovaContaPagar();
+      conta->SetId(FId);
+      conta->SetDescr(EditDescr->text().toStdString());
+      conta->SetValor(valor);
+      conta->SetVencimento(DeData(SomarMeses(ParaData(dtpVencimento->date()), k)));
+      conta->SetOperacao(dtpOperacao->date());
+      ok = ContaPagarModel().modo(FModo).conta(conta).salvar(FId);
+      if (!ok) break;
+    }
+  } catch (const std::exception& e) {
+    ok = false;
+    MostrarErro(e);
+  }
+  if (!ok) return;
+  AtualizarLista();
+  btnCancelarClick();
+}
+
+void TContasPagarView::btnCancelarClick() {
+  if (!btnCancelar->isEnabled()) {
+    close();
+    return;
+  }
+  FModo = 0;
+  FId = 0;
+  HabilitarEdicao(false);
+  EditDescr->clear();
+  CorPadrao(EditDescr);
+  EditValor->clear();
+  ComboBoxRepetir->setCurrentIndex(0);
+}
+
+void TContasPagarView::btnExcluirClick() {
+  if (!btnExcluir->isEnabled()) return;
+  const int linha = LinhaAtual();
+  if (linha < 0) return;
+  const int detalhes = BufDados->Inteiro(linha, QStringLiteral("QTD_DET"));
+  if (!Zelu().Confirmar(QStringLiteral("Excluir conta à pagar"), QString::fromStdString(PerguntaExcluirConta(detalhes)),
+                        this))
+    return;
+  FModo = 3;
+  FId = BufDados->Inteiro(linha, QStringLiteral("ID"));
+  bool ok = false;
+  try {
+    PContaPagar conta = NovaContaPagar();
+    conta->SetId(FId);
+    ok = ContaPagarModel().modo(3).conta(conta).salvar();
+  } catch (const std::exception& e) {
+    MostrarErro(e);
+  }
+  if (!ok) {
+    FModo = 0;
+    FId = 0;
+    return;
+  }
+  BufDados->Remover(linha);
+  FId = IdAtual();
+  AtualizarLista();
+}
+
+void TContasPagarView::btnImprimirClick() {
+  if (!btnImprimir->isEnabled()) return;
+  Imprimir(Zelu().PastaContas() + QStringLiteral("/contas_pagar.lrf"));
+}
+
+void TContasPagarView::Imprimir(const QString& arquivo) {
+  try {
+    FZebra = false;
+    FRelatorioDados->DefinirBuf(BufDados);
+    FRelatorio.Limpar();
+    FRelatorio.CarregarDoArquivo(arquivo);
+    FRelatorio.DefinirDados(FRelatorioDados);
+    FRelatorio.DefinirAntesDeDesenhar(GanchoZebra(FZebra));
+    FRelatorio.Preparar();
+    FRelatorio.Visualizar(this);
+  } catch (const std::exception& e) {
+    MostrarErro(e);
+  }
+}
+
+}  // namespace zelu

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "contas/relatorio/TRelatorio.h"
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QTableView;
+class QToolButton;
+
+namespace zelu {
+
+class TBotao;
+class TBufDados;
+class TColunasGrade;
+class TDadosDoBuf;
+class TListaImagens;
+
+// The bills window: the bills of a period (or the overdue ones) with totals,
+// an edit strip to add or change a bill with monthly repetition, deletion,
+// the details window per bill and the printed list. Every reload rewrites
+// the due-date file the pet reads.
+class TContasPagarView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TContasPagarView(QWidget* pai = nullptr);
+  ~TContasPagarView() override;
+
+  // Reload: always ends browsing, with the totals recomputed.
+  void AtualizarLista();
+  void CalcularTotais();
+  void HabilitarEdicao(bool editando);
+  void Detalhar();
+  void Imprimir(const QString& arquivo);
+
+  int Modo() const { return FModo; }
+  int Quantidade() const { return FQuantidade; }
+  bool Vencidas() const { return FVencidas; }
+  TBufDados* Dados() const { return BufDados; }
+  int LinhaAtual() const;
+
+  // Handlers, named after their controls.
+  void btnFecharClick();
+  void btnPeriodoClick();
+  void btnVencidasClick();
+  void btnAnteriorClick();
+  void btnAtualClick();
+  void btnProximoClick();
+  void FiltroChange();
+  void DBGridDadosCellClick(const QModelIndex& indice);
+  void DBGridDadosDblClick();
+  void btnNovoClick();
+  void btnEditarClick();
+  void btnSalvarClick();
+  void btnCancelarClick();
+  void btnExcluirClick();
+  void btnDetalharClick();
+  void btnImprimirClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* alvo, QEvent* e) override;
+
+ private:
+  void Montar();
+  void FormShow();
+  void FrameResize();
+  bool FormKeyDown(int tecla);
+  void PadraoTextoExit();
+  void PadraoValorExit();
+  bool PadraoValorKeyPress(QKeyEvent* e);
+  void PadraoComboBoxEnter();
+  bool PadraoComboBoxKeyPress(QKeyEvent* e);
+  void MudarPeriodo(const QDate& inicio);
+  void IrParaLinha(int linha);
+  int IdAtual() const;
+  void MostrarErro(const std::exception& e);
+
+  // Controls (names of the stored form).
+  QLabel* LabelTitulo = nullptr;
+  QToolButton* btnFechar = nullptr;
+  QTableView* DBGridDados = nullptr;
+  TBufDados* BufDados = nullptr;
+  TColunasGrade* DataSourceDados = nullptr;
+  QFrame* PanelFiltros = nullptr;
+  QGroupBox* GroupBoxPeriodo = nullptr;
+  QDateEdit* dtpInicio = nullptr;
+  QDateEdit* dtpFim = nullptr;
+  QLabel* LabelBusca = nullptr;
+  QLineEdit* EditBusca = nullptr;
+  QGroupBox* GroupBoxTotal = nullptr;
+  QLabel* LabelTotal = nullptr;
+  QGroupBox* GroupBoxSelecionado = nullptr;
+  QLabel* LabelSelecionado = nullptr;
+  TListaImagens* FImagens = nullptr;
+  QFrame* PanelNav = nullptr;
+  TBotao* btnPeriodo = nullptr;
+  TBotao* btnVencidas = nullptr;
+  TBotao* btnAnterior = nullptr;
+  TBotao* btnAtual = nullptr;
+  TBotao* btnProximo = nullptr;
+  QFrame* PanelCampos = nullptr;
+  QLabel* LabelDescr = nullptr;
+  QLineEdit* EditDescr = nullptr;
+  QLabel* LabelValor = nullptr;
+  QLineEdit* EditValor = nullptr;
+  QLabel* LabelVencimento = nullptr;
+  QDateEdit* dtpVencimento = nullptr;
+  QLabel* LabelRepetir = nullptr;
+  QComboBox* ComboBoxRepetir = nullptr;
+  QLabel* LabelOperacao = nullptr;
+  QDateEdit* dtpOperacao = nullptr;
+  QFrame* PanelBtn = nullptr;
+  TBotao* btnNovo = nullptr;
+  TBotao* btnEditar = nullptr;
+  TBotao* btnSalvar = nullptr;
+  TBotao* btnCancelar = nullptr;
+  TBotao* btnExcluir = nullptr;
+  TBotao* btnDetalhar = nullptr;
+  TBotao* btnImprimir = nullptr;
+
+  int FModo = 0;
+  int FQuantidade = 0;
+  int FId = 0;
+  bool FPronto = false;
+  bool FVencidas = false;
+  QString FBusca;
+  bool FZebra = false;
+  TRelatorio FRelatorio;
+  TDadosDoBuf* FRelatorioDados = nullptr;
+};
+
+}  // namespace zelu
