@@ -186,7 +186,7 @@ mkdir -p "$servidor/raiz/api/download"
 echo "$VERSAO" >"$servidor/raiz/api/download/Vopel-versao.txt"
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$servidor/chave.pem" -out "$servidor/cert.pem" -days 2 \
   -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1
-python3 "$FONTE/tests/updates/servidor_https.py" "$servidor/raiz" "$servidor/cert.pem" "$servidor/chave.pem" \
+python3 "$FONTE/tests/apoio/servidor_https.py" "$servidor/raiz" "$servidor/cert.pem" "$servidor/chave.pem" \
   usuario-teste senha-teste "$servidor/porta" &
 pid_servidor=$!
 for _ in $(seq 100); do [ -s "$servidor/porta" ] && break; sleep 0.1; done
