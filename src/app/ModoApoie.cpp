@@ -1,15 +1,8 @@
-#include "app/Modos.h"
-
-#include <QApplication>
-
+#include "app/AbrirJanela.h"
 #include "views/apoie/TApoieView.h"
 
 namespace zelu {
 
-int ModoApoie(const TContextoModo& c) {
-  TApoieView janela(LerOpcoesJanela(c.args, c.ferramenta), QString::fromStdString(c.pasta));
-  janela.show();
-  return QApplication::exec();
-}
+int ModoApoie(const TContextoModo& c) { return AbrirJanela<TApoieView>(c); }
 
 }  // namespace zelu

@@ -1,15 +1,8 @@
-#include "app/Modos.h"
-
-#include <QApplication>
-
+#include "app/AbrirJanela.h"
 #include "views/conversa/TConversaView.h"
 
 namespace zelu {
 
-int ModoConversa(const TContextoModo& c) {
-  TConversaView janela(LerOpcoesJanela(c.args, c.ferramenta), QString::fromStdString(c.pasta));
-  janela.show();
-  return QApplication::exec();
-}
+int ModoConversa(const TContextoModo& c) { return AbrirJanela<TConversaView>(c); }
 
 }  // namespace zelu

@@ -1,15 +1,8 @@
-#include "app/Modos.h"
-
-#include <QApplication>
-
+#include "app/AbrirJanela.h"
 #include "views/lembretes/TLembretesView.h"
 
 namespace zelu {
 
-int ModoLembretes(const TContextoModo& c) {
-  TLembretesView janela(LerOpcoesJanela(c.args, c.ferramenta), QString::fromStdString(c.pasta));
-  janela.show();
-  return QApplication::exec();
-}
+int ModoLembretes(const TContextoModo& c) { return AbrirJanela<TLembretesView>(c); }
 
 }  // namespace zelu

@@ -1,16 +1,8 @@
-#include "app/Modos.h"
-
-#include <QApplication>
-
+#include "app/AbrirJanela.h"
 #include "views/loja/TLojaView.h"
 
 namespace zelu {
 
-int ModoLoja(const TContextoModo& c) {
-  TLojaView janela(LerOpcoesJanela(c.args, c.ferramenta), QString::fromStdString(c.pasta),
-                   LerOpcaoTexto(c.args, kOpcaoFiltro, ""));
-  janela.show();
-  return QApplication::exec();
-}
+int ModoLoja(const TContextoModo& c) { return AbrirJanela<TLojaView>(c, LerOpcaoTexto(c.args, kOpcaoFiltro, "")); }
 
 }  // namespace zelu

@@ -1,15 +1,8 @@
-#include "app/Modos.h"
-
-#include <QApplication>
-
+#include "app/AbrirJanela.h"
 #include "views/pedidos/TPedidosView.h"
 
 namespace zelu {
 
-int ModoPedidos(const TContextoModo& c) {
-  TPedidosView janela(LerOpcoesJanela(c.args, c.ferramenta), QString::fromStdString(c.pasta));
-  janela.show();
-  return QApplication::exec();
-}
+int ModoPedidos(const TContextoModo& c) { return AbrirJanela<TPedidosView>(c); }
 
 }  // namespace zelu

@@ -116,11 +116,6 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
 
 }  // namespace
 
-int AindaNaoDisponivel(const TContextoModo& c) {
-  std::fprintf(stderr, "ZeluPet: o modo %s ainda não está disponível nesta versão.\n", c.ferramenta.chave);
-  return 2;
-}
-
 int ExecutarLinhaDeComando(const TArgumentos& args) {
   const TModo modo = ModoPedido(args);
   for (const auto& e : kEntradas)

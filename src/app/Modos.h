@@ -31,7 +31,4 @@ int ModoLoja(const TContextoModo& c);
 int ModoAtualizar(const TContextoModo& c);
 int ModoApoie(const TContextoModo& c);
 
-// A mode whose window is not built yet: says so on stderr, exit status 2.
-int AindaNaoDisponivel(const TContextoModo& c);
-
 }  // namespace zelu

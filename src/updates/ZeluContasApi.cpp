@@ -146,6 +146,21 @@ long Obter(const TConfiguracao& cfg, const QString& rota, TPedido& pedido, const
 
 bool StatusBom(long s) { return s == 200 || s == 206; }
 
+// A short answer kept whole in memory; an HTTP error status fails.
+std::string PegarCorpo(const TConfiguracao& cfg, const QString& rota, long leituraMs, const char* aceitar) {
+  TPedido pedido;
+  pedido.certificados = cfg.certificados;
+  pedido.leituraMs = leituraMs;
+  std::string corpo;
+  pedido.escrever = [&](const char* d, size_t n) {
+    corpo.append(d, n);
+    return true;
+  };
+  const long status = Obter(cfg, rota, pedido, aceitar);
+  if (!StatusBom(status)) Falhar(QStringLiteral("Servidor retornou HTTP %1. Verifique a rota: %2").arg(status).arg(rota));
+  return corpo;
+}
+
 }  // namespace
 
 TZeluApi::TZeluApi() : TZeluApi(Zelu().Configuracao()) {}
@@ -230,32 +245,13 @@ QString TZeluApi::HashDoServidor(const QString& rota) {
 }
 
 nlohmann::ordered_json TZeluApi::PegarJson(const QString& rota) {
-  TPedido pedido;
-  pedido.certificados = FConfig.certificados;
-  pedido.leituraMs = kLeituraMs;
-  std::string corpo;
-  pedido.escrever = [&](const char* d, size_t n) {
-    corpo.append(d, n);
-    return true;
-  };
-  const long status = Obter(FConfig, rota, pedido, "Accept: application/json");
-  if (!StatusBom(status)) Falhar(QStringLiteral("Servidor retornou HTTP %1. Verifique a rota: %2").arg(status).arg(rota));
+  const std::string corpo = PegarCorpo(FConfig, rota, kLeituraMs, "Accept: application/json");
   if (QString::fromUtf8(corpo).trimmed().isEmpty()) Falhar(QStringLiteral("O servidor respondeu vazio. Rota: ") + rota);
   return nlohmann::ordered_json::parse(corpo);
 }
 
 QString TZeluApi::PegarTexto(const QString& rota) {
-  TPedido pedido;
-  pedido.certificados = FConfig.certificados;
-  pedido.leituraMs = kLeituraTextoMs;
-  std::string corpo;
-  pedido.escrever = [&](const char* d, size_t n) {
-    corpo.append(d, n);
-    return true;
-  };
-  const long status = Obter(FConfig, rota, pedido, nullptr);
-  if (!StatusBom(status)) Falhar(QStringLiteral("Servidor retornou HTTP %1. Verifique a rota: %2").arg(status).arg(rota));
-  return QString::fromUtf8(corpo);
+  return QString::fromUtf8(PegarCorpo(FConfig, rota, kLeituraTextoMs, nullptr));
 }
 
 }  // namespace zelu

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "../apoio/Apoio.h"
+#include "../apoio/ProgressoGravado.h"
 #include "contas/ZeluContas.h"
 
 using namespace zelu;
@@ -14,18 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TRelato {
-  std::string titulo, detalhe;
-  int64_t total, posicao;
-};
-
-class TProgressoGravado final : public IZeluProgresso {
- public:
-  void Informar(const std::string& t, const std::string& d, int64_t total, int64_t pos) override {
-    relatos.push_back({t, d, total, pos});
-  }
-  std::vector<TRelato> relatos;
-};
+using teste::TProgressoGravado;
+using teste::TRelato;
 
 struct TItemZip {
   std::string nome, conteudo;

@@ -10,7 +10,8 @@
 #include <memory>
 #include <sstream>
 
-#include "../updates/ServidorTeste.h"
+#include "../apoio/ProgressoGravado.h"
+#include "../apoio/ServidorTeste.h"
 #include "BancoTemp.h"
 #include "MotorTeste.h"
 #include "TBufDados.h"
@@ -18,7 +19,6 @@
 #include "TContaPagarModel.h"
 #include "TMotorBanco.h"
 #include "ZeluContasDB.h"
-#include "contas/IZeluProgresso.h"
 #include "updates/ZeluContasApi.h"
 
 namespace zelu {
@@ -26,24 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TProgressoGravado final : public IZeluProgresso {
- public:
-  void Informar(const std::string& titulo, const std::string& detalhe, int64_t, int64_t) override {
-    FTitulos.push_back(titulo);
-    FDetalhes.push_back(detalhe);
-  }
-  std::vector<std::string> FTitulos, FDetalhes;
-};
-
 std::string Ler(const std::string& caminho) {
   std::ifstream f(caminho, std::ios::binary);
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
-}
-
-bool Contem(const std::vector<std::string>& v, const std::string& x) {
-  return std::find(v.begin(), v.end(), x) != v.end();
 }
 
 TEST(MotorBaixado, BaixaConfereDescompactaEAbrePeloMotorDaPasta) {
@@ -64,7 +51,7 @@ TEST(MotorBaixado, BaixaConfereDescompactaEAbrePeloMotorDaPasta) {
   ASSERT_TRUE(TMotorBanco::SistemaDisponivel() == false);
   ASSERT_TRUE(TZeluDB::FaltaMotor());
 
-  auto progresso = std::make_shared<TProgressoGravado>();
+  auto progresso = std::make_shared<teste::TProgressoGravado>();
   int downloads = 0;
   TZeluDB::PrepararBanco([&] {
     ++downloads;
@@ -77,9 +64,9 @@ TEST(MotorBaixado, BaixaConfereDescompactaEAbrePeloMotorDaPasta) {
   EXPECT_FALSE(fs::exists(b.Pasta() + "/FB504-embarcado.zip"));
   for (const auto& a : TMotorBanco::ArquivosDaPasta()) EXPECT_TRUE(fs::exists(b.Pasta() + "/" + a)) << a;
   EXPECT_FALSE(TZeluDB::FaltaMotor());
-  EXPECT_TRUE(Contem(progresso->FTitulos, "Baixando FB504-embarcado.zip..."));
-  EXPECT_TRUE(Contem(progresso->FTitulos, "Descompactando FB504-embarcado.zip..."));
-  EXPECT_TRUE(Contem(progresso->FDetalhes, "libEngine12.so"));
+  EXPECT_TRUE(progresso->TemTitulo("Baixando FB504-embarcado.zip..."));
+  EXPECT_TRUE(progresso->TemTitulo("Descompactando FB504-embarcado.zip..."));
+  EXPECT_TRUE(progresso->TemDetalhe("libEngine12.so"));
   EXPECT_NE(servidor.Pedidos().find("/api/download/hash/FB504-embarcado.zip"), std::string::npos);
 
   // The database was made by the folder's SQL tool and is used through the

@@ -18,6 +18,7 @@
 #include "ServidorTeste.h"
 #include "apoio_relatorio.h"
 #include "contas/db/TBufDados.h"
+#include "contas/db/ZeluContasDB.h"
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/PartidaContas.h"
 #include "platform/Instancia.h"
@@ -63,6 +64,9 @@ TSaida Rodar(const teste::TPastaTemp& pasta, const std::vector<std::string>& arg
   std::vector<std::string> amb = {"ZELU_LOG=" + log, "ZELU_DIR=" + pasta.Caminho(),
                                   "XDG_RUNTIME_DIR=" + pasta.Caminho(), "ZELU_CAIXA_AUTOMATICA=1"};
   amb.insert(amb.end(), ambiente.begin(), ambiente.end());
+  // The database this process prepared stays loaded here for a while; the
+  // child must be able to open it.
+  TZeluDB::Soltar();
   teste::TProcessoFilho p(argv, amb);
   TSaida s;
   auto st = p.Esperar(espera);
@@ -176,7 +180,7 @@ bool Visivel(teste::TAreaX& x, xcb_window_t j) {
 }  // namespace
 
 TEST(PartidaContas, SegundaPartidaTrazAJanelaAbertaEmVezDeAbrirOutra) {
-  teste::TBancoTemp banco;
+  teste::TBancoTemp banco(false);  // the first window prepares the database itself
   teste::TPastaTemp pasta;
   teste::TAreaX x;
   const std::string tela = "DISPLAY=" + x.Tela();

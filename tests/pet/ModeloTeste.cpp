@@ -3,6 +3,7 @@
 #include "FilaPedidos.h"
 #include "Lembretes.h"
 #include "Loja.h"
+#include "PetSubstituto.h"
 #include "Vencimentos.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,21 @@ TEST(FilaPedidos, PedirInterrompeEORetomadoContinuaDeOndeParou) {
   EXPECT_EQ(fila.AcaoAtual(), "estudar");
   EXPECT_TRUE(fila.Avancar(5.5).empty()) << "4 of its 10 s were already done";
   ASSERT_EQ(fila.Avancar(0.5).size(), 1u);
-  EXPECT_EQ(estado.Barra("experiencia"), 18);
+  EXPECT_EQ(estado.Barra("experiencia"), 20);
+}
+
+// The demo's promise: from a fresh start, two "estuda" and she may work.
+TEST(FilaPedidos, DuasVezesEstudarLiberamOTrabalho) {
+  TCatalogo cat;
+  TEstadoPet estado(cat);
+  TFilaPedidos fila(estado, nullptr);
+  EXPECT_EQ(estado.PodeTrabalhar(), "estudar");
+  for (int vez = 1; vez <= 2; ++vez) {
+    ASSERT_TRUE(fila.Pedir("estudar", "", "conversa", "10:00"));
+    fila.Avancar(0);
+    ASSERT_EQ(fila.Avancar(10).size(), 1u) << vez;
+    EXPECT_EQ(estado.PodeTrabalhar(), vez == 1 ? "estudar" : "") << vez;
+  }
 }
 
 TEST(FilaPedidos, PedidosQueNaoPodemSerFeitosSaoPulados) {
@@ -297,6 +312,51 @@ TEST(Calendario, LerDataHoraDoRelogio) {
       {"", std::nullopt},
   };
   for (const auto& c : casos) EXPECT_EQ(LerDataHora(c.texto), c.valor) << c.texto;
+}
+
+}  // namespace
+}  // namespace zelu::pet
+
+namespace zelu::pet {
+namespace {
+
+// What her window needs from the pet: the chat's poses, the tracker's last
+// report, clicks on her and the console's "mouse 0|1" for her own window.
+TEST(PetNaJanela, PoseRelatorioCliqueEMouseDaJanelaDela) {
+  TPetSubstituto pet({0, 0});
+  TSaidas s;
+  EXPECT_TRUE(pet.Receber(TFerramenta::Conversa, "POSE Pose_V", {1, 0}, s));
+  EXPECT_TRUE(pet.Receber(TFerramenta::Conversa, "POSE Pose_V", {2, 0}, s));
+  EXPECT_FALSE(pet.Receber(TFerramenta::Conversa, "POSE  ", {3, 0}, s));
+  EXPECT_EQ(pet.Pose(), "Pose_V");
+  EXPECT_EQ(pet.Poses(), 2) << "the same pose twice is struck twice";
+
+  const std::string relatorio = "PET 3 MOUSE\nW 9 0 0 300 200 0:300\n";
+  EXPECT_TRUE(pet.Receber(TFerramenta::Rastreador, relatorio, {4, 0}, s));
+  EXPECT_EQ(pet.UltimoRelatorio(), relatorio);
+  EXPECT_EQ(pet.Relatorios(), 1);
+
+  s = {};
+  pet.Clicada(s);
+  ASSERT_EQ(s.abrir.size(), 1u);
+  EXPECT_EQ(s.abrir[0].ferramenta, TFerramenta::Conversa);
+
+  s = {};
+  EXPECT_TRUE(pet.Console("mouse 1", {5, 0}, s));
+  EXPECT_TRUE(s.envios.empty()) << "no window of hers yet: nothing is sent";
+  pet.JanelaPropria(4194311);
+  for (const char* v : {"1", "0"}) {
+    s = {};
+    EXPECT_TRUE(pet.Console(std::string("mouse ") + v, {6, 0}, s));
+    ASSERT_EQ(s.envios.size(), 1u);
+    EXPECT_EQ(s.envios[0].first, TFerramenta::Rastreador);
+    EXPECT_EQ(s.envios[0].second, std::string("MOUSE 4194311 ") + v);
+  }
+  s = {};
+  EXPECT_TRUE(pet.Console("mouse 77 1", {7, 0}, s));
+  ASSERT_EQ(s.envios.size(), 1u);
+  EXPECT_EQ(s.envios[0].second, "MOUSE 77 1") << "any window, as before";
+  EXPECT_FALSE(pet.Console("mouse 2", {8, 0}, s));
 }
 
 }  // namespace

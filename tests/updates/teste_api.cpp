@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ServidorTeste.h"
+#include "../apoio/ProgressoGravado.h"
+#include "../apoio/ServidorTeste.h"
 #include "contas/ZeluContas.h"
 #include "updates/ZeluContasApi.h"
 
@@ -15,18 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TRelato {
-  std::string titulo, detalhe;
-  int64_t total, posicao;
-};
-
-class TProgressoGravado final : public IZeluProgresso {
- public:
-  void Informar(const std::string& t, const std::string& d, int64_t total, int64_t pos) override {
-    relatos.push_back({t, d, total, pos});
-  }
-  std::vector<TRelato> relatos;
-};
+using teste::TProgressoGravado;
+using teste::TRelato;
 
 std::string Ler(const std::string& p) {
   std::ifstream in(p, std::ios::binary);

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <thread>
 
-#include "ServidorTeste.h"
+#include "../apoio/ServidorTeste.h"
 
 using namespace zelu;
 using namespace std::chrono_literals;

@@ -4,6 +4,7 @@
 #include "views/lembretes/TLembretesView.h"
 
 #include "Apoio.h"
+#include "Controles.h"
 #include "lembretes/TextosLembretes.h"
 #include "views/lembretes/TAlternador.h"
 
@@ -63,16 +64,9 @@ class LembretesComOPet : public ::testing::Test {
   }
 
   template <typename T = QWidget>
-  T* W(const char* nome) {
-    T* w = janela->findChild<T*>(QLatin1String(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-  }
+  T* W(const char* nome) { return teste::Filho<T>(janela.get(), nome); }
   void Clicar(const char* nome) { QTest::mouseClick(W<QPushButton>(nome), Qt::LeftButton); }
-  void ClicarLinha(const char* lista, int r) {
-    auto* l = W<QListWidget>(lista);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
-  }
+  void ClicarLinha(const char* lista, int r) { teste::ClicarLinha(W<QListWidget>(lista), r); }
   const lembretes::TItem* Lembrete() const { return janela->Lista().LembreteDaLinha(0); }
   const lembretes::TItem* Timer() const { return janela->Lista().TimerDaLinha(0); }
   std::string Status() const {

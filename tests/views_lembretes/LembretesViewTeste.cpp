@@ -1,6 +1,7 @@
 #include "views/lembretes/TLembretesView.h"
 
 #include "Apoio.h"
+#include "Controles.h"
 #include "base/Ini.h"
 #include "platform/Caixas.h"
 #include "views/lembretes/TAlternador.h"
@@ -60,19 +61,10 @@ class JanelaLembretes : public ::testing::Test {
   }
 
   template <typename T = QWidget>
-  T* W(const char* nome) {
-    T* w = janela->findChild<T*>(QLatin1String(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-  }
+  T* W(const char* nome) { return teste::Filho<T>(janela.get(), nome); }
   void Clicar(const char* nome) { QTest::mouseClick(W<QPushButton>(nome), Qt::LeftButton); }
   void ClicarAlternador(const char* nome) { QTest::mouseClick(W<lembretes::TAlternador>(nome), Qt::LeftButton); }
-  // A click on row r of a list, as the user makes it.
-  void ClicarLinha(const char* lista, int r) {
-    auto* l = W<QListWidget>(lista);
-    const QRect ret = l->visualItemRect(l->item(r));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ret.center());
-  }
+  void ClicarLinha(const char* lista, int r) { teste::ClicarLinha(W<QListWidget>(lista), r); }
   void Tecla(Qt::Key k) { QTest::keyClick(W<QLineEdit>("edLembrete"), k); }
   nlohmann::json Salvar() {
     const std::string m = Proximo();

@@ -16,6 +16,7 @@
 
 #include "Apoio.h"
 #include "Catalogo.h"
+#include "Controles.h"
 #include "PetSubstituto.h"
 #include "base/Ini.h"
 #include "platform/Recursos.h"
@@ -37,11 +38,7 @@ class TLojaTeste : public TLojaView {
   int64_t Agora() const override { return agora; }
 
   template <typename T>
-  T* Filho(const char* nome) {
-    T* w = findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-  }
+  T* Filho(const char* nome) { return teste::Filho<T>(this, nome); }
   int Indice(const std::string& id) const {
     const auto& itens = Modelo().Itens();
     for (size_t i = 0; i < itens.size(); ++i)

@@ -259,7 +259,7 @@ void TFilaPedidos::Concluir(const TPedidoPet& p) {
     FEstado.MudarBarra("energia", 5);
     FEstado.MudarBarra("humor", 3);
   } else if (a == "estudar") {
-    FEstado.MudarBarra("experiencia", 8);
+    FEstado.MudarBarra("experiencia", 10);
     FEstado.MudarBarra("energia", -5);
     FEstado.MudarBarra("humor", -3);
   } else if (a == "trabalhar") {

@@ -108,7 +108,9 @@ bool TPetSubstituto::Receber(TFerramenta de, std::string_view m, TInstante agora
     }
   }
   if (ok && de != TFerramenta::Atualizar) FConectadas[de] = true;
-  Avancar(agora, s);
+  // A report changes nothing the pet publishes; while she walks one comes
+  // every 33 ms, and the tick takes care of time.
+  if (de != TFerramenta::Rastreador) Avancar(agora, s);
   return ok;
 }
 
@@ -146,7 +148,13 @@ bool TPetSubstituto::ReceberConversa(std::string_view cmd, std::string_view arg,
   }
   if (cmd == msg::ACAO || cmd == msg::FILA) return Pedido(cmd == msg::ACAO, arg, "conversa", agora);
   if (cmd == msg::ABRIR || cmd == msg::FECHAR) return Abrir(arg, s, cmd == msg::FECHAR);
-  if (cmd == msg::POSE) return !Aparar(arg).empty();
+  if (cmd == msg::POSE) {
+    std::string pose(Aparar(arg));
+    if (pose.empty()) return false;
+    FPose = Cortar(pose, 60);
+    ++FPoses;
+    return true;
+  }
   if (cmd == msg::LEMBRETE) {
     auto sub = PrimeiraPalavra(arg).first;
     if (sub != msg::TIMER && sub != msg::DAQUI && sub != msg::SALVAR) return false;
@@ -235,6 +243,7 @@ bool TPetSubstituto::ReceberAtualizar(std::string_view cmd, std::string_view arg
 bool TPetSubstituto::ReceberRastreador(std::string_view m, TSaidas&) {
   if (m.rfind(msg::PET_, 0) != 0) return false;
   ++FRelatorios;
+  FUltimoRelatorio = std::string(m);
   FJanelas.clear();
   size_t i = m.find('\n');
   while (i != std::string_view::npos && i + 1 < m.size()) {
@@ -312,6 +321,11 @@ std::string TPetSubstituto::ResumoBarras() const {
   return r + " · $ " + std::to_string(FEstado.dinheiro) + " · " + FFila.Fazendo();
 }
 
+void TPetSubstituto::Clicada(TSaidas& s) {
+  s.eventos.push_back("clicaram nela: abrindo a conversa");
+  s.abrir.push_back({TFerramenta::Conversa, {}});
+}
+
 void TPetSubstituto::LerVencimentos(std::string_view conteudo, TInstante agora, TSaidas& s) {
   FContas = ContasAVencer(conteudo, static_cast<int64_t>(std::floor(agora.relogio / 86400)));
   if (FContas.empty()) {
@@ -331,7 +345,8 @@ bool TPetSubstituto::Console(std::string_view linha, TInstante agora, TSaidas& s
     ev.insert(ev.end(), {"comandos: estado · fila · lembretes · contas · janelas",
                          "  pedir <ação> [detalhe] · enfileirar <ação> [detalhe]  (pelo menu do pet)",
                          "  abrir <conversa|pedidos|lembretes|loja|contas|rastreador|atualizar|apoie> [página]",
-                         "  fechar <ferramenta> · mouse <janela> <0|1>",
+                         "  fechar <ferramenta> · mouse <janela> <0|1> · mouse <0|1> (a janela dela)",
+                         "  andar · ficar  (ela anda, ou fica parada, por um minuto)",
                          "  dinheiro <n> · barra <saude|banho|energia|humor|comida|sede|banheiro|experiencia> <0-100>",
                          "  sair"});
     return true;
@@ -378,6 +393,25 @@ bool TPetSubstituto::Console(std::string_view linha, TInstante agora, TSaidas& s
       auto alvo = LerJanelas(std::string(nome) + " " + std::string(pagina));
       s.abrir.push_back(!alvo.empty() && alvo[0].ferramenta == f ? alvo[0] : TAlvo{f, {}});
     }
+    return true;
+  }
+  if ((cmd == "andar" || cmd == "ficar") && resto.empty()) {
+    if (FJanelaPropria == 0) {
+      ev.push_back("ela não tem janela (rode com --visivel)");
+      return true;
+    }
+    ++FPasseios;
+    FPasseioAndando = cmd == "andar";
+    ev.push_back(FPasseioAndando ? "ela vai andar um minuto" : "ela vai ficar parada um minuto");
+    return true;
+  }
+  if (cmd == "mouse" && (resto == "0" || resto == "1")) {
+    if (FJanelaPropria == 0) {
+      ev.push_back("ela não tem janela (rode com --visivel); use mouse <janela> <0|1>");
+      return true;
+    }
+    Enviar(TFerramenta::Rastreador, msg::MOUSE_ + std::to_string(FJanelaPropria) + " " + std::string(resto), s,
+           TEnvio::Resposta);
     return true;
   }
   if (cmd == "mouse") {

@@ -56,6 +56,20 @@ class TPetSubstituto {
   const TLembretes& Lembretes() const { return FLembretes; }
   const std::vector<TContaAVencer>& Contas() const { return FContas; }
 
+  // Her on the desktop, when she has a window: what the chat last asked her
+  // to pose (counted, so the same pose twice is seen twice), the tracker's
+  // last report, and the window the console's "mouse 0|1" is about.
+  const std::string& Pose() const { return FPose; }
+  int Poses() const { return FPoses; }
+  const std::string& UltimoRelatorio() const { return FUltimoRelatorio; }
+  int Relatorios() const { return FRelatorios; }
+  void JanelaPropria(uint32_t janela) { FJanelaPropria = janela; }
+  // The console's "andar" and "ficar": counted, and whether to walk.
+  int Passeios() const { return FPasseios; }
+  bool PasseioAndando() const { return FPasseioAndando; }
+  // A click on her opens the chat, as the pet does.
+  void Clicada(TSaidas& s);
+
   std::string DocumentoEstado() const;
   std::string DocumentoCatalogo() const;
   std::string ListaPedidos() const;
@@ -85,6 +99,12 @@ class TPetSubstituto {
   std::vector<TContaAVencer> FContas;
   std::vector<std::string> FJanelas;  // the tracker's last report, one line per window
   int FRelatorios = 0;
+  std::string FUltimoRelatorio;
+  std::string FPose;
+  int FPoses = 0;
+  uint32_t FJanelaPropria = 0;
+  int FPasseios = 0;
+  bool FPasseioAndando = false;
 
   std::map<TFerramenta, bool> FConectadas;
   std::map<std::string, std::string> FUltimo;  // last text of each kind sent to each tool

@@ -88,6 +88,17 @@ bool LerTexto(const std::string& caminho, std::string& texto) {
   return true;
 }
 
+// The installed texts when this copy is installed, else the source folder's.
+std::string PastaDosTextos() {
+  std::error_code e;
+  const auto eu = std::filesystem::read_symlink("/proc/self/exe", e);
+  if (!e) {
+    const auto instalados = eu.parent_path() / ZELU_TEXTOS_INSTALADOS;
+    if (std::filesystem::is_regular_file(instalados / "intencoes.txt", e)) return instalados.lexically_normal().string();
+  }
+  return std::string(ZELU_FONTE_DIR) + "/resources";
+}
+
 // The payload, with or without the message word in front.
 std::string_view SemPrefixo(std::string_view texto, std::string_view prefixo) {
   return texto.substr(0, prefixo.size()) == prefixo ? texto.substr(prefixo.size()) : texto;
@@ -97,9 +108,9 @@ std::string_view SemPrefixo(std::string_view texto, std::string_view prefixo) {
 
 int main(int argc, char** argv) {
   std::string arqEstado, arqCatalogo, pasta, arqIntencoes, arqRespostas;
-  std::string fonte = ZELU_FONTE_DIR;
-  arqIntencoes = fonte + "/resources/intencoes.txt";
-  arqRespostas = fonte + "/resources/respostas.txt";
+  const std::string textos = PastaDosTextos();
+  arqIntencoes = textos + "/intencoes.txt";
+  arqRespostas = textos + "/respostas.txt";
   bool classificar = false, temSemente = false, temAgora = false;
   uint32_t semente = 0;
   TDataHora agora;

@@ -1,5 +1,6 @@
 #include "ZeluContasDB.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <QFile>
@@ -129,6 +130,21 @@ void TZeluDB::Conectar() {
   FConsulta->setNumericalPrecisionPolicy(QSql::HighPrecision);
   FComando->setNumericalPrecisionPolicy(QSql::HighPrecision);
   FEmTransacao = false;
+}
+
+void TZeluDB::Soltar() {
+  TMotorBanco::Preparar(Pasta());
+  {
+    TZeluDB db;
+    db.Descarregar();
+  }
+  // Detaching only starts the engine's closing of the file; shutting it down
+  // waits until the file is free.
+  using TFbShutdown = int (*)(unsigned int, int);
+  if (void* cliente = dlopen("libfbclient.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+    if (auto desligar = reinterpret_cast<TFbShutdown>(dlsym(cliente, "fb_shutdown"))) desligar(0, 0);
+    dlclose(cliente);
+  }
 }
 
 void TZeluDB::Descarregar() {

@@ -47,6 +47,11 @@ class TZeluDB {
   bool CriarTabelas();
   // How long the engine keeps the database loaded after the last operation.
   static constexpr int kSegundosAberto = 60;
+  // Hands the database to another process: this process's engine otherwise
+  // keeps it loaded, and locked, for kSegundosAberto after the last detach.
+  // The engine of this process is shut down; nothing here may use the
+  // database afterwards (tests that start a ZeluPet on their database).
+  static void Soltar();
   void ManterAberto();
 
   // Creates the database file with the command-line SQL tool; saida gets

@@ -26,13 +26,17 @@ std::string Mensagem(const char* palavra, const std::string& argumento, const st
 TAtendente::TAtendente(TMente& mente, std::string arquivoLog) : FMente(mente), FArquivoLog(std::move(arquivoLog)) {}
 
 TAtendimento TAtendente::Decidir(const TResposta& r, const std::string& frase, const TPerfilConversa& antes,
-                                 const TPerfilConversa& depois) {
+                                 const TPerfilConversa& depois, const TMente* mente) {
   TAtendimento a;
   a.limpar = r.limpar;
   if (!r.texto.empty()) a.entradas.push_back(TEntradaChat{true, false, r.texto, {}});
   if (!r.acao.empty()) {
     a.mensagens.push_back(Mensagem(msg::ACAO, r.acao, r.item));
-    Nota(a, "faz: " + DescreverAcao(r.acao, r.item));
+    // The catalog's name ("beber água"), not its id, when the pet sent one.
+    std::string item = r.item;
+    if (mente)
+      if (auto o = mente->ItemPorId(r.item)) item = TMente::NomeDoItem(*o);
+    Nota(a, "faz: " + DescreverAcao(r.acao, item));
   }
   for (const auto& p : r.fila) a.mensagens.push_back(Mensagem(msg::FILA, p.acao, p.item));
   Nota(a, NotaFila(r.fila.size()));
@@ -65,7 +69,7 @@ TAtendimento TAtendente::Atender(const std::string& frase) {
     nada.respondeu = false;
     return nada;
   }
-  TAtendimento a = Decidir(r, frase, antes, PerfilDe(FMente));
+  TAtendimento a = Decidir(r, frase, antes, PerfilDe(FMente), &FMente);
   if (!a.naoEntendida.empty()) MudarLog({false, a.naoEntendida});
   if (!a.aprendida.empty()) MudarLog({true, a.aprendida});
   FMente.SalvarPendentes();

@@ -26,9 +26,9 @@ class TAtendente {
   TAtendimento AtenderFeito(std::string_view json);
 
   // The decision alone, for an answer to `frase`, with the profile before and
-  // after the answer.
+  // after the answer; with the mind, items are named from its catalog.
   static TAtendimento Decidir(const TResposta& r, const std::string& frase, const TPerfilConversa& antes,
-                              const TPerfilConversa& depois);
+                              const TPerfilConversa& depois, const TMente* mente = nullptr);
 
   // Writes what is only in memory (log changes, lessons); true when nothing is left.
   bool SalvarPendentes();

@@ -16,8 +16,6 @@ int64_t DiasDesdeEpoca(int ano, int mes, int dia) {
   return era * 146097 + doe - 719468;
 }
 
-namespace {
-
 void CivilDeDias(int64_t z, int& ano, int& mes, int& dia) {
   z += 719468;
   const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -29,6 +27,8 @@ void CivilDeDias(int64_t z, int& ano, int& mes, int& dia) {
   mes = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   ano = static_cast<int>(ae + era * 400 + (mes <= 2 ? 1 : 0));
 }
+
+namespace {
 
 int DiaDaSemanaDeDias(int64_t dias) {
   // 1970-01-01 was a Thursday.

@@ -28,6 +28,8 @@ TRelogio RelogioDoSistema();
 
 // Days since 1970-01-01 of a proleptic Gregorian date (negative before it).
 int64_t DiasDesdeEpoca(int ano, int mes, int dia);
+// The reverse: year, month and day of a count of days since 1970-01-01.
+void CivilDeDias(int64_t dias, int& ano, int& mes, int& dia);
 
 // The date that lies `dias` days after (or before) d, same time of day, with
 // diaSemana recomputed. Out-of-range fields of d are normalised first.

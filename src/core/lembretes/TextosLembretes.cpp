@@ -1,6 +1,7 @@
 #include "lembretes/TextosLembretes.h"
 
 #include "base/Texto.h"
+#include "documentos/Relogio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,19 +26,6 @@ std::string DoisDigitos(int64_t n) {
   char b[24];
   std::snprintf(b, sizeof b, "%.2lld", static_cast<long long>(n));
   return b;
-}
-
-// Year, month and day of a count of days since 1970-01-01 (proleptic Gregorian).
-void CivilDeDias(int64_t z, int64_t& a, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  a = yoe + era * 400 + (m <= 2);
 }
 
 }  // namespace
@@ -79,8 +67,7 @@ std::string TextoQuando(double proximo) {
     resto += 86400;
     --dias;
   }
-  int64_t ano;
-  int mes, dia;
+  int ano, mes, dia;
   CivilDeDias(dias, ano, mes, dia);
   const int semana = static_cast<int>(((dias % 7) + 11) % 7);  // 1970-01-01 was a Thursday
   (void)ano;

@@ -47,6 +47,85 @@ std::string Capitalizar(std::string_view s) {
   return MaiusculasUnicode(s.substr(0, n)) + MinusculasUnicode(s.substr(n));
 }
 
+std::string PrimeiraMaiuscula(std::string_view s) {
+  if (s.empty()) return {};
+  size_t n = TamanhoPrimeiro(s);
+  return MaiusculasUnicode(s.substr(0, n)) + std::string(s.substr(n));
+}
+
+namespace {
+struct TTroca {
+  const char* de;
+  const char* para;
+};
+// Only unambiguous forms: "você" and "seu" stay, they may be anybody.
+constexpr TTroca kTrocasDePessoa[] = {
+    {"eu", "você"},        {"meu", "seu"},     {"minha", "sua"},   {"meus", "seus"},
+    {"minhas", "suas"},    {"mim", "você"},    {"comigo", "com você"}, {"me", "te"},
+    {"te", "me"},          {"teu", "meu"},     {"tua", "minha"},   {"teus", "meus"},
+    {"tuas", "minhas"},    {"contigo", "comigo"}};
+
+// The verb after "eu" follows it to "você": "eu te amo" is said "você me ama".
+constexpr TTroca kVerbos[] = {
+    {"sou", "é"},          {"estou", "está"},     {"tô", "tá"},          {"to", "tá"},
+    {"vou", "vai"},        {"tenho", "tem"},      {"fui", "foi"},        {"posso", "pode"},
+    {"quero", "quer"},     {"faço", "faz"},       {"sei", "sabe"},       {"digo", "diz"},
+    {"amo", "ama"},        {"gosto", "gosta"},    {"adoro", "adora"},    {"odeio", "odeia"},
+    {"acho", "acha"},      {"preciso", "precisa"}, {"moro", "mora"},     {"trabalho", "trabalha"},
+    {"estudo", "estuda"},  {"falo", "fala"},      {"chamo", "chama"},    {"fiz", "fez"},
+    {"tive", "teve"},      {"estava", "estava"},  {"amei", "amou"},      {"gostei", "gostou"}};
+const char* const kCliticos[] = {"te", "me", "se", "lhe", "não", "nao", "também", "tambem", "já", "ja"};
+
+bool LetraDePalavra(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 128;
+}
+}  // namespace
+
+std::string NaVozDela(std::string_view s) {
+  std::string r;
+  r.reserve(s.size() + 8);
+  size_t i = 0;
+  bool depoisDeEu = false;
+  while (i < s.size()) {
+    if (!LetraDePalavra(static_cast<unsigned char>(s[i]))) {
+      r += s[i++];
+      continue;
+    }
+    size_t fim = i;
+    while (fim < s.size() && LetraDePalavra(static_cast<unsigned char>(s[fim]))) ++fim;
+    const std::string_view palavra = s.substr(i, fim - i);
+    const std::string minuscula = MinusculasUnicode(palavra);
+    const bool maiuscula = palavra[0] >= 'A' && palavra[0] <= 'Z';
+    std::string saida(palavra);
+    bool trocou = false;
+    if (depoisDeEu) {
+      for (const TTroca& t : kVerbos)
+        if (minuscula == t.de) {
+          saida = maiuscula ? PrimeiraMaiuscula(t.para) : std::string(t.para);
+          trocou = true;
+          break;
+        }
+    }
+    if (!trocou)
+      for (const TTroca& t : kTrocasDePessoa)
+        if (minuscula == t.de) {
+          saida = maiuscula ? PrimeiraMaiuscula(t.para) : std::string(t.para);
+          break;
+        }
+    // "eu", then maybe a pronoun or "não", then the verb.
+    if (minuscula == "eu") {
+      depoisDeEu = true;
+    } else if (depoisDeEu) {
+      bool clitico = false;
+      for (const char* c : kCliticos) clitico = clitico || minuscula == c;
+      if (!clitico || trocou) depoisDeEu = false;
+    }
+    r += saida;
+    i = fim;
+  }
+  return r;
+}
+
 std::string EntreBrancos(std::string_view s) {
   std::string r;
   r.reserve(s.size() + 2);

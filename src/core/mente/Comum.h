@@ -21,6 +21,11 @@ size_t TamanhoUtf8(unsigned char c);
 std::string PrimeiraMinuscula(std::string_view s);
 // First character upper-cased, the rest lower-cased.
 std::string Capitalizar(std::string_view s);
+// First character upper-cased, the rest as it is.
+std::string PrimeiraMaiuscula(std::string_view s);
+// The user's words as the pet says them back: "minha mãe" becomes "sua mãe",
+// "eu" "você", "me" "te" and "te" "me" (each word once, case of its first letter kept).
+std::string NaVozDela(std::string_view s);
 // " s ": a blank on each side.
 std::string EntreBrancos(std::string_view s);
 // "a, b e c"

@@ -152,6 +152,16 @@ std::optional<TItemCatalogo> TMente::ItemPorId(std::string_view id) const {
   return std::nullopt;
 }
 
+namespace {
+// Whether the catalog sells anything of these types (so its fridge is known).
+bool TemNoCatalogo(const TDocumento& catalogo, const TStringArray& tipos) {
+  for (const TItemCatalogo& o : ListaDoCatalogo(catalogo, "alimentos"))
+    for (const std::string& t : tipos)
+      if (o.tipo == t) return true;
+  return false;
+}
+}  // namespace
+
 void TMente::ResponderAcao(const std::string& acao, const std::string& item, std::string_view frase,
                            TResposta& r) {
   std::string s = acao;
@@ -162,7 +172,7 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
   FFalta.clear();
 
   if (auto atividade = AtividadePorAcao(acao); atividade && Estoque(atividade->id) == 0) {
-    FItem = atividade->nome;
+    FItem = NomeDoItem(*atividade);
     FPreco = TextoPreco(Inteiro64(ArredondarPar(atividade->preco)));
     r.acao.clear();
     r.texto = ResponderAssunto("bloqueada", r);
@@ -180,9 +190,18 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
         s = "sem_item";
         r.acao.clear();
       }
+    } else if (TemNoCatalogo(FCatalogo, tipos)) {
+      // The fridge is known and has nothing of the kind: saying "vou comer"
+      // and then skipping the request would be a broken promise.
+      s = acao == "comer" ? "sem_comida" : "sem_bebida";
+      r.acao.clear();
     } else {
       FItem = "alguma coisa";
     }
+  } else if (acao == "dormir" && Numero("dormindo") == 1) {
+    r.acao.clear();  // she is asleep already: a second sleep would only queue
+  } else if (acao == "acordar" && Numero("dormindo") != 1) {
+    r.acao.clear();
   } else if (acao == "comprar") {
     auto o = AcharItem(frase, {}, true);
     if (!o) {
@@ -383,7 +402,8 @@ TResposta TMente::ResponderFeito(std::string_view json) {
   if (!doc.Ler(json)) return r;
   const std::string a = doc.Texto("acao", "");
   const std::string e = doc.Texto("estado", "");
-  FPedido = PrimeiraMinuscula(doc.Texto("texto", a));
+  // Without the pet's own words the request is said as a step, not as its id.
+  FPedido = PrimeiraMinuscula(doc.Texto("texto", DescreverPasso(a, doc.Texto("arg", ""))));
   FMotivo = PrimeiraMinuscula(doc.Texto("motivo", ""));
   FItem.clear();
   if (auto o = ItemPorId(doc.Texto("arg", ""))) FItem = NomeDoItem(*o);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Unicode.h"
 #include "mente/Comum.h"
 #include "mente/ZeluMente.h"
 
@@ -165,7 +166,21 @@ std::string TMente::Valor(std::string_view nome) const {
   if (nome == "pedido") return FPedido;
   if (nome == "motivo") return FMotivo;
   if (nome == "tempo") return FTempo;
-  if (nome == "lembrete") return FLembrete;
+  if (nome == "lembrete") {
+    // "me lembra que eu tenho dentista": a clause, said "de que você tem dentista".
+    const std::string dela = NaVozDela(FLembrete);
+    return ComecaCom(MinusculasAscii(FLembrete), "eu ") ? "que " + dela : dela;
+  }
+  if (nome == "data" || nome == "semana") {
+    static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                         "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+    static const char* const kDias[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
+                                        "quinta-feira", "sexta-feira", "sábado"};
+    const TDataHora agora = FRelogio();
+    if (nome == "semana") return kDias[DiaDaSemana(agora.ano, agora.mes, agora.dia) % 7];
+    if (agora.mes < 1 || agora.mes > 12) return {};
+    return std::to_string(agora.dia) + " de " + kMeses[agora.mes - 1] + " de " + std::to_string(agora.ano);
+  }
   if (nome == "opcao") return FOpcao;
   if (nome == "aprendida") return FAprendida;
   if (nome == "resposta") return FRespostaAprendida;

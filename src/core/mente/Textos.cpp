@@ -184,7 +184,7 @@ const TStringArray NomesDeMarcador = {
     "saude", "banho", "energia", "humor", "comida", "sede", "banheiro", "experiencia",
     "dinheiro", "hora", "fazendo", "roupa", "nome", "usuario", "item", "preco", "falta",
     "lista", "pedido", "motivo", "tempo", "lembrete", "opcao", "aprendida", "resposta",
-    "gosto", "gostos", "naogostos", "menor", "geladeira", "remedios"};
+    "gosto", "gostos", "naogostos", "menor", "geladeira", "remedios", "data", "semana"};
 
 const TStringArray NomesDePose = {"Pose_V", "Pose_V_Um", "Pose_V_Olhos", "Pose_Piscadela",
                                   "Pose_X", "Pose_Bailarina", "Pose_Descanso", "Tossir"};
@@ -216,7 +216,7 @@ const TStringArray SecoesDeResposta = {
     "desligar_sim", "desligar_sim_agora", "desligar_cancela", "sair", "sair_agora",
     "sem_dinheiro", "bloqueada", "ja_comprada", "sem_item", "sem_remedio",
     "nao_trabalha_estudar", "nao_trabalha_cuidar", "renascer_viva", "fantasma_remedio",
-    "comprar_qual", "sem_nenhum_remedio", "roupa_qual", "anotei_fila", "feito", "pulado",
+    "comprar_qual", "sem_nenhum_remedio", "roupa_qual", "sem_comida", "sem_bebida", "p_data", "anotei_fila", "feito", "pulado",
     "parou", "feito_dormir", "feito_banho", "feito_banheiro", "feito_futebol",
     "feito_relaxar", "feito_esteira", "feito_pula_pula", "feito_barra", "feito_ioga",
     "feito_estudar", "feito_trabalhar", "feito_jogar", "feito_comer", "feito_beber",

@@ -84,6 +84,28 @@ const std::pair<const char*, const char*> kEVoce[] = {
     {"usuario_doente", "p_saude"},      {"usuario_bravo", "p_humor"},
     {"usuario_medo", "p_humor"},        {"usuario_conquista", "p_experiencia"}};
 
+// What the user tells about himself, or a mere reaction, is a new subject, not
+// the phrase before it said again.
+bool PodeReformular(const std::string& intencao) {
+  static const TStringArray kNovoAssunto = {"tedio",  "riso",    "insulto", "elogio", "carinho",
+                                            "obrigado", "desculpa", "sim",   "nao",    "papo_futebol"};
+  return !ComecaCom(intencao, "usuario_") && !EstaEm(kNovoAssunto, intencao);
+}
+
+// A question is said again as a question, a request as a request: "qual é a
+// capital da França?" followed by "vai pra caminha" is no restatement.
+bool EhPergunta(std::string_view frase) {
+  static const TStringArray kPalavrasDePergunta = {"QUAL", "QUAIS", "QUE", "QUEM", "COMO", "ONDE",
+                                                   "QUANDO", "QUANTO", "QUANTA", "QUANTOS", "QUANTAS",
+                                                   "CADE", "PORQUE", "POR", "SERA", "O"};
+  const TStringArray palavras = Separar(frase);
+  if (palavras.empty()) return false;
+  if (EstaEm(palavras, "?")) return true;
+  // "o que ...", "por que ..." without the mark; a lone "o" or "por" starts no question.
+  if ((palavras[0] == "O" || palavras[0] == "POR") && (palavras.size() < 2 || palavras[1] != "QUE")) return false;
+  return EstaEm(kPalavrasDePergunta, palavras[0]);
+}
+
 const char* PerguntaDaAcao(std::string_view acao) {
   for (const auto& a : kAcoes)
     if (acao == a.acao) return a.pergunta;
@@ -100,6 +122,7 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
   TPalavrasDigitadas p;
   std::string atual;
   auto fechar = [&] {
+    while (!atual.empty() && atual.back() == '-') atual.pop_back();
     if (atual.empty()) return;
     p.canonicas.push_back(Normalizar(atual));
     p.digitadas.push_back(std::move(atual));
@@ -107,8 +130,9 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
   };
   for (char ch : frase) {
     const unsigned char c = static_cast<unsigned char>(ch);
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128)
-      atual += ch;
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128 ||
+        (c == '-' && !atual.empty() && atual.back() != '-'))
+      atual += ch;  // "segunda-feira" and "pula-pula" stay one word
     else
       fechar();
   }
@@ -116,9 +140,39 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
   return p;
 }
 
+// "que dia é hoje?", "qual a data de hoje?", "hoje é que dia da semana?"
+bool PerguntaDeData(std::string_view frase) {
+  static const char* const kPadroes[] = {" QUE DIA E HOJE ", " QUE DIA HOJE ",
+                                         " QUAL E A DATA ", " QUAL A DATA ", " QUE DATA E HOJE ",
+                                         " DATA DE HOJE ", " HOJE E QUE DIA ", " HOJE E DIA DE QUE ",
+                                         " QUE DIA DA SEMANA ", " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ",
+                                         " QUAL O DIA DE HOJE ", " QUE DIA QUE E HOJE "};
+  std::string n = " " + TrocarTodos(Normalizar(frase), "?", " ") + " ";
+  n = TrocarTodos(n, "  ", " ");
+  for (const char* p : kPadroes)
+    if (n.find(p) != std::string::npos) return true;
+  return false;
+}
+
+// "responda que é minha fruta preferida": reported speech, said in her voice as
+// "É sua fruta preferida". A quoted answer is said as it was written.
+std::string RespostaNaVozDela(const std::string& y) {
+  const TStringArray palavras = DividirEmBrancos(y);
+  if (palavras.size() < 2 || MinusculasAscii(palavras[0]) != "que") return y;
+  return PrimeiraMaiuscula(NaVozDela(Aparado(std::string_view(y).substr(y.find(palavras[0]) + 3))));
+}
+
 bool TerminaEmPergunta(std::string_view frase) {
   std::string_view t = Aparar(frase);
   return !t.empty() && t.back() == '?';
+}
+
+bool TemLetra(std::string_view s) {
+  return !Normalizar(s).empty() &&
+         std::any_of(s.begin(), s.end(), [](char ch) {
+           const unsigned char c = static_cast<unsigned char>(ch);
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC3 && c <= 0xC5);
+         });
 }
 
 // Start of a prefix's match at position s, at least one word after it.
@@ -210,6 +264,14 @@ int32_t TMente::PreverFrase(std::string_view frase, float& melhor, float& segund
   return FRede->Prever(TracosDasPalavras(PalavrasParaPrever(frase)), melhor, segunda, indiceSegunda);
 }
 
+bool TMente::ConhecePalavra(const std::string& w) const {
+  if (FVocabulario.Conhece(w)) return true;
+  // Words typed together ("vaidormir", "tomabanho") are known words too.
+  for (size_t i = 2; i + 2 <= w.size(); ++i)
+    if (FVocabulario.Conhece(w.substr(0, i)) && FVocabulario.Conhece(w.substr(i))) return true;
+  return false;
+}
+
 TClassificacao TMente::Classificar(std::string_view frase) {
   TClassificacao c;
 
@@ -217,6 +279,11 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   if (aprendida != FFrasesAprendidas.end()) {
     c.intencao = aprendida->second;
     c.confianca = 1;
+    return c;
+  }
+  // A pasted wall of text is not something to act on, whatever rule it trips.
+  if (Separar(frase).size() > kMaxPalavrasParaEntender) {
+    c.intencao = "nao_entendi";
     return c;
   }
   if (LimpezaPedida(frase)) {
@@ -246,10 +313,24 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     return c;
   }
 
-  // The network.
+  if (PerguntaDeData(frase)) {
+    c.intencao = "p_data";
+    c.confianca = 1;
+    return c;
+  }
+
+  // The network. Whatever its probabilities, a phrase with no word it was ever
+  // taught is not something it understood.
+  const TStringArray palavras = PalavrasParaPrever(frase);
+  if (std::none_of(palavras.begin(), palavras.end(),
+                   [this](const std::string& w) { return w != "?" && ConhecePalavra(w); })) {
+    c.intencao = "nao_entendi";
+    return c;
+  }
   float melhor = 0, segunda = 0;
   int32_t indiceSegunda = -1;
-  const int32_t indice = FIntencoes.empty() ? -1 : PreverFrase(frase, melhor, segunda, indiceSegunda);
+  const int32_t indice =
+      FIntencoes.empty() ? -1 : FRede->Prever(TracosDasPalavras(palavras), melhor, segunda, indiceSegunda);
   if (indice < 0 || indice >= static_cast<int32_t>(FIntencoes.size())) {
     c.intencao = "nao_entendi";
     return c;
@@ -355,9 +436,20 @@ std::string TMente::NomeNaFrase(std::string_view frase, const std::vector<TStrin
       size_t k = s + prefixo.size();
       if (k < n && (p.canonicas[k] == "O" || p.canonicas[k] == "A")) ++k;
       if (k >= n || EstaEm(kNaoSaoNome, p.canonicas[k])) continue;
-      std::string nome = Capitalizar(p.digitadas[k]);
+      auto capitalizar = [](const std::string& palavra) {  // "ana-maria" -> "Ana-Maria"
+        std::string r;
+        size_t ini = 0;
+        while (true) {
+          const size_t fim = palavra.find('-', ini);
+          if (ini > 0) r += '-';
+          r += Capitalizar(std::string_view(palavra).substr(ini, fim == std::string::npos ? fim : fim - ini));
+          if (fim == std::string::npos) return r;
+          ini = fim + 1;
+        }
+      };
+      std::string nome = capitalizar(p.digitadas[k]);
       if (k + 1 < n && p.canonicas[k + 1].size() >= 3 && p.canonicas[k + 1] != "MAS")
-        nome += " " + Capitalizar(p.digitadas[k + 1]);
+        nome += " " + capitalizar(p.digitadas[k + 1]);
       return nome;
     }
   }
@@ -386,7 +478,7 @@ bool TMente::GostoNaFrase(std::string_view frase, std::string& gosto, bool& gost
           if (!texto.empty()) texto += " ";
           texto += MinusculasUnicode(p.digitadas[i]);
         }
-        if (texto.empty()) return false;
+        if (!TemLetra(texto)) return false;  // "te amo 😍❤️" is no taste
         gosto = std::move(texto);
         return true;
       }
@@ -402,6 +494,7 @@ struct TMente::TTurno {
   std::string canonica;
   std::string ofertaAcao, ofertaItem, fraseDuvida, naoEntendida, perguntaPendente;
   bool emDuvida = false;
+  double segundosDesdeAnterior = 0;  // since the previous phrase
   std::string prefixo, sufixo;  // put around the answer's text
   // From the classification on.
   std::string intencao, detalhe, bruta, fraseLembrar, assuntoForcado;
@@ -415,11 +508,14 @@ TResposta TMente::Responder(std::string_view frase) {
   if (CorrigirComNao(t, r)) return r;
   if (AprenderRespostaEnsinada(t, r)) return r;
   if (ResponderComoEnsinado(t, r)) return r;
-  if (GuardarNomes(t, r)) return r;
-  if (GuardarGosto(t, r)) return r;
-  if (CompletarLembrete(t, r)) return r;
-  if (ResponderFila(frase, r)) return r;
-  if (ResponderPerguntas(frase, r)) return r;
+  // A pasted wall of text names nobody, tells no taste and orders nothing.
+  if (Separar(frase).size() <= kMaxPalavrasParaEntender) {
+    if (GuardarNomes(t, r)) return r;
+    if (GuardarGosto(t, r)) return r;
+    if (CompletarLembrete(t, r)) return r;
+    if (ResponderFila(frase, r)) return r;
+    if (ResponderPerguntas(frase, r)) return r;
+  }
   ClassificarTurno(t);
   if (ResponderPerguntaDeAprender(t, r)) return r;
   if (EsquecerUltimaLicao(t, r)) return r;
@@ -437,6 +533,9 @@ TMente::TTurno TMente::TomarDialogoPendente(std::string_view frase) {
   t.emDuvida = FEmDuvida;
   t.naoEntendida = std::move(FNaoEntendida);
   t.perguntaPendente = std::move(FPerguntaPendente);
+  const double agora = SegundosLocais(FRelogio());
+  t.segundosDesdeAnterior = agora - FQuandoFraseAnterior;
+  FQuandoFraseAnterior = agora;
   FOfertaAcao.clear();
   FOfertaItem.clear();
   FFraseDuvida.clear();
@@ -478,6 +577,7 @@ bool TMente::CorrigirComNao(TTurno& t, TResposta& r) {
 bool TMente::AprenderRespostaEnsinada(TTurno& t, TResposta& r) {
   std::string x, y;
   if (!EnsinoNaFrase(t.frase, x, y)) return false;
+  y = RespostaNaVozDela(y);
   AprenderResposta(x, y);
   FAprendida = x;
   FRespostaAprendida = y;
@@ -626,7 +726,8 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     FNaoEntendida = FFraseRespondida;
     t.assuntoForcado = "corrigir";
   } else if (!t.naoEntendida.empty() && c >= kConfiancaParaAprender && !Significado(t.intencao).empty() &&
-             t.canonica != Normalizar(t.naoEntendida)) {
+             t.canonica != Normalizar(t.naoEntendida) && t.segundosDesdeAnterior <= kSegundosParaAprender &&
+             PodeReformular(t.intencao) && EhPergunta(t.naoEntendida) == ComecaCom(t.intencao, "p_")) {
     FAprendida = t.naoEntendida;
     FOpcao = Significado(t.intencao);
     t.sufixo = TextoEmRascunho("aprender_pergunta");

@@ -63,6 +63,11 @@ inline constexpr float kConfiancaParaAprender = 0.8f;
 inline constexpr float kConfiancaPalpite = 0.2f;
 // Below this an understood intent is asked back as a doubt first.
 inline constexpr float kConfiancaSemDuvida = 0.55f;
+// A phrase longer than this (a paste) is not read by the network.
+inline constexpr size_t kMaxPalavrasParaEntender = 40;
+// The learning question is only asked when the clearer phrase comes within
+// this many seconds of the one not understood.
+inline constexpr double kSegundosParaAprender = 120;
 
 // What Classificar found for one phrase.
 struct TClassificacao {
@@ -129,6 +134,8 @@ class TMente {
   // word meant (names and step words kept), then Prever on their features.
   int32_t PreverFrase(std::string_view frase, float& melhor, float& segunda, int32_t& indiceSegunda) const;
   TStringArray PalavrasParaPrever(std::string_view frase) const;
+  // A word of the training phrases, or two of them typed together.
+  bool ConhecePalavra(const std::string& palavra) const;
   bool ResponderPerguntas(std::string_view frase, TResposta& r);
   // The text after "ESTADO " / "CATALOGO "; kept only when it is a JSON object.
   bool AtualizarEstado(std::string_view json);
@@ -306,6 +313,7 @@ class TMente {
   int32_t FForaDoTreino = 0;
   std::shared_ptr<std::atomic<bool>> FParar = std::make_shared<std::atomic<bool>>(false);
   std::string FFraseRespondida;
+  double FQuandoFraseAnterior = -1e18;  // local seconds of the previous phrase
   TRelogio FRelogio;
   int FProfundidade = 0;  // nested corrections in this turn
   static constexpr int kMaxCorrecoes = 8;

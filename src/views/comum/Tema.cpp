@@ -44,15 +44,17 @@ QString EstiloDestaque(const TCores& c) {
       .arg(Rgb(c.destaque), Rgb(c.texto), Rgb(c.destaque.lighter(115)), Rgb(c.destaque.darker(120)));
 }
 
-QString EstiloBarra(const TCores& c) {
+QString EstiloBarra(const QColor& trilho, const QColor& alca, const QColor& sobre) {
   return QStringLiteral(
              "QScrollBar:vertical { background: %1; width: 10px; margin: 0; }"
              "QScrollBar::handle:vertical { background: %2; border-radius: 4px; min-height: 24px; margin: 2px; }"
              "QScrollBar::handle:vertical:hover { background: %3; }"
              "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
              "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-      .arg(Rgb(c.fundo), Rgb(c.caixaEntrada.lighter(130)), Rgb(c.destaque));
+      .arg(Rgb(trilho), Rgb(alca), Rgb(sobre));
 }
+
+QString EstiloBarra(const TCores& c) { return EstiloBarra(c.fundo, c.caixaEntrada.lighter(130), c.destaque); }
 
 QPushButton* Botao(const char* nome, const QString& titulo, int largura, int altura, QWidget* pai) {
   auto* b = new QPushButton(titulo, pai);

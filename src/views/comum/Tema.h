@@ -29,6 +29,8 @@ void Colorir(QWidget* w, const QColor& fundo, const QColor& texto);
 QString EstiloBotoes(const TCores& c);
 QString EstiloDestaque(const TCores& c);
 QString EstiloBarra(const TCores& c);
+// The same scroll bar in a window's own colours: track, handle, hovered handle.
+QString EstiloBarra(const QColor& trilho, const QColor& alca, const QColor& sobre);
 // A fixed-size button that takes no focus, with a hand cursor.
 QPushButton* Botao(const char* nome, const QString& titulo, int largura, int altura, QWidget* pai);
 

@@ -14,6 +14,7 @@
 
 #include "contrato/Mensagens.h"
 #include "pedidos/ConfigPedidos.h"
+#include "views/comum/Tema.h"
 #include "views/pedidos/TBotaoAtividade.h"
 #include "views/pedidos/TDesenhoFeitos.h"
 #include "views/pedidos/TDesenhoFila.h"
@@ -51,15 +52,6 @@ QLabel* Rotulo(const char* nome, const QString& texto, QWidget* pai, const QColo
   return l;
 }
 
-QPushButton* BotaoFila(const char* nome, const QString& legenda, int largura, int altura, QWidget* pai) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QLatin1String(nome));
-  b->setFixedSize(largura, altura);
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setCursor(Qt::PointingHandCursor);
-  return b;
-}
-
 // The queue buttons: flat, in the window's own button colours.
 QString EstiloFila(const TCoresPedidos& c) {
   return QStringLiteral(
@@ -71,15 +63,7 @@ QString EstiloFila(const TCoresPedidos& c) {
            Rgb(c.textoIndisponivel));
 }
 
-QString EstiloRolagem(const TCoresPedidos& c) {
-  return QStringLiteral(
-             "QScrollBar:vertical { background: %1; width: 10px; margin: 0; }"
-             "QScrollBar::handle:vertical { background: %2; border-radius: 4px; min-height: 24px; margin: 2px; }"
-             "QScrollBar::handle:vertical:hover { background: %3; }"
-             "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-             "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-      .arg(Rgb(c.painel), Rgb(c.botao), Rgb(c.destaque));
-}
+QString EstiloRolagem(const TCoresPedidos& c) { return EstiloBarra(c.painel, c.botao, c.destaque); }
 
 QListWidget* Lista(const char* nome, QWidget* pai, const TCoresPedidos& c) {
   auto* l = new QListWidget(pai);
@@ -251,7 +235,7 @@ void TPedidosView::CriarDireita() {
     lbAgora->setMinimumWidth(1);
     lbAgora->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     h->addWidget(lbAgora, 1);
-    btParar = BotaoFila("btParar", QStringLiteral("■ Parar"), 80, 30, pnAgora);
+    btParar = zelu::Botao("btParar", QStringLiteral("■ Parar"), 80, 30, pnAgora);
     btParar->setStyleSheet(estilo);
     connect(btParar, &QPushButton::clicked, this, &TPedidosView::btPararClick);
     h->addWidget(btParar, 0, Qt::AlignVCenter);
@@ -276,10 +260,10 @@ void TPedidosView::CriarDireita() {
     auto* h = new QHBoxLayout(pnFilaBotoes);
     h->setContentsMargins(14, 8, 14, 8);
     h->setSpacing(8);
-    btSubir = BotaoFila("btSubir", QStringLiteral("↑ Subir"), 72, 30, pnFilaBotoes);
-    btDescer = BotaoFila("btDescer", QStringLiteral("↓ Descer"), 72, 30, pnFilaBotoes);
-    btCancelar = BotaoFila("btCancelar", QStringLiteral("✕ Cancelar"), 86, 30, pnFilaBotoes);
-    btCancelarTodos = BotaoFila("btCancelarTodos", QStringLiteral("Cancelar todos"), 112, 30, pnFilaBotoes);
+    btSubir = zelu::Botao("btSubir", QStringLiteral("↑ Subir"), 72, 30, pnFilaBotoes);
+    btDescer = zelu::Botao("btDescer", QStringLiteral("↓ Descer"), 72, 30, pnFilaBotoes);
+    btCancelar = zelu::Botao("btCancelar", QStringLiteral("✕ Cancelar"), 86, 30, pnFilaBotoes);
+    btCancelarTodos = zelu::Botao("btCancelarTodos", QStringLiteral("Cancelar todos"), 112, 30, pnFilaBotoes);
     for (auto* b : {btSubir, btDescer, btCancelar, btCancelarTodos}) b->setStyleSheet(estilo);
     h->addWidget(btSubir);
     h->addWidget(btDescer);
@@ -300,7 +284,7 @@ void TPedidosView::CriarDireita() {
     h->setContentsMargins(14, 4, 14, 4);
     lbFeitosTitulo = Rotulo("lbFeitosTitulo", QStringLiteral("Feitos"), pnFeitosTopo, FCores.secundario);
     h->addWidget(lbFeitosTitulo, 1);
-    btLimpar = BotaoFila("btLimpar", QStringLiteral("Limpar"), 80, 26, pnFeitosTopo);
+    btLimpar = zelu::Botao("btLimpar", QStringLiteral("Limpar"), 80, 26, pnFeitosTopo);
     btLimpar->setStyleSheet(estilo);
     connect(btLimpar, &QPushButton::clicked, this, &TPedidosView::btLimparClick);
     h->addWidget(btLimpar);

@@ -174,3 +174,25 @@ TEST(Atendente, ComentarioDoPedidoFeitoSoComTextoEPose) {
   EXPECT_TRUE(a.mensagens.empty());
   EXPECT_TRUE(a.entradas.empty());
 }
+
+// The note under an action names the catalog's item, not its id.
+TEST(Atendente, NotaDaAcaoComONomeDoCatalogo) {
+  TMente mente("", "");
+  ASSERT_TRUE(mente.AtualizarCatalogo(R"({"alimentos":[{"id":"agua","nome":"Água","tipo":"copo"}]})"));
+  const TPerfilConversa perfil;
+  struct TCaso {
+    const char* item;
+    const char* nota;
+  };
+  const TCaso casos[] = {
+      {"agua", "faz: beber água"},
+      {"suco_laranja", "faz: beber suco laranja"},  // not in the catalog: its id read as words
+      {"", "faz: beber"},
+  };
+  for (const TCaso& c : casos) {
+    TResposta r;
+    r.acao = "beber";
+    r.item = c.item;
+    EXPECT_EQ(Notas(TAtendente::Decidir(r, "bebe", perfil, perfil, &mente)), TStringArray{c.nota}) << c.item;
+  }
+}

@@ -96,16 +96,16 @@ TEST_F(Conversa, DuvidaNegadaViraNaoEntendidaEPerguntaDepois) {
 
 TEST_F(Conversa, PerguntaDeAprenderRecusada) {
   Rede("oi", 0.1f);
-  TResposta r = Diz("blublu");
+  TResposta r = Diz("blublu?");
   EXPECT_EQ(r.intencao, "nao_entendi");
   EXPECT_EQ(r.texto, "Não entendi.");
-  Rede("usuario_triste", 0.85f);
-  r = Diz("tô triste");
-  EXPECT_EQ(r.texto, "Fica triste não. Posso guardar que \"blublu\" é me contar que está triste?");
+  Rede("p_sono", 0.85f);
+  r = Diz("tá com sono?");
+  EXPECT_EQ(r.texto, "Sono em 50. Posso guardar que \"blublu?\" é saber se eu tô com sono?");
   Rede("nao", 0.9f);
   r = Diz("não");
   EXPECT_EQ(r.intencao, "aprendi_nao");
-  EXPECT_EQ(r.texto, "Não guardei \"blublu\".");
+  EXPECT_EQ(r.texto, "Não guardei \"blublu?\".");
   EXPECT_TRUE(mente->Aprendidas().empty());
 }
 
@@ -173,7 +173,7 @@ TEST_F(Conversa, LimiaresDeConfianca) {
   for (const Caso& c : casos) {
     SetUp();
     Rede(c.intencao, c.p);
-    const std::string frase = std::string(c.intencao) == "oi" ? "blublu" : "vai pra naninha";
+    const std::string frase = std::string(c.intencao) == "oi" ? "blublu pode" : "vai pra naninha";
     EXPECT_EQ(mente->Classificar(frase).intencao, c.classificada) << c.intencao << " " << c.p;
     EXPECT_EQ(Diz(frase).intencao, c.respondida) << c.intencao << " " << c.p;
   }

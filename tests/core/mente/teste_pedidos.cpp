@@ -88,9 +88,9 @@ TEST_F(Pedidos, AtividadesCompradasBloqueadasESemPreco) {
   r = Diz("joga futebol");
   EXPECT_EQ(r.intencao, "futebol");
   EXPECT_EQ(r.acao, "");
-  EXPECT_EQ(r.texto, "Ainda não tenho Bola de futebol, custa 120.");
+  EXPECT_EQ(r.texto, "Ainda não tenho bola de futebol, custa 120.");
   r = Diz("joga videogame");
-  EXPECT_EQ(r.texto, "Ainda não tenho Videogame, custa 1.500.");
+  EXPECT_EQ(r.texto, "Ainda não tenho videogame, custa 1.500.");
 }
 
 TEST_F(Pedidos, ComerEBeberEscolhemDoEstoque) {
@@ -115,8 +115,17 @@ TEST_F(Pedidos, ComerEBeberEscolhemDoEstoque) {
     EXPECT_EQ(r.texto, c.texto) << c.frase;
   }
 
+  // An empty fridge is said at once, and nothing is sent that the pet would skip.
   Estado(R"({"estoque":{}})");
-  const TResposta r = Diz("come");
+  TResposta r = Diz("come");
+  EXPECT_EQ(r.acao, "");
+  EXPECT_EQ(r.texto, "Não tem comida.");
+  r = Diz("bebe");
+  EXPECT_EQ(r.acao, "");
+  EXPECT_EQ(r.texto, "Não tem bebida.");
+  // Before the catalog nothing is known: the pet picks.
+  ASSERT_TRUE(mente->AtualizarCatalogo("{}"));
+  r = Diz("come");
   EXPECT_EQ(r.acao, "comer");
   EXPECT_EQ(r.item, "");
   EXPECT_EQ(r.texto, "Vou comer alguma coisa.");
@@ -286,9 +295,9 @@ TEST_F(Pedidos, FimDeUmPedidoDaFila) {
       {R"({"acao":"dormir","estado":"feito","texto":"Dormir"})", "feito_dormir", "Dormi bem."},
       {R"({"acao":"comer","estado":"pulado","texto":"Comer","motivo":"Sem fome"})", "pulado",
        "Pulei comer: sem fome."},
-      {R"({"acao":"banho","estado":"cancelado","motivo":"Acabou a água"})", "parou", "Parei banho: acabou a água."},
+      {R"({"acao":"banho","estado":"cancelado","motivo":"Acabou a água"})", "parou", "Parei tomar banho: acabou a água."},
       // Without "estado" the request stopped; it still names what stopped.
-      {R"({"acao":"banho"})", "parou", "Parei banho:."},
+      {R"({"acao":"banho"})", "parou", "Parei tomar banho:."},
   };
   for (const Caso& c : casos) {
     const TResposta r = mente->ResponderFeito(c.json);

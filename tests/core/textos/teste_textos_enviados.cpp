@@ -392,7 +392,7 @@ TEST_F(TextosNosPedidos, AcoesRecusadasEAceitas) {
       {false, "comprar", "compra uma pizza", "pizza", false},           // sem_dinheiro
       {false, "comer", "come a pizza", "pizza", false},                 // sem_item
       {false, "remedio", "toma o remédio azul", "xarope azul", false},  // sem_remedio
-      {false, "pula_pula", "pula pula", "Pula-pula", false},            // bloqueada
+      {false, "pula_pula", "pula pula", "pula-pula", false},            // bloqueada
       {true, "comprar", "compra o pula pula", "pula-pula", false},      // ja_comprada
       {true, "comprar", "compra uma pizza", "pizza", true},
       {true, "comer", "come a pizza", "pizza", true},
@@ -519,6 +519,41 @@ TEST(TextosNaMenteOfertas, NecessidadeBaixaOfereceAAcao) {
     TResposta r2;
     EXPECT_FALSE(cheia.ResponderAssunto(c.pergunta, r2).empty()) << c.pergunta;
     EXPECT_EQ(cheia.OfertaAcao(), "") << c.pergunta;
+  }
+}
+
+
+// A group of one or two lines repeats itself within a few turns ("Zzz... tô
+// bem..." six times in a row); three lines keep the never-twice-in-a-row rule
+// from turning into a ping-pong.
+TEST(TextoDeRespostas, TodoGrupoTemPeloMenosTresLinhas) {
+  for (const auto& s : Respostas()) {
+    if (EhSignificados(s)) continue;
+    size_t i = 0;
+    while (i < s.linhas.size()) {
+      const TLinhaDividida d = DividirLinha(s.linhas[i]);
+      size_t n = 1;
+      while (i + n < s.linhas.size()) {
+        const TLinhaDividida e = DividirLinha(s.linhas[i + n]);
+        if (e.condicional != d.condicional || e.condicao != d.condicao) break;
+        ++n;
+      }
+      EXPECT_GE(n, 3u) << s.nome << ": grupo \"" << d.condicao << "\" com " << n << " linha(s): " << s.linhas[i];
+      i += n;
+    }
+  }
+}
+
+// She says how she feels, not a bar's value: "tô com um pouquinho de fome",
+// never "minha comida tá em 56". Money and the clock are what people count.
+TEST(TextoDeRespostas, BarrasNuncaViramNumeroNaFala) {
+  const TStringArray barras = {"saude", "banho", "energia", "humor", "comida",
+                               "sede", "banheiro", "experiencia", "menor"};
+  for (const auto& s : Respostas()) {
+    if (EhSignificados(s)) continue;
+    for (const auto& linha : s.linhas)
+      for (const auto& b : barras)
+        EXPECT_EQ(DividirLinha(linha).texto.find("{" + b + "}"), std::string::npos) << s.nome << ": " << linha;
   }
 }
 

@@ -41,7 +41,7 @@ TServidorHttps::TServidorHttps() {
   CriarCertificado(FCert, chave);
   const std::string porta = FPasta / "porta";
   FProcesso = std::make_unique<TProcessoFilho>(std::vector<std::string>{
-      ZELU_PYTHON, ZELU_FONTE_DIR "/tests/updates/servidor_https.py", FRaiz, FCert, chave, kUsuario, kSenha, porta});
+      ZELU_PYTHON, ZELU_FONTE_DIR "/tests/apoio/servidor_https.py", FRaiz, FCert, chave, kUsuario, kSenha, porta});
   for (int i = 0; i < 200 && FPorta == 0; ++i) {
     std::ifstream in(porta);
     if (!(in >> FPorta)) std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "../apoio/Apoio.h"
+#include "Apoio.h"
 #include "contas/Configuracao.h"
 
 namespace zelu::teste {
 
-// A local HTTPS download server (tests/updates/servidor_https.py) with a
+// A local HTTPS download server (tests/apoio/servidor_https.py) with a
 // certificate made now for 127.0.0.1. Files go under Raiz() by route.
 class TServidorHttps {
  public:

@@ -1,0 +1,297 @@
+// Conversations a new user has in the first hour, through the mind with the
+// texts that ship and a network trained on them (fixed seed and clock). Each
+// table is one conversation; a turn checks what matters to the user: whether
+// she understood, what she says and what she sends to the pet.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Arquivo.h"
+#include "mente/ZeluMente.h"
+
+namespace zelu {
+namespace {
+
+std::string LerRecurso(const std::string& nome) {
+  auto t = LerArquivo(std::string(ZELU_FONTE_DIR) + "/resources/" + nome);
+  return t ? *t : std::string();
+}
+
+bool Contem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
+
+bool TemDigito(const std::string& s) {
+  for (char c : s)
+    if (c >= '0' && c <= '9') return true;
+  return false;
+}
+
+const char* const kCatalogo = R"({
+  "alimentos": [
+    {"id": "pizza", "nome": "Pizza", "tipo": "comida", "preco": 20, "comida": 40},
+    {"id": "agua", "nome": "Água", "tipo": "copo", "preco": 2, "sede": 30}],
+  "remedios": [{"id": "xarope_azul", "nome": "Xarope azul", "tipo": "xarope", "preco": 15, "palavra": "azul"}],
+  "atividades": [
+    {"id": "videogame", "nome": "Video game", "tipo": "atividade", "preco": 1500, "acao": "jogar"},
+    {"id": "pula_pula", "nome": "Pula-pula", "tipo": "atividade", "preco": 1500, "acao": "pula_pula"}]})";
+
+std::string Estado(const std::string& fazendo, int energia, int comida, const std::string& estoque) {
+  return R"({"dinheiro": 120, "fazendo": ")" + fazendo + R"(", "ocupada": )" +
+         (fazendo == "dormindo" ? "true" : "false") + R"(, "barras": {"saude": 80, "banho": 70, "energia": )" +
+         std::to_string(energia) + R"(, "humor": 55, "comida": )" + std::to_string(comida) +
+         R"(, "sede": 45, "banheiro": 90, "experiencia": 30}, "estoque": )" + estoque + "}";
+}
+
+// One turn: the phrase and what must hold of the answer. Empty fields are not checked.
+struct TTurno {
+  TTurno(std::string f, std::string i = {}, std::string d = {}, std::string n = {}, std::string a = "-",
+         int s = 5)
+      : frase(std::move(f)), intencao(std::move(i)), diz(std::move(d)), naoDiz(std::move(n)), acao(std::move(a)),
+        segundosDepois(s) {}
+  std::string frase;
+  std::string intencao;  // expected intent; "!x" means anything but x
+  std::string diz;       // must be in the text
+  std::string naoDiz;    // must not be in the text
+  std::string acao;      // expected action ("-": not checked)
+  int segundosDepois;    // since the previous phrase
+};
+
+class ConversasEnviadas : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // One training for the whole suite: the first mind trains and saves the
+    // network, every other mind loads it.
+    static const std::string pasta = [] {
+      auto p = std::filesystem::temp_directory_path() / ("zelu_conversas_" + std::to_string(::getpid()));
+      std::filesystem::create_directories(p);
+      return p.string();
+    }();
+    FPasta = pasta;
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(FPasta); }
+
+  void SetUp() override {
+    FAgora = CriarDataHora(2026, 12, 20, 15, 30);
+    mente = std::make_unique<TMente>(LerRecurso("intencoes.txt"), LerRecurso("respostas.txt"));
+    mente->DefinirArquivoRede(FPasta + "/rede.bin");
+    mente->DefinirSemente(20261221);
+    mente->DefinirRelogio([this] { return FAgora; });
+    mente->Preparar();
+    ASSERT_TRUE(mente->Treinada());
+    ASSERT_TRUE(mente->AtualizarCatalogo(kCatalogo));
+    ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 70, 70, R"({"pizza": 2, "agua": -1})")));
+  }
+
+  void Passar(int segundos) {
+    double s = SegundosLocais(FAgora) + segundos;
+    const int64_t t = static_cast<int64_t>(s);
+    FAgora = CriarDataHora(2026, 12, 20, static_cast<int>(t / 3600 % 24), static_cast<int>(t / 60 % 60),
+                           static_cast<int>(t % 60));
+  }
+
+  void Conversar(const std::vector<TTurno>& turnos) {
+    for (const TTurno& t : turnos) {
+      Passar(t.segundosDepois);
+      const TResposta r = mente->Responder(t.frase);
+      const std::string onde = "\"" + t.frase + "\" -> " + r.intencao + ": " + r.texto;
+      if (!t.intencao.empty()) {
+        if (t.intencao[0] == '!') {
+          EXPECT_NE(r.intencao, t.intencao.substr(1)) << onde;
+        } else {
+          EXPECT_EQ(r.intencao, t.intencao) << onde;
+        }
+      }
+      if (!t.diz.empty()) {
+        EXPECT_TRUE(Contem(r.texto, t.diz)) << onde << " [falta: " << t.diz << "]";
+      }
+      if (!t.naoDiz.empty()) {
+        EXPECT_FALSE(Contem(r.texto, t.naoDiz)) << onde << " [sobra: " << t.naoDiz << "]";
+      }
+      if (t.acao != "-") {
+        EXPECT_EQ(r.acao, t.acao) << onde;
+      }
+      ultima = r;
+    }
+  }
+
+  static inline std::string FPasta;
+  TDataHora FAgora;
+  std::unique_ptr<TMente> mente;
+  TResposta ultima;
+};
+
+TEST_F(ConversasEnviadas, OQueElaNaoEntendeNaoViraRespostaErrada) {
+  std::string colagem;
+  while (colagem.size() < 2000)
+    colagem += "Lorem ipsum dolor sit amet, eu gosto de pizza, vai dormir e depois come. Meu nome é Ana. ";
+  Conversar({
+      {"oi", "oi", "", "", ""},
+      {"xablau pimpolho", "nao_entendi", "", "", ""},
+      {"tomabanho", "!nao_entendi"},  // known words typed together are still known
+      {colagem, "nao_entendi", "", "", ""},
+      {"que dia é hoje?", "p_data", "20 de dezembro", "", ""},
+      {"que dia da semana é hoje?", "p_data", "domingo", "", ""},
+      {"qual a data de hoje", "p_data", "dezembro", "", ""},
+  });
+  EXPECT_TRUE(ultima.opcao.empty());
+  EXPECT_TRUE(mente->Gostos().empty());  // nothing of the paste was taken in
+  EXPECT_TRUE(mente->Usuario().empty());
+
+  // The length limit: a phrase of known words is read up to its last word allowed.
+  std::string frase;
+  for (size_t i = 0; i < kMaxPalavrasParaEntender; ++i) frase += "oi ";
+  Conversar({{frase, "!nao_entendi"}, {frase + "oi", "nao_entendi"}});
+}
+
+TEST_F(ConversasEnviadas, PerguntaDeAprenderSoQuandoAFraseSeguinteRepeteAPrimeira) {
+  Conversar({
+      {"qual é a capital da França?", "", "", "", ""},
+      {"hoje meu dia foi bem puxado no trampo", "!aprendi", "", "Posso guardar", ""},
+  });
+  EXPECT_TRUE(mente->PerguntaPendente().empty());
+
+  Conversar({
+      {"xablau pimpolho", "nao_entendi"},
+      {"tô muito triste hoje", "usuario_triste", "", "Posso guardar"},
+  });
+  EXPECT_TRUE(mente->PerguntaPendente().empty());
+
+  // A question is restated as a question, a request as a request.
+  Conversar({
+      {"qual é a capital da França?", ""},
+      {"vai pra caminha", "dormir", "", "capital", "dormir"},
+      {"xablau pimpolho?", "nao_entendi"},
+      {"tá com sono?", "p_sono", "xablau pimpolho"},
+  });
+  EXPECT_FALSE(mente->PerguntaPendente().empty());
+  Conversar({{"não", ""}});
+
+  // A clear request said soon after is a restatement; said much later it is not.
+  struct TCaso {
+    int segundos;
+    bool pergunta;
+  };
+  for (const TCaso c : {TCaso{30, true}, TCaso{static_cast<int>(kSegundosParaAprender) - 1, true},
+                        TCaso{static_cast<int>(kSegundosParaAprender) + 1, false}}) {
+    Conversar({{"xablau pimpolho", "nao_entendi"}, {"vai dormir", "dormir", "", "", "dormir", c.segundos}});
+    EXPECT_EQ(mente->PerguntaPendente().empty(), !c.pergunta) << c.segundos;
+    EXPECT_EQ(Contem(ultima.texto, "xablau pimpolho"), c.pergunta) << c.segundos << ": " << ultima.texto;
+    Conversar({{"não", ""}});
+  }
+}
+
+TEST_F(ConversasEnviadas, OQueElaDizEOQueElaFazConcordam) {
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("dormindo", 29, 70, R"({"pizza": 2})")));
+  Conversar({
+      {"vai dormir", "dormir", "zz", "", ""},
+      {"dança pra mim!", "dancar", "zz", "", ""},
+  });
+  EXPECT_TRUE(ultima.pose.empty());
+  Conversar({{"faz uma pose", "fazer_pose", "zz", "", ""}});
+  EXPECT_TRUE(ultima.pose.empty());
+  Conversar({{"acorda", "acordar", "", "", "acordar"}});
+
+  // Awake, with an empty fridge: she says so at once and sends nothing.
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 29, 30, R"({"pizza": 0})")));
+  Conversar({
+      {"acorda", "acordar", "", "", ""},
+      {"come alguma coisa", "comer", "", "vou comer", ""},
+      {"bebe alguma coisa", "beber", "beber", "vou beber", ""},
+  });
+
+  // Waking up after a short sleep is no "energia renovada".
+  for (int i = 0; i < 6; ++i)
+    EXPECT_FALSE(Contem(mente->ResponderFeito(R"({"acao":"dormir","estado":"feito"})").texto, "renovada"));
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 95, 30, "{}")));
+  std::set<std::string> vistas;
+  for (int i = 0; i < 6; ++i) vistas.insert(mente->ResponderFeito(R"({"acao":"dormir","estado":"feito"})").texto);
+  EXPECT_GE(vistas.size(), 2u);
+
+  // A skipped request is said in her words, with the action in words too.
+  const TResposta r =
+      mente->ResponderFeito(R"({"acao":"jogar","estado":"pulado","motivo":"Não tem videogame"})");
+  EXPECT_TRUE(Contem(r.texto, "jogar videogame")) << r.texto;
+  EXPECT_FALSE(Contem(r.texto, "Pulei o pedido")) << r.texto;
+}
+
+TEST_F(ConversasEnviadas, BarrasDitasComoGenteDizNumerosSoQuandoPedidos) {
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 45, 56, R"({"pizza": 2})")));
+  const std::vector<std::string> perguntas = {"tá com fome?", "tá com sono?",       "tá com sede?",
+                                              "como você tá?", "você tá feliz?",     "como está sua saúde?",
+                                              "tá precisando de banho?"};
+  for (const std::string& p : perguntas) {
+    const TResposta r = mente->Responder(p);
+    EXPECT_FALSE(TemDigito(r.texto)) << p << " -> " << r.intencao << ": " << r.texto;
+  }
+  Conversar({{"tá com fome?", "p_fome", "", "56"}, {"quanto dinheiro você tem?", "p_dinheiro", "120"}});
+}
+
+TEST_F(ConversasEnviadas, MesmaPerguntaVariasVezesNaoRepeteALinha) {
+  struct TCaso {
+    const char* fazendo;
+    const char* frase;
+  };
+  for (const TCaso c : {TCaso{"dormindo", "como você tá?"}, TCaso{"dormindo", "o que você tá fazendo?"},
+                        TCaso{"à toa", "que horas são?"}, TCaso{"à toa", "kkkk"}}) {
+    ASSERT_TRUE(mente->AtualizarEstado(Estado(c.fazendo, 70, 70, "{}")));
+    // A group of one line said the same thing every time.
+    std::string anterior;
+    for (int i = 0; i < 6; ++i) {
+      const std::string texto = mente->Responder(c.frase).texto;
+      EXPECT_NE(texto, anterior) << c.frase;
+      anterior = texto;
+    }
+  }
+}
+
+TEST_F(ConversasEnviadas, ElaFalaDoPontoDeVistaDela) {
+  Conversar({{"me lembra de ligar pra minha mãe amanhã às 9h", "criar_lembrete", "sua mãe", "minha mãe"}});
+  EXPECT_TRUE(Contem(ultima.comando, "minha mãe")) << ultima.comando;  // the reminder keeps the user's words
+
+  Conversar({{"me lembra que eu tenho dentista às 15h", "criar_lembrete", "que você tem dentista"},
+             {"me lembra de te dar comida daqui a 5 minutos", "criar_lembrete", "me dar comida"}});
+
+  Conversar({
+      {"quando eu disser oi sumida, responda que eu te amo", "aprendi_resposta"},
+      {"oi sumida", "resposta_ensinada", "Você me ama"},
+      {"quando eu disser banana, responda que é minha fruta preferida", "aprendi_resposta"},
+      {"banana", "resposta_ensinada", "É sua fruta preferida"},
+      {"quando eu disser bom dia flor, responde 'bom dia, meu bem!'", "aprendi_resposta"},
+      {"bom dia flor", "resposta_ensinada", "bom dia, meu bem!"},
+  });
+}
+
+TEST_F(ConversasEnviadas, SemGeneroQueOUsuarioNaoDisse) {
+  Conversar({{"meu nome é Joana", "meu_nome", "Joana"}});
+  for (int i = 0; i < 6; ++i)
+    Conversar({{"kkkk", "riso", "", "engraçado"}, {"tô cansada", "", "", "Tadinho"}, {"tô com medo", "", "", "tranquilo"}});
+}
+
+TEST_F(ConversasEnviadas, NomesDoCatalogoEmMinusculasNaFrase) {
+  Conversar({
+      {"pula pula", "pula_pula", "pula-pula", "Pula-pula", ""},
+      {"compra o videogame", "", "video game", "Video game"},
+  });
+}
+
+TEST_F(ConversasEnviadas, GostoPrecisaDeUmaLetra) {
+  Conversar({
+      {"te amo 😍❤️", "!usuario_gosta"},
+      {"eu amo 🍕🍕", "!usuario_gosta"},
+  });
+  EXPECT_TRUE(mente->Gostos().empty());
+  Conversar({{"eu amo pizza", "usuario_gosta", "pizza"}});
+  EXPECT_EQ(mente->Gostos(), TStringArray{"pizza"});
+  Conversar({{"eu odeio segunda-feira", "usuario_nao_gosta", "segunda-feira"}});
+  EXPECT_EQ(mente->NaoGostos(), TStringArray{"segunda-feira"});
+}
+
+}  // namespace
+}  // namespace zelu
