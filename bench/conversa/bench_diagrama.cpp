@@ -43,7 +43,8 @@ void BM_NovaMensagem(benchmark::State& state) {
   TTextoConversa texto(fonte);
   auto medir = [&](const std::string& t, int32_t l, bool n) { return texto.Medir(t, l, n); };
   TModeloConversa modelo;
-  for (int i = 0; i < state.range(0); ++i) modelo.AdicionarMensagem(i % 2 == 1, false, "Oi, tudo bem? " + std::to_string(i));
+  for (int i = 0; i < state.range(0); ++i)
+    modelo.AdicionarMensagem(i % 2 == 1, false, "Oi, tudo bem? " + std::to_string(i));
   modelo.Diagramar(380, medir);
   for (auto _ : state) {
     state.PauseTiming();
@@ -59,7 +60,8 @@ BENCHMARK(BM_NovaMensagem)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   benchmark::Initialize(&argc, argv);

@@ -24,8 +24,8 @@ struct TPreparo {
     return {"APPDATA=" + casa.Caminho(), "XDG_RUNTIME_DIR=" + casa.Caminho(), "QT_QPA_PLATFORM=offscreen"};
   }
   std::vector<std::string> Linha(uint16_t porta) const {
-    return {teste::Binario("ZeluPet"), "--conversa", "--porta", std::to_string(porta), "--porta-pet",
-            std::to_string(pet.Porta())};
+    return {teste::Binario("ZeluPet"), "--conversa",  "--porta",
+            std::to_string(porta),     "--porta-pet", std::to_string(pet.Porta())};
   }
 
   // The first start trains (or reads) the shipped texts and writes "rede.bin".

@@ -49,10 +49,10 @@ const char* const kCatalogo =
     R"("atividades":[{"id":"bola_futebol","nome":"Bola de futebol","tipo":"atividade","preco":120,"acao":"futebol"}]})";
 
 const char* const kFrases[] = {
-    "oi, tudo bem?",       "vc ta com fome?",         "come alguma coisa",  "senta aí um pouquinho e depois dorme",
-    "que horas são?",      "eu gosto de pizza",       "to triste hoje",     "me conta uma piada",
-    "abre a loja",         "toma o remédio azul",     "e você?",            "kkkkkkk",
-    "obrigado, flor",      "compra uma sopa",         "você tá cansada?",   "blublu xpto",
+    "oi, tudo bem?",  "vc ta com fome?",     "come alguma coisa", "senta aí um pouquinho e depois dorme",
+    "que horas são?", "eu gosto de pizza",   "to triste hoje",    "me conta uma piada",
+    "abre a loja",    "toma o remédio azul", "e você?",           "kkkkkkk",
+    "obrigado, flor", "compra uma sopa",     "você tá cansada?",  "blublu xpto",
 };
 
 class TPasta {
@@ -91,10 +91,9 @@ BENCHMARK(BM_Responder)->Unit(benchmark::kMicrosecond);
 // words with typos read as the known word, then the forward pass.
 void BM_PreverFrase(benchmark::State& state) {
   static const char* const frases[] = {
-      "vc ta com fmoe?",         "vai dromir agroa",           "to estudnado pra prova",
-      "bomdia flor",             "huashuashuas",               "qnts moedas vc tem",
-      "toma um banhoo, tá?",     "senta aí um pouquinho",      "qual o seu nmoe?",
-      "me conta uma piadda",     "blublu xpto zumzum",         "abre a lojja pfv",
+      "vc ta com fmoe?",  "vai dromir agroa",    "to estudnado pra prova", "bomdia flor",
+      "huashuashuas",     "qnts moedas vc tem",  "toma um banhoo, tá?",    "senta aí um pouquinho",
+      "qual o seu nmoe?", "me conta uma piadda", "blublu xpto zumzum",     "abre a lojja pfv",
   };
   TMente mente(Textos().intencoes, Textos().respostas);
   mente.Preparar();

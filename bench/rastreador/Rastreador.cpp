@@ -14,8 +14,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "AreaX.h"
 #include "Apoio.h"
+#include "AreaX.h"
 #include "modelos/Relatorio.h"
 #include "tracker/DesktopX.h"
 
@@ -60,9 +60,9 @@ struct TRastreadorMedido {
   zelu::teste::TPastaTemp execucao;
   uint16_t porta = zelu::teste::PortaLivre(true);
   zelu::teste::TSocketUdp relatorios{porta};
-  TProcessoFilho processo{{RASTREADOR_BIN, "--rastreador", "--pid", std::to_string(getpid()), "--porta",
-                           std::to_string(porta)},
-                          {"DISPLAY=" + Area().Tela(), "XDG_RUNTIME_DIR=" + execucao.Caminho()}};
+  TProcessoFilho processo{
+      {RASTREADOR_BIN, "--rastreador", "--pid", std::to_string(getpid()), "--porta", std::to_string(porta)},
+      {"DISPLAY=" + Area().Tela(), "XDG_RUNTIME_DIR=" + execucao.Caminho()}};
   ~TRastreadorMedido() { processo.Terminar(); }
 };
 

@@ -25,9 +25,9 @@ TConjunto LerTextoTreino(std::string_view texto) {
 TConjunto GerarConjunto(int32_t intencoes, int32_t frases) {
   static const char* const silabas[] = {"ba", "ce", "di", "fo", "gu", "la", "me", "ni", "po", "ru",
                                         "sa", "te", "vi", "zo", "xu", "ca", "de", "fi", "go", "lu"};
-  static const char* const enchimento[] = {"voce", "eu", "hoje", "agora", "por favor", "um pouco",
-                                           "quer", "vamos", "pode", "tá", "muito", "a gente",
-                                           "ai", "né", "então", "de novo"};
+  static const char* const enchimento[] = {"voce", "eu",    "hoje",  "agora",  "por favor", "um pouco",
+                                           "quer", "vamos", "pode",  "tá",     "muito",     "a gente",
+                                           "ai",   "né",    "então", "de novo"};
   uint32_t semente = 12345u;
   auto proximo = [&semente](uint32_t limite) {
     semente = semente * 1664525u + 1013904223u;

@@ -71,8 +71,8 @@ TDivisao DividirTexto(const TConjunto& c) {
 
 // fastText lines: "__label__name phrase"; labels are numbered in order of
 // first appearance across both files.
-bool LerFastText(const std::string& caminho, std::map<std::string, int32_t>& rotulos,
-                 TStringArray& nomes, std::vector<TExemplo>& saida) {
+bool LerFastText(const std::string& caminho, std::map<std::string, int32_t>& rotulos, TStringArray& nomes,
+                 std::vector<TExemplo>& saida) {
   auto texto = LerArquivo(caminho);
   if (!texto) {
     std::fprintf(stderr, "precisao_rede: nao consegui ler %s\n", caminho.c_str());
@@ -87,9 +87,8 @@ bool LerFastText(const std::string& caminho, std::map<std::string, int32_t>& rot
     inicio = fim + 1;
     if (linha.substr(0, prefixo.size()) != prefixo) continue;
     size_t espaco = linha.find(' ');
-    std::string nome(linha.substr(prefixo.size(), espaco == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : espaco - prefixo.size()));
+    std::string nome(linha.substr(prefixo.size(),
+                                  espaco == std::string_view::npos ? std::string_view::npos : espaco - prefixo.size()));
     std::string frase(espaco == std::string_view::npos ? "" : Aparar(linha.substr(espaco + 1)));
     auto [it, novo] = rotulos.emplace(nome, static_cast<int32_t>(nomes.size()));
     if (novo) nomes.push_back(nome);
@@ -103,8 +102,8 @@ bool Exportar(const TDivisao& d, const std::string& pasta) {
     std::string caminho = pasta + "/" + nome;
     std::ofstream f(caminho, std::ios::binary);
     for (const TExemplo& e : *lista)
-      f << "__label__" << d.Nomes[static_cast<size_t>(e.Rotulo)] << ' '
-        << MinusculasUnicode(Normalizar(e.Frase)) << '\n';
+      f << "__label__" << d.Nomes[static_cast<size_t>(e.Rotulo)] << ' ' << MinusculasUnicode(Normalizar(e.Frase))
+        << '\n';
     if (!f) {
       std::fprintf(stderr, "precisao_rede: nao consegui gravar %s\n", caminho.c_str());
       return false;
@@ -127,8 +126,7 @@ int Avaliar(const TDivisao& d, int32_t epocas, bool detalhes) {
   const auto t0 = std::chrono::steady_clock::now();
   TRede rede(static_cast<int32_t>(d.Nomes.size()));
   rede.Treinar(amostras, rotulos, epocas);
-  const double segundos =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
   size_t certas = 0;
   for (const TExemplo& e : d.Teste) {
@@ -139,19 +137,17 @@ int Avaliar(const TDivisao& d, int32_t epocas, bool detalhes) {
       ++certas;
     } else if (detalhes) {
       std::printf("errou: \"%s\"  certa: %s  prevista: %s (%.3f)\n", e.Frase.c_str(),
-                  d.Nomes[static_cast<size_t>(e.Rotulo)].c_str(),
-                  d.Nomes[static_cast<size_t>(previsto)].c_str(), static_cast<double>(melhor));
+                  d.Nomes[static_cast<size_t>(e.Rotulo)].c_str(), d.Nomes[static_cast<size_t>(previsto)].c_str(),
+                  static_cast<double>(melhor));
     }
   }
-  std::printf("intencoes: %zu  treino: %zu  teste: %zu  epocas: %d\n", d.Nomes.size(),
-              d.Treino.size(), d.Teste.size(), epocas);
+  std::printf("intencoes: %zu  treino: %zu  teste: %zu  epocas: %d\n", d.Nomes.size(), d.Treino.size(), d.Teste.size(),
+              epocas);
   std::printf("tempo de treino: %.3f s\n", segundos);
-  std::printf("precisao: %.4f (%zu/%zu)\n",
-              static_cast<double>(certas) / static_cast<double>(d.Teste.size()), certas,
+  std::printf("precisao: %.4f (%zu/%zu)\n", static_cast<double>(certas) / static_cast<double>(d.Teste.size()), certas,
               d.Teste.size());
   return 0;
 }
-
 
 // ---- Phrases written apart from the training text ----
 
@@ -330,8 +326,9 @@ int AvaliarSeparadas(const std::string& arquivoAvaliacao, const std::string& arq
               kEpocasDeTreino, segundos);
   MostrarPlacar("rede:", rede, total);
   MostrarPlacar("mente:", classificacao, total);
-  std::printf("(rede: a intencao mais provavel; nao_entendi = confianca abaixo de 0.4.\n"
-              " mente: Classificar inteiro, com as regras e a troca de pedido por pergunta)\n");
+  std::printf(
+      "(rede: a intencao mais provavel; nao_entendi = confianca abaixo de 0.4.\n"
+      " mente: Classificar inteiro, com as regras e a troca de pedido por pergunta)\n");
   MostrarPiores("rede", rede);
   MostrarPiores("mente", classificacao);
   MostrarConfusoes("rede", rede);

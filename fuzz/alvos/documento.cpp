@@ -1,6 +1,6 @@
 // "ESTADO" and "CATALOGO" payloads, read the way the chat and the shop read them.
-#include "Alvo.h"
 #include "documentos/Documento.h"
+#include "Alvo.h"
 
 using namespace zelu;
 

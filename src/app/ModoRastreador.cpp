@@ -1,5 +1,5 @@
-#include "app/Modos.h"
 #include "tracker/ModoRastreador.h"
+#include "app/Modos.h"
 
 namespace zelu {
 

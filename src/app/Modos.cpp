@@ -30,10 +30,14 @@ struct TEntrada {
 
 // Every row of the table of tools has its routine here.
 constexpr TEntrada kEntradas[] = {
-    {TModo::Rastreador, ModoRastreadorEntrada}, {TModo::Contas, ModoContas},
-    {TModo::Conversa, ModoConversa},           {TModo::Pedidos, ModoPedidos},
-    {TModo::Lembretes, ModoLembretes},         {TModo::Loja, ModoLoja},
-    {TModo::Atualizar, ModoAtualizar},         {TModo::Apoie, ModoApoie},
+    {TModo::Rastreador, ModoRastreadorEntrada},
+    {TModo::Contas, ModoContas},
+    {TModo::Conversa, ModoConversa},
+    {TModo::Pedidos, ModoPedidos},
+    {TModo::Lembretes, ModoLembretes},
+    {TModo::Loja, ModoLoja},
+    {TModo::Atualizar, ModoAtualizar},
+    {TModo::Apoie, ModoApoie},
 };
 
 // Scripts and tests set ZELU_CAIXA_AUTOMATICA so a message box is printed and

@@ -127,8 +127,10 @@ void TZelu::Descompactar(const QString& zip, const QString& destino, const TProg
       e.alvoLink = LerTudo(z.get(), e.indice, std::min<zip_uint64_t>(e.tamanho, 4096));
       std::string resolvido;
       const std::string base = Pai(e.caminho);
-      if (e.alvoLink.empty() || e.alvoLink[0] == '/' || !Normalizar((base.empty() ? "" : base + "/") + e.alvoLink, resolvido))
-        Falhar("O arquivo compactado " + arquivo + " foi recusado: o atalho \"" + nome + "\" aponta para fora da pasta de destino.");
+      if (e.alvoLink.empty() || e.alvoLink[0] == '/' ||
+          !Normalizar((base.empty() ? "" : base + "/") + e.alvoLink, resolvido))
+        Falhar("O arquivo compactado " + arquivo + " foi recusado: o atalho \"" + nome +
+               "\" aponta para fora da pasta de destino.");
     }
     if (e.caminho.empty()) continue;  // "./" and the like
     if (!e.link && !e.pasta) total += e.tamanho;
@@ -152,7 +154,8 @@ void TZelu::Descompactar(const QString& zip, const QString& destino, const TProg
     // Links inside the archive may only lead inside; check where it really lands.
     const fs::path pai = fs::canonical(e.pasta ? alvo : alvo.parent_path(), ec);
     if (ec || !Dentro(raiz, pai))
-      Falhar("O arquivo compactado " + arquivo + " foi recusado: a entrada \"" + e.caminho + "\" sai da pasta de destino.");
+      Falhar("O arquivo compactado " + arquivo + " foi recusado: a entrada \"" + e.caminho +
+             "\" sai da pasta de destino.");
     if (e.pasta) continue;
     fs::remove(alvo, ec);  // never write through whatever was there
     if (e.link) {

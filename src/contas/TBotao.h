@@ -52,29 +52,71 @@ class TBotao : public QWidget {
   QColor FontCorFocus() const { return FFontCorFocus; }
   QColor FontCorDisabled() const { return FFontCorDisabled; }
   void SetCorNormal(const QColor& c);
-  void SetCorHover(const QColor& c) { FCorHover = c; update(); }
-  void SetCorClick(const QColor& c) { FCorClick = c; update(); }
-  void SetCorFocus(const QColor& c) { FCorFocus = c; update(); }
-  void SetCorBordaFoco(const QColor& c) { FCorBordaFoco = c; update(); }
-  void SetCorDisabled(const QColor& c) { FCorDisabled = c; update(); }
+  void SetCorHover(const QColor& c) {
+    FCorHover = c;
+    update();
+  }
+  void SetCorClick(const QColor& c) {
+    FCorClick = c;
+    update();
+  }
+  void SetCorFocus(const QColor& c) {
+    FCorFocus = c;
+    update();
+  }
+  void SetCorBordaFoco(const QColor& c) {
+    FCorBordaFoco = c;
+    update();
+  }
+  void SetCorDisabled(const QColor& c) {
+    FCorDisabled = c;
+    update();
+  }
   void SetFontCorNormal(const QColor& c);
-  void SetFontCorHover(const QColor& c) { FFontCorHover = c; update(); }
-  void SetFontCorClick(const QColor& c) { FFontCorClick = c; update(); }
-  void SetFontCorFocus(const QColor& c) { FFontCorFocus = c; update(); }
-  void SetFontCorDisabled(const QColor& c) { FFontCorDisabled = c; update(); }
+  void SetFontCorHover(const QColor& c) {
+    FFontCorHover = c;
+    update();
+  }
+  void SetFontCorClick(const QColor& c) {
+    FFontCorClick = c;
+    update();
+  }
+  void SetFontCorFocus(const QColor& c) {
+    FFontCorFocus = c;
+    update();
+  }
+  void SetFontCorDisabled(const QColor& c) {
+    FFontCorDisabled = c;
+    update();
+  }
 
   TListaImagens* Images() const { return FImages; }
-  void SetImages(TListaImagens* lista) { FImages = lista; update(); }
+  void SetImages(TListaImagens* lista) {
+    FImages = lista;
+    update();
+  }
   int ImageIndex() const { return FImageIndex; }
-  void SetImageIndex(int i) { FImageIndex = i; update(); }
+  void SetImageIndex(int i) {
+    FImageIndex = i;
+    update();
+  }
   int Spacing() const { return FSpacing; }
-  void SetSpacing(int s) { FSpacing = s; update(); }
+  void SetSpacing(int s) {
+    FSpacing = s;
+    update();
+  }
   int IntervaloClique() const { return FIntervaloClique; }
   void SetIntervaloClique(int ms) { FIntervaloClique = ms; }
   QString TextoAguarde() const { return FTextoAguarde; }
-  void SetTextoAguarde(const QString& t) { FTextoAguarde = t; update(); }
+  void SetTextoAguarde(const QString& t) {
+    FTextoAguarde = t;
+    update();
+  }
   QString Caption() const { return FCaption; }
-  void SetCaption(const QString& c) { FCaption = c; update(); }
+  void SetCaption(const QString& c) {
+    FCaption = c;
+    update();
+  }
 
   // Runs the handler as a click does, with the busy and double-click rules.
   // It does not look at Enabled: handlers test it themselves.

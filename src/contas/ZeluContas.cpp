@@ -65,7 +65,8 @@ class TValidadorMaiusculas final : public QValidator {
 // closes; also centres a details window on the main one when shown.
 class TFiltroTela final : public QObject {
  public:
-  TFiltroTela(QWidget* form, bool teclas, bool centrar) : QObject(form), FForm(form), FTeclas(teclas), FCentrar(centrar) {
+  TFiltroTela(QWidget* form, bool teclas, bool centrar)
+      : QObject(form), FForm(form), FTeclas(teclas), FCentrar(centrar) {
     if (FTeclas) qApp->installEventFilter(this);
     form->installEventFilter(this);
   }
@@ -95,8 +96,8 @@ class TFiltroTela final : public QObject {
  private:
   void Centrar() {
     QWidget* principal = FForm->parentWidget() ? FForm->parentWidget()->window() : nullptr;
-    QRect area = principal ? principal->frameGeometry()
-                           : (FForm->screen() ? FForm->screen()->availableGeometry() : QRect());
+    QRect area =
+        principal ? principal->frameGeometry() : (FForm->screen() ? FForm->screen()->availableGeometry() : QRect());
     if (area.isEmpty()) return;
     QRect r = FForm->frameGeometry();
     r.moveCenter(area.center());
@@ -154,7 +155,8 @@ QDate TZelu::PrimeiroDiaDoMes(const QDate& data) const {
 QDate TZelu::UltimoDiaDoMes(const QDate& data) const {
   if (!data.isValid()) return data;
   using namespace std::chrono;
-  const year_month_day d = zelu::UltimoDiaDoMes(year{data.year()} / month{static_cast<unsigned>(data.month())} / day{1});
+  const year_month_day d =
+      zelu::UltimoDiaDoMes(year{data.year()} / month{static_cast<unsigned>(data.month())} / day{1});
   return QDate(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
                static_cast<int>(static_cast<unsigned>(d.day())));
 }
@@ -178,7 +180,8 @@ QString TZelu::ExtraiSha1(const QString& caminho) const {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(nome.constData(), "rb"), &std::fclose);
   if (!f) Lancar(QStringLiteral("ExtraiSha1: Arquivo não encontrado: %1").arg(caminho));
   std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha1(), nullptr) != 1) Lancar(QStringLiteral("ExtraiSha1: SHA-1 indisponível"));
+  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha1(), nullptr) != 1)
+    Lancar(QStringLiteral("ExtraiSha1: SHA-1 indisponível"));
   std::vector<unsigned char> bloco(65536);
   for (;;) {
     const size_t n = std::fread(bloco.data(), 1, bloco.size(), f.get());
@@ -265,9 +268,7 @@ QString TZelu::Decodificar(const QString& texto) const {
 
 TConfiguracao TZelu::Configuracao() const { return LerConfiguracao(PastaDados() + "/servidor.ini"); }
 
-QString TZelu::PastaContas() {
-  return Pasta().isEmpty() ? QString::fromStdString(zelu::PastaContas()) : Pasta();
-}
+QString TZelu::PastaContas() { return Pasta().isEmpty() ? QString::fromStdString(zelu::PastaContas()) : Pasta(); }
 
 void TZelu::DefinirPastaContas(const QString& pasta) { Pasta() = pasta; }
 

@@ -40,16 +40,18 @@ QMessageBox::Icon IconeQt(TIconeCaixa icone) {
   return QMessageBox::Information;
 }
 
-bool Tarefa(TIconeCaixa icone, const QString& legenda, const QString& instrucao, const QString& conteudo,
-            bool pergunta, QWidget* pai) {
+bool Tarefa(TIconeCaixa icone, const QString& legenda, const QString& instrucao, const QString& conteudo, bool pergunta,
+            QWidget* pai) {
   if (Gancho()) return Gancho()(icone, instrucao, conteudo);
   QMessageBox caixa(IconeQt(icone), legenda, QString(), pergunta ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     pai);
   // The main instruction stands out above the content, as in a task dialog.
   caixa.setTextFormat(Qt::RichText);
   caixa.setText(QStringLiteral("<b>%1</b>").arg(instrucao.toHtmlEscaped()));
-  caixa.setInformativeText(conteudo.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>"))
-                               .replace(u'\r', QStringLiteral("<br>")).replace(u'\n', QStringLiteral("<br>")));
+  caixa.setInformativeText(conteudo.toHtmlEscaped()
+                               .replace(QStringLiteral("\r\n"), QStringLiteral("<br>"))
+                               .replace(u'\r', QStringLiteral("<br>"))
+                               .replace(u'\n', QStringLiteral("<br>")));
   if (pergunta) {
     caixa.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
     caixa.button(QMessageBox::No)->setText(QStringLiteral("Não"));

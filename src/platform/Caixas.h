@@ -23,7 +23,6 @@ bool PerguntarSimNao(const QString& titulo, const QString& texto, QWidget* pai =
 // conteudo). The question form has Yes and No with No as the default button.
 void MostrarTarefa(TIconeCaixa icone, const QString& legenda, const QString& instrucao, const QString& conteudo,
                    QWidget* pai = nullptr);
-bool PerguntarTarefa(const QString& legenda, const QString& instrucao, const QString& conteudo,
-                     QWidget* pai = nullptr);
+bool PerguntarTarefa(const QString& legenda, const QString& instrucao, const QString& conteudo, QWidget* pai = nullptr);
 
 }  // namespace zelu

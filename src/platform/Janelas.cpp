@@ -47,8 +47,8 @@ QString TituloDe(TConexaoX& x, xcb_window_t w) {
     xcb_ewmh_get_utf8_strings_reply_wipe(&nome);
     return t;
   }
-  xcb_get_property_reply_t* r = xcb_get_property_reply(
-      x.C(), xcb_get_property(x.C(), 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 1024), nullptr);
+  xcb_get_property_reply_t* r =
+      xcb_get_property_reply(x.C(), xcb_get_property(x.C(), 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 1024), nullptr);
   QString t;
   if (r) {
     t = QString::fromLatin1(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
@@ -72,8 +72,7 @@ bool TrazerJanelaPorTitulo(const QString& titulo) {
   TConexaoX x;
   if (!x.Pronta()) return false;
   xcb_ewmh_get_windows_reply_t lista;
-  if (!xcb_ewmh_get_client_list_reply(x.E(), xcb_ewmh_get_client_list(x.E(), x.Tela()), &lista, nullptr))
-    return false;
+  if (!xcb_ewmh_get_client_list_reply(x.E(), xcb_ewmh_get_client_list(x.E(), x.Tela()), &lista, nullptr)) return false;
   xcb_window_t achada = XCB_WINDOW_NONE;
   for (uint32_t i = 0; i < lista.windows_len && achada == XCB_WINDOW_NONE; ++i)
     if (TituloDe(x, lista.windows[i]) == titulo) achada = lista.windows[i];
@@ -81,8 +80,8 @@ bool TrazerJanelaPorTitulo(const QString& titulo) {
   if (achada == XCB_WINDOW_NONE) return false;
   // Restores a minimised window too: the window manager maps and raises it.
   xcb_map_window(x.C(), achada);
-  xcb_ewmh_request_change_active_window(x.E(), x.Tela(), achada, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
-                                        XCB_CURRENT_TIME, XCB_WINDOW_NONE);
+  xcb_ewmh_request_change_active_window(x.E(), x.Tela(), achada, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME,
+                                        XCB_WINDOW_NONE);
   // A round trip before the connection closes: closing straight after the
   // flush left a minimised window minimised about half the time (openbox).
   free(xcb_get_input_focus_reply(x.C(), xcb_get_input_focus(x.C()), nullptr));
@@ -94,8 +93,8 @@ void PedirTituloEscuro(QWidget* janela) {
   TConexaoX x;
   if (!x.Pronta()) return;
   const char* nomeAtomo = "_GTK_THEME_VARIANT";
-  xcb_intern_atom_reply_t* a =
-      xcb_intern_atom_reply(x.C(), xcb_intern_atom(x.C(), 0, static_cast<uint16_t>(std::strlen(nomeAtomo)), nomeAtomo), nullptr);
+  xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(
+      x.C(), xcb_intern_atom(x.C(), 0, static_cast<uint16_t>(std::strlen(nomeAtomo)), nomeAtomo), nullptr);
   if (!a) return;
   const char valor[] = "dark";
   xcb_change_property(x.C(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(janela->winId()), a->atom,

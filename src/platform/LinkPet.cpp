@@ -93,9 +93,7 @@ bool TLinkPet::Enviar(std::string_view mensagem) const {
          static_cast<ssize_t>(mensagem.size());
 }
 
-int TLinkPet::LerSocket(const std::function<void(std::string_view)>& aoReceber) {
-  return LerSocket(aoReceber, 65536);
-}
+int TLinkPet::LerSocket(const std::function<void(std::string_view)>& aoReceber) { return LerSocket(aoReceber, 65536); }
 
 int TLinkPet::LerSocket(const std::function<void(std::string_view)>& aoReceber, size_t limite) {
   if (FSocket == -1) return 0;
@@ -147,6 +145,5 @@ bool TEmissorPet::Enviar(std::string_view mensagem) const {
 }
 
 bool EnviarUmaVez(uint16_t portaPet, std::string_view mensagem) { return TEmissorPet(portaPet).Enviar(mensagem); }
-
 
 }  // namespace zelu

@@ -50,7 +50,7 @@ class TLinkPet {
   // How much one call may read: a flood must not hold the window. What is
   // left waits in the socket for the next call, in order.
   struct TOrcamento {
-    int datagramas = 256;  // receives per call, empty and dropped ones included
+    int datagramas = 256;                 // receives per call, empty and dropped ones included
     std::chrono::milliseconds tempo{20};  // checked after each datagram handed on
   };
   void DefinirOrcamento(TOrcamento orcamento) { FOrcamento = orcamento; }
@@ -98,7 +98,6 @@ class TEmissorPet {
 // The updater's one-shot sender: an unbound UDP socket, one datagram to
 // 127.0.0.1 at the port, closed again. False when it could not be sent.
 bool EnviarUmaVez(uint16_t portaPet, std::string_view mensagem);
-
 
 // True for an IPv4 sender in 127.0.0.0/8: the pet is named by its address.
 bool RemetenteLocal(uint32_t enderecoEmOrdemDeRede);

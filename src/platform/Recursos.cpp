@@ -42,8 +42,7 @@ void SalvarRecursoEmArquivo(const QString& arquivo) {
   if (QFileInfo::exists(arquivo)) return;
   QString nome = QFileInfo(arquivo).completeBaseName();
   auto dados = Recurso(nome);
-  if (!dados)
-    throw std::runtime_error(QStringLiteral("O resource %1 não foi encontrado!").arg(nome).toStdString());
+  if (!dados) throw std::runtime_error(QStringLiteral("O resource %1 não foi encontrado!").arg(nome).toStdString());
   QFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly) || f.write(*dados) != dados->size())
     throw std::runtime_error(QStringLiteral("Não foi possível gravar %1").arg(arquivo).toStdString());

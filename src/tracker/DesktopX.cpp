@@ -138,9 +138,9 @@ void TDesktopX::Descarregar() { xcb_flush(FConexao); }
 bool TDesktopX::AtomoRelevante(xcb_atom_t a) const {
   const xcb_ewmh_connection_t& e = FEwmh;
   return a == e._NET_CLIENT_LIST_STACKING || a == e._NET_CLIENT_LIST || a == e._NET_CURRENT_DESKTOP ||
-         a == e._NET_WM_STATE || a == e._NET_WM_DESKTOP || a == e._NET_FRAME_EXTENTS ||
-         a == e._NET_WM_NAME || a == e._NET_WM_WINDOW_TYPE || a == e._NET_WM_PID || a == XCB_ATOM_WM_NAME ||
-         a == XCB_ATOM_WM_TRANSIENT_FOR || (FGtkFrameExtents != XCB_ATOM_NONE && a == FGtkFrameExtents);
+         a == e._NET_WM_STATE || a == e._NET_WM_DESKTOP || a == e._NET_FRAME_EXTENTS || a == e._NET_WM_NAME ||
+         a == e._NET_WM_WINDOW_TYPE || a == e._NET_WM_PID || a == XCB_ATOM_WM_NAME || a == XCB_ATOM_WM_TRANSIENT_FOR ||
+         (FGtkFrameExtents != XCB_ATOM_NONE && a == FGtkFrameExtents);
 }
 
 bool TDesktopX::LerEventos() {
@@ -181,9 +181,7 @@ bool TDesktopX::LerEventos() {
         Invalidar(reinterpret_cast<xcb_gravity_notify_event_t*>(ev)->window, true, false, false);
         mudou = true;
         break;
-      case XCB_CIRCULATE_NOTIFY:
-        mudou = true;
-        break;
+      case XCB_CIRCULATE_NOTIFY: mudou = true; break;
       case XCB_DESTROY_NOTIFY: {
         xcb_window_t w = reinterpret_cast<xcb_destroy_notify_event_t*>(ev)->window;
         Invalidar(w, true, true, true);  // as an ancestor: its clients went elsewhere or with it
@@ -254,8 +252,7 @@ void TDesktopX::Assinar(const std::vector<xcb_window_t>& janelas) {
     if (FTemShape) xcb_shape_select_input(FConexao, w, 1);
   }
   // Windows that left the list without a destroy event reaching us.
-  if (FAssinadas.size() > janelas.size() || FPropriedades.size() > janelas.size() ||
-      FLugares.size() > janelas.size()) {
+  if (FAssinadas.size() > janelas.size() || FPropriedades.size() > janelas.size() || FLugares.size() > janelas.size()) {
     std::unordered_set<xcb_window_t> atuais(janelas.begin(), janelas.end());
     std::erase_if(FAssinadas, [&](xcb_window_t w) { return !atuais.count(w); });
     std::erase_if(FPropriedades, [&](const auto& p) { return !atuais.count(p.first); });
@@ -543,8 +540,7 @@ void TDesktopX::AplicarMouse(uint32_t janela, bool passar, uint32_t pidPet) {
 
   bool vazia = entrada->rectangles_len == 0;
   if (passar && !vazia) {
-    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, janela, 0, 0, 0,
-                         nullptr);
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, janela, 0, 0, 0, nullptr);
   } else if (!passar && vazia) {
     // No mask: the input region goes back to the whole window.
     xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, janela, 0, 0, XCB_PIXMAP_NONE);

@@ -55,8 +55,8 @@ class TDesktopX {
     bool foraDaBarra = false;  // kept off the taskbar
     bool temDono = false;      // transient for another window
     bool temTitulo = false;
-    bool tipoPulado = false;   // desktop, dock or tool-like type
-    bool entradaVazia = false; // lets every click through
+    bool tipoPulado = false;    // desktop, dock or tool-like type
+    bool entradaVazia = false;  // lets every click through
     uint32_t pid = 0;
     bool temMesa = false;
     uint32_t mesa = 0;

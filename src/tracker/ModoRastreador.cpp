@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "modelos/Relatorio.h"
-#include "platform/Instancia.h"
-#include "platform/LinkPet.h"
 #include "base/Log.h"
 #include "contrato/Ferramentas.h"
 #include "contrato/Mensagens.h"
+#include "modelos/Relatorio.h"
+#include "platform/Instancia.h"
+#include "platform/LinkPet.h"
 #include "platform/ProcessoPet.h"
 #include "tracker/DesktopX.h"
 

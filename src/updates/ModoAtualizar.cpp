@@ -97,8 +97,8 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
     servidor = api.VersaoServidor();
     if (servidor.isEmpty()) {
       if (interativo)
-        Zelu().Erro(kTitulo,
-                    QStringLiteral("Não consegui ver a versão no servidor (sem internet, ou nenhuma versão publicada)."));
+        Zelu().Erro(kTitulo, QStringLiteral(
+                                 "Não consegui ver a versão no servidor (sem internet, ou nenhuma versão publicada)."));
       return 0;
     }
     GravarConferencia(pasta, hoje);
@@ -112,8 +112,9 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
       AvisarPet(o.portaPet, QString::fromUtf8(msg::NOVA) + " " + servidor);
       return 0;
     }
-    const QString texto = QStringLiteral("Tem uma versão nova: %1 (a sua é de %2).\nEla fecha, atualiza e abre sozinha "
-                                         "de novo.\n\nAtualizar agora?")
+    const QString texto = QStringLiteral(
+                              "Tem uma versão nova: %1 (a sua é de %2).\nEla fecha, atualiza e abre sozinha "
+                              "de novo.\n\nAtualizar agora?")
                               .arg(QString::fromStdString(TextoVersao(servidor.toStdString())),
                                    QString::fromStdString(TextoVersao(instalada.toStdString())));
     if (!Zelu().Confirmar(QStringLiteral("Versão nova do Vopel"), texto)) return 0;
@@ -135,9 +136,9 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
 
   // On Linux the installer is run directly: it is made executable first.
   ::chmod(QFile::encodeName(instalador).constData(), 0755);
-  if (QProcess::startDetached(instalador,
-                              {QStringLiteral("/VERYSILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART")},
-                              pasta))
+  if (QProcess::startDetached(
+          instalador,
+          {QStringLiteral("/VERYSILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART")}, pasta))
     return 0;
   Zelu().Erro(kTitulo, QStringLiteral("Não consegui abrir o instalador baixado:\n") + instalador);
   // So the pet comes back.

@@ -21,8 +21,9 @@ class TJanelaProgresso final : public QWidget {
 
 QFont Fonte(bool semibold) {
   QFont f;
-  f.setFamilies({semibold ? QStringLiteral("Segoe UI Semibold") : QStringLiteral("Segoe UI"), QStringLiteral("Segoe UI"),
-                 QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  f.setFamilies({semibold ? QStringLiteral("Segoe UI Semibold") : QStringLiteral("Segoe UI"),
+                 QStringLiteral("Segoe UI"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("DejaVu Sans")});
   f.setPointSize(9);
   if (semibold) f.setWeight(QFont::DemiBold);
   return f;

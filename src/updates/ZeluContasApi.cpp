@@ -134,8 +134,7 @@ long Obter(const TConfiguracao& cfg, const QString& rota, TPedido& pedido, const
   pedido.ultimoDado = Relogio::now();
   const CURLcode r = curl_easy_perform(h);
   if (r != CURLE_OK) {
-    if (pedido.esgotado)
-      Falhar(QStringLiteral("Tempo esgotado esperando o servidor: %1").arg(rota));
+    if (pedido.esgotado) Falhar(QStringLiteral("Tempo esgotado esperando o servidor: %1").arg(rota));
     if (pedido.falhaEscrita) Falhar(QStringLiteral("Não foi possível gravar o que o servidor mandou: %1").arg(rota));
     Falhar(QString::fromUtf8(*erro ? erro : curl_easy_strerror(r)));
   }
@@ -157,7 +156,8 @@ std::string PegarCorpo(const TConfiguracao& cfg, const QString& rota, long leitu
     return true;
   };
   const long status = Obter(cfg, rota, pedido, aceitar);
-  if (!StatusBom(status)) Falhar(QStringLiteral("Servidor retornou HTTP %1. Verifique a rota: %2").arg(status).arg(rota));
+  if (!StatusBom(status))
+    Falhar(QStringLiteral("Servidor retornou HTTP %1. Verifique a rota: %2").arg(status).arg(rota));
   return corpo;
 }
 

@@ -1,7 +1,7 @@
 // Starts the real ZeluPet binary and checks the dispatch and the start-up rules.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,9 +29,8 @@ TResultado Rodar(const teste::TPastaTemp& pasta, std::vector<std::string> args) 
   std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"$ZELU_LOG\" 2>&1",
                                    teste::Binario("ZeluPet")};
   argv.insert(argv.end(), args.begin(), args.end());
-  teste::TProcessoFilho p(argv, {"ZELU_LOG=" + log, "XDG_RUNTIME_DIR=" + pasta.Caminho(),
-                                 "APPDATA=" + pasta.Caminho(), "ZELU_CAIXA_AUTOMATICA=1",
-                                 "QT_QPA_PLATFORM=offscreen"});
+  teste::TProcessoFilho p(argv, {"ZELU_LOG=" + log, "XDG_RUNTIME_DIR=" + pasta.Caminho(), "APPDATA=" + pasta.Caminho(),
+                                 "ZELU_CAIXA_AUTOMATICA=1", "QT_QPA_PLATFORM=offscreen"});
   TResultado r;
   auto st = p.Esperar(20s);
   r.status = st ? *st : -1;
@@ -60,9 +59,10 @@ TEST(Lancador, ChaveEmMaiusculasEscolheOModo) {
     teste::TSocketUdp pet;
     std::vector<std::string> argv = {teste::Binario("ZeluPet")};
     argv.insert(argv.end(), chaves.begin(), chaves.end());
-    argv.insert(argv.end(), {"--porta", std::to_string(teste::PortaLivre()), "--porta-pet", std::to_string(pet.Porta())});
-    teste::TProcessoFilho p(argv, {"XDG_RUNTIME_DIR=" + pasta.Caminho(), "APPDATA=" + pasta.Caminho(),
-                                   "QT_QPA_PLATFORM=offscreen"});
+    argv.insert(argv.end(),
+                {"--porta", std::to_string(teste::PortaLivre()), "--porta-pet", std::to_string(pet.Porta())});
+    teste::TProcessoFilho p(
+        argv, {"XDG_RUNTIME_DIR=" + pasta.Caminho(), "APPDATA=" + pasta.Caminho(), "QT_QPA_PLATFORM=offscreen"});
     EXPECT_EQ(pet.Receber(10s).value_or(""), "OI") << chaves[0];
   }
 }
@@ -107,7 +107,8 @@ TEST(Lancador, ContasSemPastaMostraOErro) {
   std::stringstream s;
   s << f.rdbuf();
   EXPECT_NE(s.str().find("caixa: Contas à Pagar: Não foi possível preparar o banco de dados.\r\rNão foi possível "
-                         "criar a pasta " + pasta.Caminho() + "/arquivo/Vopel/Contas!"),
+                         "criar a pasta " +
+                         pasta.Caminho() + "/arquivo/Vopel/Contas!"),
             std::string::npos)
       << s.str();
 }

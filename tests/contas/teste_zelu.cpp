@@ -45,7 +45,6 @@ TEST(Caixas, GanchoRecebeTituloETexto) {
   EXPECT_EQ(vistas[2].icone, TIconeCaixa::Pergunta);
 }
 
-
 // Without a hook the real box opens; a timer reads and answers it.
 struct TCaixaAberta {
   QString legenda, padrao;

@@ -125,10 +125,12 @@ TEST(Descompactar, RecusaArquivoQueSaiDaPastaSemGravarNada) {
 TEST(Descompactar, ArquivoQueNaoEZip) {
   teste::TPastaTemp pasta;
   std::ofstream(pasta / "falso.zip") << "isto não é zip";
-  EXPECT_THROW(Zelu().Descompactar(QString::fromStdString(pasta / "falso.zip"), QString::fromStdString(pasta / "d"), nullptr),
-               std::runtime_error);
-  EXPECT_THROW(Zelu().Descompactar(QString::fromStdString(pasta / "nada.zip"), QString::fromStdString(pasta / "d"), nullptr),
-               std::runtime_error);
+  EXPECT_THROW(
+      Zelu().Descompactar(QString::fromStdString(pasta / "falso.zip"), QString::fromStdString(pasta / "d"), nullptr),
+      std::runtime_error);
+  EXPECT_THROW(
+      Zelu().Descompactar(QString::fromStdString(pasta / "nada.zip"), QString::fromStdString(pasta / "d"), nullptr),
+      std::runtime_error);
 }
 
 }  // namespace

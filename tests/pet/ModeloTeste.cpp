@@ -46,8 +46,7 @@ TEST(Lembretes, ProximoToquePelaRegra) {
        Em(2027, 2, 15, 9, 0)},
       {"semana vazia nunca toca", Lembrete("semana", "09:00"), quarta10h, 0},
       {"dia 31 em fevereiro: ultimo dia", Lembrete("mes", "07:00", {}, {31}), quarta10h, Em(2027, 2, 28, 7, 0)},
-      {"dia 30 em fevereiro bissexto", Lembrete("mes", "07:00", {}, {30}), Em(2028, 2, 1, 0, 0),
-       Em(2028, 2, 29, 7, 0)},
+      {"dia 30 em fevereiro bissexto", Lembrete("mes", "07:00", {}, {30}), Em(2028, 2, 1, 0, 0), Em(2028, 2, 29, 7, 0)},
       {"dia 31 em abril, vindo de 31 de marco", Lembrete("mes", "07:00", {}, {31}), Em(2027, 3, 31, 8, 0),
        Em(2027, 4, 30, 7, 0)},
       {"o dia mais cedo dos listados", Lembrete("mes", "07:00", {}, {20, 12}), quarta10h, Em(2027, 2, 12, 7, 0)},
@@ -272,8 +271,8 @@ TEST(Ferramentas, JanelasSoDaTabela) {
     EXPECT_EQ(ignorados, c.ignorados) << c.texto;
   }
   EXPECT_EQ(LinhaDeComando("/x/ZeluPet", TFerramenta::Loja, 47800, 77, "bebida"),
-            (std::vector<std::string>{"/x/ZeluPet", "--loja", "--pid", "77", "--porta", "47809", "--porta-pet",
-                                      "47808", "--filtro", "bebida"}));
+            (std::vector<std::string>{"/x/ZeluPet", "--loja", "--pid", "77", "--porta", "47809", "--porta-pet", "47808",
+                                      "--filtro", "bebida"}));
   EXPECT_EQ(LinhaDeComando("/x/ZeluPet", TFerramenta::Rastreador, 40000, 5),
             (std::vector<std::string>{"/x/ZeluPet", "--rastreador", "--pid", "5", "--porta", "40000"}));
 }

@@ -3,9 +3,9 @@
 #include "Apoio.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -21,9 +21,17 @@ using zelu::teste::TProcessoFilho;
 using zelu::teste::TSocketUdp;
 
 // Pet ports as offsets from the base, and the tools' own ports.
-enum Desvio { kConversaPet = 2, kConversa = 3, kPedidosPet = 4, kPedidos = 5, kLembretesPet = 6, kLembretes = 7,
-              kLojaPet = 8, kLoja = 9, kAtualizarPet = 12 };
-
+enum Desvio {
+  kConversaPet = 2,
+  kConversa = 3,
+  kPedidosPet = 4,
+  kPedidos = 5,
+  kLembretesPet = 6,
+  kLembretes = 7,
+  kLojaPet = 8,
+  kLoja = 9,
+  kAtualizarPet = 12
+};
 
 json Documento(const std::string& mensagem, const std::string& prefixo) {
   return json::parse(mensagem.substr(prefixo.size()));
@@ -47,8 +55,14 @@ class PetSubstituto : public ::testing::Test {
 
   void Iniciar(std::vector<std::string> extras = {}) {
     FBase = zelu::teste::PortasLivres(13);
-    std::vector<std::string> argv = {zelu::teste::Binario("pet-substituto"), "--base", std::to_string(FBase),
-                                     "--sem-rastreador", "--velocidade", "20", "--zelupet", FScript};
+    std::vector<std::string> argv = {zelu::teste::Binario("pet-substituto"),
+                                     "--base",
+                                     std::to_string(FBase),
+                                     "--sem-rastreador",
+                                     "--velocidade",
+                                     "20",
+                                     "--zelupet",
+                                     FScript};
     argv.insert(argv.end(), extras.begin(), extras.end());
     FPet = std::make_unique<TProcessoFilho>(
         argv, std::vector<std::string>{"APPDATA=" + FPasta.Caminho(), "REGISTRO_ABERTURAS=" + FAberturas});
@@ -261,7 +275,8 @@ TEST_F(PetSubstituto, LixoEMensagensDesconhecidasSaoIgnorados) {
   ASSERT_TRUE(e);
   EXPECT_EQ(Documento(*e, "ESTADO ")["dinheiro"], dinheiro);
   pedidos->EnviarPara(Porta(kPedidosPet), "OI");
-  auto lista = Esperar(*pedidos, "LISTA ", [](const json& j) { return j["nome"].get<std::string>().rfind("Zelu", 0) == 0; });
+  auto lista =
+      Esperar(*pedidos, "LISTA ", [](const json& j) { return j["nome"].get<std::string>().rfind("Zelu", 0) == 0; });
   ASSERT_TRUE(lista);
   EXPECT_TRUE((*lista)["fila"].empty());
   EXPECT_TRUE((*lista)["feitos"].empty());
@@ -286,8 +301,8 @@ TEST_F(PetSubstituto, AbrirSoComecaFerramentasDaTabelaEMostraAsQueRodam) {
   auto abertas = esperarAberturas(2);
   ASSERT_EQ(abertas.size(), 2u);
   std::sort(abertas.begin(), abertas.end());  // both start at once
-  EXPECT_EQ(abertas[0], "--lembretes --pid " + pid + " --porta " + std::to_string(Porta(kLembretes)) +
-                            " --porta-pet " + std::to_string(Porta(kLembretesPet)));
+  EXPECT_EQ(abertas[0], "--lembretes --pid " + pid + " --porta " + std::to_string(Porta(kLembretes)) + " --porta-pet " +
+                            std::to_string(Porta(kLembretesPet)));
   EXPECT_EQ(abertas[1], "--loja --pid " + pid + " --porta " + std::to_string(Porta(kLoja)) + " --porta-pet " +
                             std::to_string(Porta(kLojaPet)));
 

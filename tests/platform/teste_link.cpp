@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Apoio.h"
-#include "platform/LinkPet.h"
 #include "contrato/Mensagens.h"
+#include "platform/LinkPet.h"
 
 using namespace zelu;
 using namespace std::chrono_literals;
@@ -59,8 +59,8 @@ TEST(Link, EnxurradaLidaPorOrcamentoEmOrdem) {
     std::vector<int> porTique;
   };
   const TCaso casos[] = {
-      {5, 5, {5, 0}},        // exactly the budget: one tick
-      {6, 5, {5, 1, 0}},     // one more: it waits for the next tick
+      {5, 5, {5, 0}},     // exactly the budget: one tick
+      {6, 5, {5, 1, 0}},  // one more: it waits for the next tick
       {12, 4, {4, 4, 4, 0}},
   };
   for (const auto& c : casos) {
@@ -135,14 +135,15 @@ TEST(Despacho, PrefixosExatos) {
     bool tratada;
   };
   const Caso casos[] = {
-      {&chat, "ESTADO {\"a\":1}", true}, {&chat, "estado {\"a\":1}", false}, {&chat, "ESTADO", false},
-      {&chat, "ESTADO ", true},          {&chat, "MOSTRAR", true},           {&chat, "MOSTRAR x", false},
-      {&chat, "PRONTO {}", true},        {&loja, "MOSTRAR", true},           {&loja, "MOSTRAR comida", true},
-      {&chat, "", false},
+      {&chat, "ESTADO {\"a\":1}", true}, {&chat, "estado {\"a\":1}", false},
+      {&chat, "ESTADO", false},          {&chat, "ESTADO ", true},
+      {&chat, "MOSTRAR", true},          {&chat, "MOSTRAR x", false},
+      {&chat, "PRONTO {}", true},        {&loja, "MOSTRAR", true},
+      {&loja, "MOSTRAR comida", true},   {&chat, "", false},
   };
   for (const auto& c : casos) EXPECT_EQ(c.d->Despachar(c.msg), c.tratada) << c.msg;
-  EXPECT_EQ(log, (std::vector<std::string>{"estado:{\"a\":1}", "estado:", "mostrar", "pronto:{}", "loja:",
-                                           "loja:comida"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"estado:{\"a\":1}", "estado:", "mostrar", "pronto:{}", "loja:", "loja:comida"}));
 }
 
 TEST(Link, RemetenteForaDoLoopbackEDescartado) {

@@ -12,12 +12,39 @@ using namespace zelu;
 
 TEST(Recursos, TodosOsNomesRegistrados) {
   QStringList nomes = {"intencoes", "respostas", "contas_pagar", "qrcode"};
-  for (const char* item :
-       {"achocolatado", "agua", "banana", "barra_fixa", "cachorro_quente", "cafe", "cha_gelado", "chocolate",
-        "coxa_frango", "cupcake", "esteira", "futebol", "guarana", "hamburguer", "injecao_adrenalina",
-        "injecao_azul", "injecao_humor", "injecao_magica", "injecao_saciedade", "injecao_verde",
-        "injecao_vermelha", "ioga", "limonada", "maca", "milkshake", "pizza", "poltrona", "pula_pula",
-        "refrigerante", "rosquinha", "suco_laranja", "suco_uva", "video_game"})
+  for (const char* item : {"achocolatado",
+                           "agua",
+                           "banana",
+                           "barra_fixa",
+                           "cachorro_quente",
+                           "cafe",
+                           "cha_gelado",
+                           "chocolate",
+                           "coxa_frango",
+                           "cupcake",
+                           "esteira",
+                           "futebol",
+                           "guarana",
+                           "hamburguer",
+                           "injecao_adrenalina",
+                           "injecao_azul",
+                           "injecao_humor",
+                           "injecao_magica",
+                           "injecao_saciedade",
+                           "injecao_verde",
+                           "injecao_vermelha",
+                           "ioga",
+                           "limonada",
+                           "maca",
+                           "milkshake",
+                           "pizza",
+                           "poltrona",
+                           "pula_pula",
+                           "refrigerante",
+                           "rosquinha",
+                           "suco_laranja",
+                           "suco_uva",
+                           "video_game"})
     nomes << QStringLiteral("ico_") + item;
   ASSERT_EQ(nomes.size(), 37);
   for (const auto& n : nomes) EXPECT_TRUE(Recurso(n).has_value()) << n.toStdString();

@@ -25,8 +25,8 @@ namespace {
 
 struct TEscritor {
   const char* nome;
-  std::string antigo;                              // the file before the write
-  std::function<void(const std::string&)> novo;    // writes the new version at the path
+  std::string antigo;                            // the file before the write
+  std::function<void(const std::string&)> novo;  // writes the new version at the path
 };
 
 mode_t Modo(const std::string& caminho) {
@@ -83,25 +83,21 @@ TEST(Queda, ArquivosDoUsuarioFicamAntigosOuNovosInteiros) {
   TRede rede(static_cast<int32_t>(mente.Intencoes().size()));
 
   std::vector<TEscritor> escritores;
-  escritores.push_back({"aprendidas.txt", "# antigo\r\ndormir\tvai pra naninha\r\n",
-                        [&](const std::string& c) {
+  escritores.push_back({"aprendidas.txt", "# antigo\r\ndormir\tvai pra naninha\r\n", [&](const std::string& c) {
                           mente.CarregarAprendidas(c);
                           mente.AprenderFrase("frase nova de teste", "dormir");
                         }});
   escritores.push_back({"aprender.txt", "?\tfrase velha\tdormir\t40\r\n",
                         [](const std::string& c) { RegistrarNaoEntendida(c, "?\tfrase nova\tcomer\t55"); }});
-  escritores.push_back({"conversa.ini", "[janela]\nlargura=380\n",
-                        [](const std::string& c) {
+  escritores.push_back({"conversa.ini", "[janela]\nlargura=380\n", [](const std::string& c) {
                           TIni ini(c);
                           ini.EscreverInteiro("janela", "largura", 420);
                           ini.EscreverTexto("mente", "nome", "Mel");
                           ini.Salvar();
                         }});
-  escritores.push_back({"rede.bin", std::string(1024, 'v'),
-                        [&](const std::string& c) { rede.Salvar(c, 0xC0FFEEu); }});
+  escritores.push_back({"rede.bin", std::string(1024, 'v'), [&](const std::string& c) { rede.Salvar(c, 0xC0FFEEu); }});
   // The bills' due-date file and the settings are written by the same atomic writer.
-  escritores.push_back({"vencimentos.json", R"({"contas":[]})",
-                        [](const std::string& c) {
+  escritores.push_back({"vencimentos.json", R"({"contas":[]})", [](const std::string& c) {
                           EscreverArquivoAtomico(c, R"({"contas":[{"descricao":"Luz","vencimento":"2026-03-10"}]})");
                         }});
   for (auto& e : escritores) Verificar(e, pasta.Caminho(), 40);

@@ -25,12 +25,14 @@ struct TLivre {
 };
 
 xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
-  TLivre<xcb_intern_atom_reply_t> r{xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(nome)), nome), nullptr)};
+  TLivre<xcb_intern_atom_reply_t> r{
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(nome)), nome), nullptr)};
   return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 std::vector<uint32_t> Cardinais(xcb_connection_t* c, xcb_window_t w, xcb_atom_t atomo, xcb_atom_t tipo) {
-  TLivre<xcb_get_property_reply_t> r{xcb_get_property_reply(c, xcb_get_property(c, 0, w, atomo, tipo, 0, 4096), nullptr)};
+  TLivre<xcb_get_property_reply_t> r{
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, atomo, tipo, 0, 4096), nullptr)};
   std::vector<uint32_t> v;
   if (!r || r->format != 32) return v;
   auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r.p));
@@ -161,8 +163,7 @@ bool TAreaX::EsperarGerenciada(xcb_window_t janela, std::chrono::milliseconds es
         TLivre<xcb_get_window_attributes_reply_t> a{
             xcb_get_window_attributes_reply(FConexao, xcb_get_window_attributes(FConexao, janela), nullptr)};
         if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE) return false;
-        return Listada(janela) &&
-               Cardinais(FConexao, janela, FEwmh._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL).size() == 4;
+        return Listada(janela) && Cardinais(FConexao, janela, FEwmh._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL).size() == 4;
       },
       espera);
 }
@@ -172,8 +173,8 @@ void TAreaX::Mover(xcb_window_t janela, int x, int y, bool esperar) {
   if (!g) return;
   uint32_t flags = XCB_EWMH_MOVERESIZE_WINDOW_X | XCB_EWMH_MOVERESIZE_WINDOW_Y;
   xcb_ewmh_request_moveresize_window(&FEwmh, 0, janela, XCB_GRAVITY_NORTH_WEST, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
-                                     xcb_ewmh_moveresize_window_opt_flags_t(flags), uint32_t(x), uint32_t(y),
-                                     g->width, g->height);
+                                     xcb_ewmh_moveresize_window_opt_flags_t(flags), uint32_t(x), uint32_t(y), g->width,
+                                     g->height);
   xcb_flush(FConexao);
   if (!esperar) return;
   TExtensao m = Moldura(janela);

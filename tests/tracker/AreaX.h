@@ -21,9 +21,9 @@ struct TExtensao {
 
 struct TOpcoesJanela {
   std::string titulo = "janela de teste";
-  uint32_t pid = 0;           // _NET_WM_PID; 0 leaves it unset
-  bool semMoldura = false;    // asks the window manager for no decorations
-  bool barraDeTarefas = true; // false: starts with _NET_WM_STATE_SKIP_TASKBAR
+  uint32_t pid = 0;            // _NET_WM_PID; 0 leaves it unset
+  bool semMoldura = false;     // asks the window manager for no decorations
+  bool barraDeTarefas = true;  // false: starts with _NET_WM_STATE_SKIP_TASKBAR
   xcb_atom_t tipo = XCB_ATOM_NONE;
 };
 

@@ -11,8 +11,8 @@
 #include <map>
 #include <sstream>
 
-#include "AreaX.h"
 #include "Apoio.h"
+#include "AreaX.h"
 
 namespace zelu::teste {
 namespace {
@@ -153,12 +153,15 @@ TEST_F(Rastreador, LinhasETrechosDasJanelasDeCimaParaBaixo) {
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->mouse);
   EXPECT_LT(r->Posicao(b), r->Posicao(a)) << "topmost first";
-  auto lados = [](int t, int b) { return " E:" + std::to_string(t) + ":" + std::to_string(b) + " D:" + std::to_string(t) + ":" + std::to_string(b); };
+  auto lados = [](int t, int b) {
+    return " E:" + std::to_string(t) + ":" + std::to_string(b) + " D:" + std::to_string(t) + ":" + std::to_string(b);
+  };
   EXPECT_EQ(r->linhas[b], Linha(b, qb[0], qb[1], qb[2], qb[3],
                                 " " + std::to_string(qb[0]) + ":" + std::to_string(qb[2]) + lados(qb[1], qb[3])));
   // b sits over the middle of a's top edge and splits it in two.
-  EXPECT_EQ(r->linhas[a], Linha(a, qa[0], qa[1], qa[2], qa[3],
-                                " 100:250 " + std::to_string(qb[2]) + ":" + std::to_string(qa[2]) + lados(qa[1], qa[3])));
+  EXPECT_EQ(r->linhas[a],
+            Linha(a, qa[0], qa[1], qa[2], qa[3],
+                  " 100:250 " + std::to_string(qb[2]) + ":" + std::to_string(qa[2]) + lados(qa[1], qa[3])));
 
   // A move shows up in a later report, and the counter goes up by one.
   auto seguinte = ProximoRelatorio();
@@ -166,14 +169,17 @@ TEST_F(Rastreador, LinhasETrechosDasJanelasDeCimaParaBaixo) {
   EXPECT_EQ(seguinte->numero, r->numero + 1);
   Area().Mover(b, 700, 100);
   auto qb2 = Quadro(b, 700, 100, 150, 200);
-  auto movida = EsperarRelatorio([&](const TRelatorio& r) { return r.De(b).rfind(Linha(b, qb2[0], qb2[1], qb2[2], qb2[3], ""), 0) == 0; });
+  auto movida = EsperarRelatorio(
+      [&](const TRelatorio& r) { return r.De(b).rfind(Linha(b, qb2[0], qb2[1], qb2[2], qb2[3], ""), 0) == 0; });
   ASSERT_TRUE(movida);
-  EXPECT_EQ(movida->linhas[a], Linha(a, qa[0], qa[1], qa[2], qa[3], " 100:" + std::to_string(qa[2]) + lados(qa[1], qa[3])));
+  EXPECT_EQ(movida->linhas[a],
+            Linha(a, qa[0], qa[1], qa[2], qa[3], " 100:" + std::to_string(qa[2]) + lados(qa[1], qa[3])));
 
   // So does a new size.
   Area().MudarTamanho(a, 250, 120);
   auto qa2 = Quadro(a, 100, 150, 250, 120);
-  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, qa2[0], qa2[1], qa2[2], qa2[3], " "), 0) == 0; }));
+  EXPECT_TRUE(EsperarRelatorio(
+      [&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, qa2[0], qa2[1], qa2[2], qa2[3], " "), 0) == 0; }));
 }
 
 TEST_F(Rastreador, RelatorioComecaEmZeroESegueMesmoSemMudancas) {
@@ -200,11 +206,14 @@ TEST_F(Rastreador, MinimizadaOutraMesaSemTituloPequenaEFerramentasFicamDeFora) {
   xcb_window_t baixa = Janela(500, 350, 200, 35, {.titulo = "baixa", .semMoldura = true});
   xcb_window_t ferramenta = Janela(750, 50, 300, 200, {.titulo = "ferramenta", .barraDeTarefas = false});
   xcb_window_t painel = Janela(750, 350, 300, 60, {.titulo = "painel", .tipo = Area().Ewmh()._NET_WM_WINDOW_TYPE_DOCK});
-  xcb_window_t menu = Janela(750, 500, 300, 200, {.titulo = "menu", .tipo = Area().Ewmh()._NET_WM_WINDOW_TYPE_POPUP_MENU});
-  xcb_window_t dialogo = Janela(50, 600, 300, 150, {.titulo = "diálogo", .tipo = Area().Ewmh()._NET_WM_WINDOW_TYPE_DIALOG});
+  xcb_window_t menu =
+      Janela(750, 500, 300, 200, {.titulo = "menu", .tipo = Area().Ewmh()._NET_WM_WINDOW_TYPE_POPUP_MENU});
+  xcb_window_t dialogo =
+      Janela(50, 600, 300, 150, {.titulo = "diálogo", .tipo = Area().Ewmh()._NET_WM_WINDOW_TYPE_DIALOG});
   Iniciar();
 
-  auto antes = EsperarRelatorio([&](const TRelatorio& r) { return r.Tem(minimizada) && r.Tem(outraMesa) && r.Tem(dialogo); });
+  auto antes =
+      EsperarRelatorio([&](const TRelatorio& r) { return r.Tem(minimizada) && r.Tem(outraMesa) && r.Tem(dialogo); });
   ASSERT_TRUE(antes) << "both are tracked while shown";
   for (xcb_window_t w : {semTitulo, pequena, baixa, ferramenta, painel, menu}) EXPECT_FALSE(antes->Tem(w)) << w;
 
@@ -225,7 +234,8 @@ TEST_F(Rastreador, MudancasNasPropriedadesChegamAoRelatorio) {
   xcb_window_t entrada = Janela(50, 350, 300, 200, {.titulo = "entrada"});
   xcb_window_t sombra = Janela(400, 350, 300, 200, {.titulo = "sombra", .semMoldura = true});
   Iniciar();
-  auto antes = EsperarRelatorio([&](const TRelatorio& r) { return r.Tem(titulo) && r.Tem(barra) && r.Tem(entrada) && r.Tem(sombra); });
+  auto antes = EsperarRelatorio(
+      [&](const TRelatorio& r) { return r.Tem(titulo) && r.Tem(barra) && r.Tem(entrada) && r.Tem(sombra); });
   ASSERT_TRUE(antes);
   auto qs = Quadro(sombra, 400, 350, 300, 200);
 
@@ -294,10 +304,12 @@ TEST_F(Rastreador, JanelaRetiradaEMostradaDeNovoSegueAMolduraNova) {
   Area().Mostrar(a, 300, 350);
   EXPECT_NE(Area().Pai(a), molduraAntiga);
   auto q = Quadro(a, 300, 350, 300, 200);
-  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, q[0], q[1], q[2], q[3], " "), 0) == 0; }));
+  EXPECT_TRUE(EsperarRelatorio(
+      [&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, q[0], q[1], q[2], q[3], " "), 0) == 0; }));
   Area().Mover(a, 150, 250);
   q = Quadro(a, 150, 250, 300, 200);
-  EXPECT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, q[0], q[1], q[2], q[3], " "), 0) == 0; }));
+  EXPECT_TRUE(EsperarRelatorio(
+      [&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, q[0], q[1], q[2], q[3], " "), 0) == 0; }));
 
   // Destroyed while tracked: gone from the next reports, the others stay.
   Area().Destruir(a);
@@ -312,7 +324,8 @@ TEST_F(Rastreador, MolduraMovidaOuEscondidaSemAvisarAJanelaChegaAoRelatorio) {
   xcb_window_t a = Janela(100, 100, 300, 200, {.titulo = "na moldura"});
   auto q = Quadro(a, 100, 100, 300, 200);
   Iniciar();
-  ASSERT_TRUE(EsperarRelatorio([&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, q[0], q[1], q[2], q[3], " "), 0) == 0; }));
+  ASSERT_TRUE(EsperarRelatorio(
+      [&](const TRelatorio& r) { return r.De(a).rfind(Linha(a, q[0], q[1], q[2], q[3], " "), 0) == 0; }));
   xcb_window_t moldura = Area().Pai(a);
   ASSERT_NE(moldura, XCB_WINDOW_NONE);
   // Moved straight, not through the window manager.
@@ -396,7 +409,8 @@ TEST_F(Rastreador, MouseParaJanelaQueNaoEDoPetNadaMuda) {
   Iniciar();
   ASSERT_TRUE(ProximoRelatorio());
   TSocketUdp petFala;
-  for (xcb_window_t w : {alheia, semPid, filha}) petFala.EnviarPara(uint16_t(FPorta + 1), "MOUSE " + std::to_string(w) + " 1");
+  for (xcb_window_t w : {alheia, semPid, filha})
+    petFala.EnviarPara(uint16_t(FPorta + 1), "MOUSE " + std::to_string(w) + " 1");
   // Datagrams are read in order: once the pet's own window has changed, the
   // ones before it have been dealt with.
   petFala.EnviarPara(uint16_t(FPorta + 1), "MOUSE " + std::to_string(pet) + " 1");

@@ -217,7 +217,8 @@ TEST_F(ApiTeste, ConfiguracaoVemDoAmbiente) {
   setenv("APPDATA", FPasta.Caminho().c_str(), 1);
   FServidor->Escrever("/api/download/Vopel-versao.txt", "2026.08.01.0900");
   EXPECT_EQ(TZeluApi().VersaoServidor(), "2026.08.01.0900");
-  for (const char* v : {"ZELU_SERVIDOR", "ZELU_SERVIDOR_USUARIO", "ZELU_SERVIDOR_SENHA", "ZELU_CERTIFICADOS"}) unsetenv(v);
+  for (const char* v : {"ZELU_SERVIDOR", "ZELU_SERVIDOR_USUARIO", "ZELU_SERVIDOR_SENHA", "ZELU_CERTIFICADOS"})
+    unsetenv(v);
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ class AtualizarTeste : public ::testing::Test {
     FServidor.Publicar("/api/download/Vopel-Setup.exe", FInstalador);
   }
 
-  void Instalada(const std::string& versao) { std::ofstream(FProg + "/versao.ini") << "[pet]\nversao= " << versao << "\n"; }
+  void Instalada(const std::string& versao) {
+    std::ofstream(FProg + "/versao.ini") << "[pet]\nversao= " << versao << "\n";
+  }
 
   // Runs the mode to its end; its standard output (the boxes) is returned.
   std::string Rodar(std::vector<std::string> extra, uint32_t pid = 0, const std::string& origem = {}) {
@@ -53,13 +55,13 @@ class AtualizarTeste : public ::testing::Test {
     for (const auto& e : extra) linha += " " + e;
     linha += " > \"$1\" 2>&1";
     const std::string saida = FPasta / "saida.txt";
-    teste::TProcessoFilho p({"/bin/sh", "-c", linha, FProg + "/ZeluPet", saida},
-                            {"APPDATA=" + FPasta.Caminho() + "/appdata", "XDG_RUNTIME_DIR=" + FPasta.Caminho() + "/run",
-                             "ZELU_SERVIDOR=" + (origem.empty() ? FServidor.Origem() : origem),
-                             std::string("ZELU_SERVIDOR_USUARIO=") + teste::TServidorHttps::kUsuario,
-                             std::string("ZELU_SERVIDOR_SENHA=") + teste::TServidorHttps::kSenha,
-                             "ZELU_CERTIFICADOS=" + FServidor.Certificado(), "ZELU_CAIXA_AUTOMATICA=1",
-                             "QT_QPA_PLATFORM=offscreen"});
+    teste::TProcessoFilho p(
+        {"/bin/sh", "-c", linha, FProg + "/ZeluPet", saida},
+        {"APPDATA=" + FPasta.Caminho() + "/appdata", "XDG_RUNTIME_DIR=" + FPasta.Caminho() + "/run",
+         "ZELU_SERVIDOR=" + (origem.empty() ? FServidor.Origem() : origem),
+         std::string("ZELU_SERVIDOR_USUARIO=") + teste::TServidorHttps::kUsuario,
+         std::string("ZELU_SERVIDOR_SENHA=") + teste::TServidorHttps::kSenha,
+         "ZELU_CERTIFICADOS=" + FServidor.Certificado(), "ZELU_CAIXA_AUTOMATICA=1", "QT_QPA_PLATFORM=offscreen"});
     const auto r = p.Esperar(60s);
     EXPECT_TRUE(r.has_value());
     return Ler(saida);
@@ -130,8 +132,9 @@ TEST_F(AtualizarTeste, AutoSemServidorNaoRegistraODia) {
   EXPECT_FALSE(fs::exists(PastaAtualizar() + "/atualizar.ini"));
   EXPECT_FALSE(FPet.Receber(300ms).has_value());
   // Interactive, the same failure is told.
-  EXPECT_NE(Rodar({}, 0, origem).find("caixa: Atualizar o Vopel: Não consegui ver a versão no servidor (sem internet, "
-                                      "ou nenhuma versão publicada)."),
+  EXPECT_NE(Rodar({}, 0, origem)
+                .find("caixa: Atualizar o Vopel: Não consegui ver a versão no servidor (sem internet, "
+                      "ou nenhuma versão publicada)."),
             std::string::npos);
 }
 
@@ -157,8 +160,7 @@ TEST_F(AtualizarTeste, PetQueNaoFechaRecebeAvisoEInstaladorRodaMesmoAssim) {
 
 TEST_F(AtualizarTeste, InstaladorAdulteradoNuncaRoda) {
   Instalada("2026.07.21.1957");
-  FServidor.Escrever("/api/download/hash/Vopel-Setup.exe",
-                     "{\"hash\":\"" + teste::Sha1("outro conteúdo") + "\"}");
+  FServidor.Escrever("/api/download/hash/Vopel-Setup.exe", "{\"hash\":\"" + teste::Sha1("outro conteúdo") + "\"}");
   teste::TProcessoFilho pet({"/bin/sleep", "60"});
   const std::string saida = Rodar({}, static_cast<uint32_t>(pet.Pid()));
   EXPECT_NE(saida.find("caixa: Atualizar o Vopel: Não consegui baixar a versão nova.\n\nDownload concluído, mas o "

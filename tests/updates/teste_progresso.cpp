@@ -25,13 +25,12 @@ TEST(ProgressoView, JanelaTextosEBarra) {
     int64_t total, posicao;
     int barra;
   } casos[] = {
-      {1, 0, 0},        // the first report of a download
-      {8, 1, 12},       // 12.5: half to even
-      {8, 3, 38},       // 37.5
-      {200, 1, 0},      // 0.5
-      {200, 3, 2},      // 1.5
-      {1000, 1000, 100},
-      {10, 20, 100},    // past the end stays full
+      {1, 0, 0},                         // the first report of a download
+      {8, 1, 12},                        // 12.5: half to even
+      {8, 3, 38},                        // 37.5
+      {200, 1, 0},                       // 0.5
+      {200, 3, 2},                       // 1.5
+      {1000, 1000, 100}, {10, 20, 100},  // past the end stays full
   };
   for (const auto& c : casos) {
     v->Informar("Baixando x...", "detalhe", c.total, c.posicao);

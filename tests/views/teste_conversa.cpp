@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -45,9 +45,9 @@ class Conversa : public ::testing::Test {
   void SetUp() override { TConversaView::DefinirDialogoNaoModal(true); }
 
   void Abrir(uint32_t pid = 0) {
-    janela = std::make_unique<TConversaView>(TOpcoesJanela{pid, porta, pet.Porta()},
-                                             QString::fromStdString(pasta.Caminho()),
-                                             Fixture("intencoes_conversa.txt"), Fixture("respostas_conversa.txt"));
+    janela =
+        std::make_unique<TConversaView>(TOpcoesJanela{pid, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()),
+                                        Fixture("intencoes_conversa.txt"), Fixture("respostas_conversa.txt"));
     janela->show();
   }
 
@@ -294,8 +294,8 @@ TEST_F(Conversa, NaoEntendidaVaiParaOLogEUmaLicaoRetreina) {
 }
 
 TEST_F(Conversa, DialogoDoQueAprendeuListaEEsquece) {
-  ASSERT_TRUE(EscreverArquivoAtomico(pasta / "aprendidas.txt",
-                                     "dormir\tvai nanar agora\r\n=\tbom dia\tbom dia, flor!\r\n"));
+  ASSERT_TRUE(
+      EscreverArquivoAtomico(pasta / "aprendidas.txt", "dormir\tvai nanar agora\r\n=\tbom dia\tbom dia, flor!\r\n"));
   AbrirPronta();
   QTest::mouseClick(Botao("btAprendeu"), Qt::LeftButton);
   QDialog* d = janela->DialogoAprendidas();
@@ -360,8 +360,9 @@ TEST_F(Conversa, FechaComEscapeEQuandoOPetTermina) {
 
 TEST_F(Conversa, StatusNaoSomeNemFicaPorBaixoDosBotoes) {
   ASSERT_TRUE(EscreverArquivoAtomico(pasta / "aprendidas.txt", "dormir\tvai nanar agora\r\n"));
-  janela = std::make_unique<TConversaView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()),
-                                           Fixture("intencoes_conversa.txt"), Fixture("respostas_conversa.txt"));
+  janela =
+      std::make_unique<TConversaView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()),
+                                      Fixture("intencoes_conversa.txt"), Fixture("respostas_conversa.txt"));
   janela->resize(380, 400);
   janela->show();
   auto* status = janela->findChild<QLabel*>(QStringLiteral("lbStatus"));
@@ -402,8 +403,8 @@ TEST_F(Conversa, StatusNaoSomeNemFicaPorBaixoDosBotoes) {
 }
 
 TEST_F(Conversa, SemTextosAJanelaAbreEConversaSemCair) {
-  janela = std::make_unique<TConversaView>(TOpcoesJanela{0, porta, pet.Porta()}, QString::fromStdString(pasta.Caminho()),
-                                           std::string(), std::string());
+  janela = std::make_unique<TConversaView>(TOpcoesJanela{0, porta, pet.Porta()},
+                                           QString::fromStdString(pasta.Caminho()), std::string(), std::string());
   janela->show();
   ASSERT_TRUE(EsperarPronta());
   Digitar("toma banho");
@@ -428,7 +429,8 @@ TEST_F(Conversa, ProntaCabeInteiraNaLarguraMinima) {
 
 TEST_F(Conversa, NoFimContinuaNoFimDepoisDeRedimensionar) {
   AbrirPronta();
-  for (int i = 0; i < 30; ++i) Digitar(("mensagem número " + std::to_string(i) + " com algum texto para ocupar").c_str());
+  for (int i = 0; i < 30; ++i)
+    Digitar(("mensagem número " + std::to_string(i) + " com algum texto para ocupar").c_str());
   QTest::qWait(100);
   QScrollBar* barra = janela->Conversa()->verticalScrollBar();
   ASSERT_GT(barra->maximum(), 0);

@@ -39,8 +39,8 @@ TEST(ConversaE2E, MandaOiENomeESeFechaQuandoOPetTermina) {
   EXPECT_EQ(pet.Receber(2s).value_or(""), "NOME Zelu");
 
   // A second start exits at once, silently, and sends nothing.
-  teste::TProcessoFilho segunda({teste::Binario("ZeluPet"), "--conversa", "--porta", std::to_string(teste::PortaLivre()),
-                                 "--porta-pet", std::to_string(pet.Porta())},
+  teste::TProcessoFilho segunda({teste::Binario("ZeluPet"), "--conversa", "--porta",
+                                 std::to_string(teste::PortaLivre()), "--porta-pet", std::to_string(pet.Porta())},
                                 amb.Variaveis());
   EXPECT_EQ(segunda.Esperar(10s), std::optional<int>(0));
   EXPECT_FALSE(pet.Receber(200ms).has_value());

@@ -40,9 +40,9 @@ class TJanelaTeste : public TJanelaFerramenta {
     Despacho().AoPrefixo(msg::LISTA_, [this](std::string_view a) { listas.emplace_back(a); });
     Iniciar();
   }
+  using TJanelaFerramenta::AreaUtil;
   using TJanelaFerramenta::EmSegundoPlano;
   using TJanelaFerramenta::SalvarConfiguracao;
-  using TJanelaFerramenta::AreaUtil;
   using TJanelaFerramenta::tmTique;
 
   QLabel* lbStatus;
@@ -97,7 +97,8 @@ TEST_F(JanelaBase, OiNoInicioETodoDatagramaDoTiqueEmOrdem) {
   pet.EnviarPara(porta, "lista {}");  // command words are compared exactly
   QTest::qWait(100);
   janela->tmTiqueTimer();
-  EXPECT_EQ(janela->listas, (std::vector<std::string>{"{\"n\":0}", "{\"n\":1}", "{\"n\":2}", "{\"n\":3}", "{\"n\":4}"}));
+  EXPECT_EQ(janela->listas,
+            (std::vector<std::string>{"{\"n\":0}", "{\"n\":1}", "{\"n\":2}", "{\"n\":3}", "{\"n\":4}"}));
 }
 
 TEST_F(JanelaBase, PortaOcupadaAvisaNaJanelaENoLogESegueSemPet) {
@@ -110,7 +111,7 @@ TEST_F(JanelaBase, PortaOcupadaAvisaNaJanelaENoLogESegueSemPet) {
   EXPECT_EQ(log[0].rfind("ZeluPet", 0), 0u);
   EXPECT_NE(log[0].find(std::to_string(porta)), std::string::npos);
   EXPECT_EQ(pet.Receber(200ms), std::nullopt);  // no "OI"
-  janela->tmTiqueTimer();                        // nothing to read, no crash
+  janela->tmTiqueTimer();                       // nothing to read, no crash
   EXPECT_TRUE(janela->isVisible());
 }
 

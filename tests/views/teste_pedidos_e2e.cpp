@@ -29,7 +29,6 @@ std::vector<std::string> Ambiente(const teste::TPastaTemp& casa) {
   return {"APPDATA=" + casa.Caminho(), "XDG_RUNTIME_DIR=" + casa.Caminho(), "QT_QPA_PLATFORM=offscreen"};
 }
 
-
 const TPedido* PorId(const TPedidos& lista, int32_t id) {
   for (const auto& p : lista)
     if (p.id == id) return &p;

@@ -64,7 +64,9 @@ class LembretesComOPet : public ::testing::Test {
   }
 
   template <typename T = QWidget>
-  T* W(const char* nome) { return teste::Filho<T>(janela.get(), nome); }
+  T* W(const char* nome) {
+    return teste::Filho<T>(janela.get(), nome);
+  }
   void Clicar(const char* nome) { QTest::mouseClick(W<QPushButton>(nome), Qt::LeftButton); }
   void ClicarLinha(const char* lista, int r) { teste::ClicarLinha(W<QListWidget>(lista), r); }
   const lembretes::TItem* Lembrete() const { return janela->Lista().LembreteDaLinha(0); }

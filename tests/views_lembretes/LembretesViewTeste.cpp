@@ -61,7 +61,9 @@ class JanelaLembretes : public ::testing::Test {
   }
 
   template <typename T = QWidget>
-  T* W(const char* nome) { return teste::Filho<T>(janela.get(), nome); }
+  T* W(const char* nome) {
+    return teste::Filho<T>(janela.get(), nome);
+  }
   void Clicar(const char* nome) { QTest::mouseClick(W<QPushButton>(nome), Qt::LeftButton); }
   void ClicarAlternador(const char* nome) { QTest::mouseClick(W<lembretes::TAlternador>(nome), Qt::LeftButton); }
   void ClicarLinha(const char* lista, int r) { teste::ClicarLinha(W<QListWidget>(lista), r); }

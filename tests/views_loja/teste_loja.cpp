@@ -38,7 +38,9 @@ class TLojaTeste : public TLojaView {
   int64_t Agora() const override { return agora; }
 
   template <typename T>
-  T* Filho(const char* nome) { return teste::Filho<T>(this, nome); }
+  T* Filho(const char* nome) {
+    return teste::Filho<T>(this, nome);
+  }
   int Indice(const std::string& id) const {
     const auto& itens = Modelo().Itens();
     for (size_t i = 0; i < itens.size(); ++i)

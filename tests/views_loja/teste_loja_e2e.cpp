@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kLojaPet = 8, kLoja = 9;  // the pet's ports follow its --base
 
-
 class TLojaTeste : public TLojaView {
  public:
   using TLojaView::FLinhas;

@@ -17,7 +17,7 @@ struct TItemCatalogo {
   std::string palavra;  // medicines: the word that names it in a phrase
   std::string acao;     // activities: the action it unlocks
   int preco = 0;
-  int estoqueInicial = 0;  // negative: unlimited and free
+  int estoqueInicial = 0;                               // negative: unlimited and free
   std::vector<std::pair<std::string, double>> efeitos;  // bar and how much it rises
 
   double Efeito(const std::string& barra) const;

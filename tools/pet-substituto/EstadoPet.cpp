@@ -144,18 +144,12 @@ nlohmann::ordered_json TEstadoPet::Documento(const std::string& fazendo, bool oc
                      {"preco", lista[i].preco},
                      {"qtd", FEstoque[i]}});
   }
-  return J{{"dinheiro", dinheiro},
-           {"barras", std::move(barras)},
-           {"morta", morta},
-           {"fazendo", fazendo},
-           {"roupa", roupa},
-           {"pode_trabalhar", PodeTrabalhar()},
-           {"ocupada", ocupada},
-           {"estoque", std::move(estoque)},
-           {"desejo", desejo},
-           {"desejo_resta", static_cast<int>(std::ceil(desejoResta))},
-           {"comprando", comprando},
-           {"itens", std::move(itens)}};
+  return J{{"dinheiro", dinheiro},   {"barras", std::move(barras)},
+           {"morta", morta},         {"fazendo", fazendo},
+           {"roupa", roupa},         {"pode_trabalhar", PodeTrabalhar()},
+           {"ocupada", ocupada},     {"estoque", std::move(estoque)},
+           {"desejo", desejo},       {"desejo_resta", static_cast<int>(std::ceil(desejoResta))},
+           {"comprando", comprando}, {"itens", std::move(itens)}};
 }
 
 }  // namespace zelu::pet

@@ -16,8 +16,8 @@ namespace zelu::pet {
 // Times are seconds of the pet's clock (which the loop may run faster).
 class TEstadoPet {
  public:
-  static constexpr std::array<const char*, 8> kBarras = {"saude", "banho",  "energia",  "humor",
-                                                         "comida", "sede", "banheiro", "experiencia"};
+  static constexpr std::array<const char*, 8> kBarras = {"saude",  "banho", "energia",  "humor",
+                                                         "comida", "sede",  "banheiro", "experiencia"};
   // Below this experience the pet must study before it may work.
   static constexpr double kExperienciaParaTrabalhar = 30;
   // Below this a care bar keeps the pet from working.
@@ -41,7 +41,7 @@ class TEstadoPet {
   void AplicarEfeitos(const TItemCatalogo& item);  // also ends a wish for it
   void Renascer();
 
-  int Estoque(const std::string& id) const;  // 0 for unknown ids
+  int Estoque(const std::string& id) const;             // 0 for unknown ids
   void MudarEstoque(const std::string& id, int delta);  // unlimited stays unlimited
   bool TemAtividade(const TItemCatalogo& atividade) const { return Estoque(atividade.id) > 0; }
 

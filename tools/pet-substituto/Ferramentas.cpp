@@ -89,12 +89,9 @@ std::vector<std::string> LinhaDeComando(const std::string& programa, TFerramenta
       if (automatico) a.push_back(kOpcaoAuto);
       a.insert(a.end(), {kOpcaoPid, p, kOpcaoPortaPet, std::to_string(PortaPet(f, base))});
       break;
-    case TFerramenta::Apoie:
-      a.insert(a.end(), {kOpcaoPid, p});
-      break;
+    case TFerramenta::Apoie: a.insert(a.end(), {kOpcaoPid, p}); break;
     case TFerramenta::Contas:
-    case TFerramenta::Nenhum:
-      break;
+    case TFerramenta::Nenhum: break;
   }
   return a;
 }

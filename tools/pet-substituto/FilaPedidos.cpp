@@ -44,8 +44,7 @@ const TAcaoInfo* Info(const std::string& acao) {
   return nullptr;
 }
 
-constexpr const char* kRoupas[] = {"uniforme", "trabalho", "diversao", "banho",
-                                   "pijama",   "ioga",     "futebol",  "esporte"};
+constexpr const char* kRoupas[] = {"uniforme", "trabalho", "diversao", "banho", "pijama", "ioga", "futebol", "esporte"};
 
 bool RoupaConhecida(const std::string& id) {
   return std::any_of(std::begin(kRoupas), std::end(kRoupas), [&](const char* r) { return id == r; });
@@ -324,8 +323,8 @@ std::vector<TPedidoPet> TFilaPedidos::Avancar(double segundos) {
 bool TFilaPedidos::CuidarSozinha(const std::string& hora) {
   if (Ocupada() || FEstado.morta) return false;
   const std::pair<const char*, double> necessidades[] = {
-      {"dormir", FEstado.Barra("energia") < 15 ? 1 : 0},   {"banheiro", FEstado.Barra("banheiro") < 15 ? 1 : 0},
-      {"beber", FEstado.Barra("sede") < 25 ? 1 : 0},       {"comer", FEstado.Barra("comida") < 25 ? 1 : 0},
+      {"dormir", FEstado.Barra("energia") < 15 ? 1 : 0}, {"banheiro", FEstado.Barra("banheiro") < 15 ? 1 : 0},
+      {"beber", FEstado.Barra("sede") < 25 ? 1 : 0},     {"comer", FEstado.Barra("comida") < 25 ? 1 : 0},
       {"banho", FEstado.Barra("banho") < 15 ? 1 : 0},
   };
   for (const auto& [acao, precisa] : necessidades) {
@@ -346,14 +345,16 @@ std::string TFilaPedidos::Fazendo() const {
   std::string f = info ? info->fazendo : FAtual->acao;
   const TItemCatalogo* i = FEstado.Catalogo().PorId(FAtual->arg);
   if (i && (FAtual->acao == "comer" || FAtual->acao == "beber" || FAtual->acao == "remedio"))
-    f = std::string(FAtual->acao == "comer" ? "comendo " : FAtual->acao == "beber" ? "bebendo " : "tomando ") +
+    f = std::string(FAtual->acao == "comer"   ? "comendo "
+                    : FAtual->acao == "beber" ? "bebendo "
+                                              : "tomando ") +
         Minusculo(i->nome);
   return f;
 }
 
 nlohmann::ordered_json TFilaPedidos::DocumentoPedido(const TPedidoPet& p) {
-  return {{"id", p.id},       {"texto", p.texto},   {"origem", p.origem}, {"estado", p.estado},
-          {"motivo", p.motivo}, {"hora", p.hora}, {"pausado", p.pausado}};
+  return {{"id", p.id},         {"texto", p.texto}, {"origem", p.origem},  {"estado", p.estado},
+          {"motivo", p.motivo}, {"hora", p.hora},   {"pausado", p.pausado}};
 }
 
 nlohmann::ordered_json TFilaPedidos::Pronto(const TPedidoPet& p) {

@@ -45,8 +45,7 @@ class TFilaPedidos {
   // Now, interrupting: the current request waits, paused, at the head of the line.
   bool Pedir(const std::string& acao, const std::string& arg, const std::string& origem, const std::string& hora);
   // At the end of the line.
-  bool Enfileirar(const std::string& acao, const std::string& arg, const std::string& origem,
-                  const std::string& hora);
+  bool Enfileirar(const std::string& acao, const std::string& arg, const std::string& origem, const std::string& hora);
   bool Parar(const std::string& motivo);
   bool Subir(int id);
   bool Descer(int id);
@@ -78,13 +77,11 @@ class TFilaPedidos {
   static constexpr size_t kMaxFeitos = 30;
 
  private:
-  TPedidoPet Novo(const std::string& acao, const std::string& arg, const std::string& origem,
-                  const std::string& hora);
+  TPedidoPet Novo(const std::string& acao, const std::string& arg, const std::string& origem, const std::string& hora);
   std::string Verificar(TPedidoPet& p) const;  // why it cannot be done, or ""
-  std::string Tomar(TPedidoPet& p);          // takes what it needs; why not, or ""
+  std::string Tomar(TPedidoPet& p);            // takes what it needs; why not, or ""
   void Concluir(const TPedidoPet& p);
-  void Terminar(TPedidoPet p, const std::string& estado, const std::string& motivo,
-                std::vector<TPedidoPet>* fim);
+  void Terminar(TPedidoPet p, const std::string& estado, const std::string& motivo, std::vector<TPedidoPet>* fim);
   bool IniciarProximo(std::vector<TPedidoPet>& fim);
   void PararDormir(std::vector<TPedidoPet>& fim);
 
@@ -92,7 +89,7 @@ class TFilaPedidos {
   TComprador FComprador;
   std::optional<TPedidoPet> FAtual;
   std::deque<TPedidoPet> FFila;
-  std::deque<TPedidoPet> FFeitos;  // newest first
+  std::deque<TPedidoPet> FFeitos;       // newest first
   std::vector<TPedidoPet> FTerminados;  // ended by a command, reported by the next Avancar
   int FProximoId = 1;
 };

@@ -282,8 +282,10 @@ void TLaco::AbrirFerramenta(TFerramenta f, const std::string& pagina) {
     Registrar("· não consegui abrir " + std::string(Info(f).nome) + ": " + std::strerror(erro) + " (" + linha + ")");
     return;
   }
-  if (!Rodando(f)) FFilhos[f] = pid;
-  else FLevantando[f] = pid;
+  if (!Rodando(f))
+    FFilhos[f] = pid;
+  else
+    FLevantando[f] = pid;
   FOutros.push_back(pid);
   Registrar("· abrindo " + std::string(Info(f).nome) + " (pid " + std::to_string(pid) + "): " + linha);
 }

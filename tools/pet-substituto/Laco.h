@@ -77,8 +77,8 @@ class TLaco {
   std::optional<std::chrono::steady_clock::time_point> FUltimoReal;
   TPetSubstituto FPet;
   std::map<TFerramenta, std::unique_ptr<TLinkPet>> FLinks;
-  std::map<TFerramenta, pid_t> FFilhos;  // the tool windows this pet opened
-  std::vector<pid_t> FOutros;            // every child, to be reaped
+  std::map<TFerramenta, pid_t> FFilhos;      // the tool windows this pet opened
+  std::vector<pid_t> FOutros;                // every child, to be reaped
   std::map<TFerramenta, pid_t> FLevantando;  // a second start raising a running window
   bool FConsole = true;
   std::string FLinhaConsole;

@@ -1,10 +1,10 @@
 #include "Lembretes.h"
 
-#include "contrato/Mensagens.h"
 #include "Calendario.h"
 #include "Texto.h"
 #include "base/Texto.h"
 #include "base/Unicode.h"
+#include "contrato/Mensagens.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,10 +13,10 @@ struct TLembrete {
   int id = 0;
   std::string tipo = "alarme";  // "timer" or a reminder
   std::string texto;
-  std::string hora;                // "HH:MM"
+  std::string hora;                 // "HH:MM"
   std::string repetir = "uma_vez";  // "uma_vez", "todo_dia", "semana", "mes"
-  std::string data;                // "yyyy-mm-dd"
-  std::string estado;              // timers: "rodando", "pausado", "parado"
+  std::string data;                 // "yyyy-mm-dd"
+  std::string estado;               // timers: "rodando", "pausado", "parado"
   bool ativo = true;
   bool tocando = false;
   std::vector<int> semana;  // 0 = Sunday

@@ -12,7 +12,7 @@ namespace zelu::pet {
 // Purchases by phone: money leaves at once, the goods arrive a little later.
 class TLoja {
  public:
-  static constexpr double kEntrega = 6;    // seconds of the pet's clock
+  static constexpr double kEntrega = 6;  // seconds of the pet's clock
   static constexpr int kMaxPorItem = 99;
 
   explicit TLoja(TEstadoPet& estado) : FEstado(estado) {}

@@ -1,10 +1,10 @@
 #include "PetSubstituto.h"
 
-#include "contrato/Mensagens.h"
 #include "Calendario.h"
 #include "Texto.h"
 #include "base/Texto.h"
 #include "base/Unicode.h"
+#include "contrato/Mensagens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +19,9 @@ std::string Serializar(const nlohmann::ordered_json& j) {
 
 std::string PrimeiraDoTexto(std::string_view s) { return std::string(PrimeiraPalavra(s).first); }
 
-constexpr double kPeriodoEstado = 3;   // seconds between state pushes while only the bars drift
-constexpr double kPeriodoLista = 15;   // seconds between reminder lists while nothing runs
-constexpr double kMaiorPasso = 5;      // a longer gap (a suspended machine) is not lived through
+constexpr double kPeriodoEstado = 3;  // seconds between state pushes while only the bars drift
+constexpr double kPeriodoLista = 15;  // seconds between reminder lists while nothing runs
+constexpr double kMaiorPasso = 5;     // a longer gap (a suspended machine) is not lived through
 
 }  // namespace
 
@@ -38,9 +38,7 @@ std::string TPetSubstituto::DocumentoEstado() const {
 }
 std::string TPetSubstituto::DocumentoCatalogo() const { return Serializar(FCatalogo.Documento()); }
 std::string TPetSubstituto::ListaPedidos() const { return Serializar(FFila.Documento()); }
-std::string TPetSubstituto::ListaLembretes(double relogio) const {
-  return Serializar(FLembretes.Documento(relogio));
-}
+std::string TPetSubstituto::ListaLembretes(double relogio) const { return Serializar(FLembretes.Documento(relogio)); }
 
 void TPetSubstituto::Enviar(TFerramenta f, std::string texto, TSaidas& s, TEnvio modo) {
   if (modo != TEnvio::Resposta && !Conectada(f)) return;
@@ -57,18 +55,13 @@ void TPetSubstituto::Responder(TFerramenta f, TInstante agora, TSaidas& s) {
       Enviar(f, msg::ESTADO_ + DocumentoEstado(), s, TEnvio::Resposta);
       Enviar(f, msg::CATALOGO_ + DocumentoCatalogo(), s, TEnvio::Resposta);
       break;
-    case TFerramenta::Loja:
-      Enviar(f, msg::ESTADO_ + DocumentoEstado(), s, TEnvio::Resposta);
-      break;
-    case TFerramenta::Pedidos:
-      Enviar(f, msg::LISTA_ + ListaPedidos(), s, TEnvio::Resposta);
-      break;
+    case TFerramenta::Loja: Enviar(f, msg::ESTADO_ + DocumentoEstado(), s, TEnvio::Resposta); break;
+    case TFerramenta::Pedidos: Enviar(f, msg::LISTA_ + ListaPedidos(), s, TEnvio::Resposta); break;
     case TFerramenta::Lembretes:
       Enviar(f, msg::LISTA_ + ListaLembretes(agora.relogio), s, TEnvio::Resposta);
       FUltimaLista = agora.relogio;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -83,28 +76,19 @@ bool TPetSubstituto::Receber(TFerramenta de, std::string_view m, TInstante agora
     ok = true;
   } else {
     switch (de) {
-      case TFerramenta::Conversa:
-        ok = ReceberConversa(cmd, arg, agora, s);
-        break;
-      case TFerramenta::Pedidos:
-        ok = ReceberPedidos(cmd, arg, agora, s);
-        break;
+      case TFerramenta::Conversa: ok = ReceberConversa(cmd, arg, agora, s); break;
+      case TFerramenta::Pedidos: ok = ReceberPedidos(cmd, arg, agora, s); break;
       case TFerramenta::Lembretes:
         if (cmd == msg::SALVAR || cmd == msg::DAQUI || cmd == msg::APAGAR || cmd == msg::ATIVAR || cmd == msg::OK ||
-            cmd == msg::SONECA || cmd == msg::TIMER || cmd == msg::PAUSAR || cmd == msg::CONTINUAR || cmd == msg::ZERAR ||
-            cmd == msg::REINICIAR) {
+            cmd == msg::SONECA || cmd == msg::TIMER || cmd == msg::PAUSAR || cmd == msg::CONTINUAR ||
+            cmd == msg::ZERAR || cmd == msg::REINICIAR) {
           ok = FLembretes.Executar(m, agora.relogio);
           FLembretesMudou = true;  // every command is answered with a list
         }
         break;
-      case TFerramenta::Loja:
-        ok = ReceberLoja(cmd, arg, agora, s);
-        break;
-      case TFerramenta::Atualizar:
-        ok = ReceberAtualizar(cmd, arg, agora, s);
-        break;
-      default:
-        break;
+      case TFerramenta::Loja: ok = ReceberLoja(cmd, arg, agora, s); break;
+      case TFerramenta::Atualizar: ok = ReceberAtualizar(cmd, arg, agora, s); break;
+      default: break;
     }
   }
   if (ok && de != TFerramenta::Atualizar) FConectadas[de] = true;
@@ -198,10 +182,14 @@ bool TPetSubstituto::ReceberPedidos(std::string_view cmd, std::string_view arg, 
     return ok;
   }
   if (!arg.empty()) return false;
-  if (cmd == msg::PARAR) FFila.Parar("pediram para parar");
-  else if (cmd == msg::CANCELAR_TODOS) FFila.CancelarTodos();
-  else if (cmd == msg::LIMPAR) FFila.Limpar();
-  else return false;
+  if (cmd == msg::PARAR)
+    FFila.Parar("pediram para parar");
+  else if (cmd == msg::CANCELAR_TODOS)
+    FFila.CancelarTodos();
+  else if (cmd == msg::LIMPAR)
+    FFila.Limpar();
+  else
+    return false;
   FSujo = true;
   return true;
 }
@@ -218,7 +206,9 @@ bool TPetSubstituto::ReceberLoja(std::string_view cmd, std::string_view arg, TIn
     const TItemCatalogo* i = FCatalogo.PorId(std::string(arg));
     if (!i) return false;
     std::string acao = cmd == msg::TOMAR ? (i->grupo == "remedio" ? "remedio" : "")
-                                      : (i->grupo == "comida" ? "comer" : i->grupo == "bebida" ? "beber" : "");
+                                         : (i->grupo == "comida"   ? "comer"
+                                            : i->grupo == "bebida" ? "beber"
+                                                                   : "");
     if (acao.empty()) return false;
     bool ok = FFila.Enfileirar(acao, i->id, "loja", HoraDe(agora.relogio));
     FSujo |= ok;
@@ -366,10 +356,10 @@ bool TPetSubstituto::Console(std::string_view linha, TInstante agora, TSaidas& s
   if (cmd == "lembretes") {
     if (FLembretes.Itens().empty()) ev.push_back("nenhum lembrete nem timer");
     for (const auto& l : FLembretes.Itens())
-      ev.push_back(std::to_string(l.id) + " " + l.tipo + " \"" + l.texto + "\" " +
-                   (l.EhTimer() ? l.estado + " " + std::to_string(std::lround(l.resta)) + " s"
-                                : l.repetir + " " + l.hora) +
-                   (l.tocando ? " TOCANDO" : ""));
+      ev.push_back(
+          std::to_string(l.id) + " " + l.tipo + " \"" + l.texto + "\" " +
+          (l.EhTimer() ? l.estado + " " + std::to_string(std::lround(l.resta)) + " s" : l.repetir + " " + l.hora) +
+          (l.tocando ? " TOCANDO" : ""));
     return true;
   }
   if (cmd == "contas") {
@@ -429,8 +419,8 @@ bool TPetSubstituto::Console(std::string_view linha, TInstante agora, TSaidas& s
   if (cmd == "barra") {
     auto [nome, valor] = PrimeiraPalavra(resto);
     auto v = LerNumero(valor);
-    bool conhecida = std::any_of(TEstadoPet::kBarras.begin(), TEstadoPet::kBarras.end(),
-                                 [&](const char* b) { return nome == b; });
+    bool conhecida =
+        std::any_of(TEstadoPet::kBarras.begin(), TEstadoPet::kBarras.end(), [&](const char* b) { return nome == b; });
     if (!conhecida || !v || *v < 0 || *v > 100) return false;
     FEstado.DefinirBarra(std::string(nome), *v);
     FSujo = true;

@@ -109,10 +109,10 @@ class TPetSubstituto {
   std::map<TFerramenta, bool> FConectadas;
   std::map<std::string, std::string> FUltimo;  // last text of each kind sent to each tool
   TInstante FUltimoAvanco;
-  double FUltimoEstado = 0;     // wall clock of the last periodic state
-  double FUltimaLista = 0;      // wall clock of the last reminders list
-  bool FSujo = true;            // the state changed since it was last published
-  bool FLembretesMudou = true;  // a reminders command was taken
+  double FUltimoEstado = 0;           // wall clock of the last periodic state
+  double FUltimaLista = 0;            // wall clock of the last reminders list
+  bool FSujo = true;                  // the state changed since it was last published
+  bool FLembretesMudou = true;        // a reminders command was taken
   std::optional<double> FDesligarEm;  // wall clock of a pending shutdown
   std::optional<double> FSairEm;
   bool FEncerrar = false;

@@ -1,7 +1,7 @@
 #include "Registro.h"
 
-#include "contrato/Mensagens.h"
 #include "Texto.h"
+#include "contrato/Mensagens.h"
 #include "documentos/Documento.h"
 
 #include <cmath>

@@ -94,7 +94,8 @@ std::string PastaDosTextos() {
   const auto eu = std::filesystem::read_symlink("/proc/self/exe", e);
   if (!e) {
     const auto instalados = eu.parent_path() / ZELU_TEXTOS_INSTALADOS;
-    if (std::filesystem::is_regular_file(instalados / "intencoes.txt", e)) return instalados.lexically_normal().string();
+    if (std::filesystem::is_regular_file(instalados / "intencoes.txt", e))
+      return instalados.lexically_normal().string();
   }
   return std::string(ZELU_FONTE_DIR) + "/resources";
 }
@@ -179,12 +180,14 @@ int main(int argc, char** argv) {
 
     std::string texto;
     if (!arqEstado.empty()) {
-      if (!LerTexto(arqEstado, texto)) saida = 1;
+      if (!LerTexto(arqEstado, texto))
+        saida = 1;
       else if (!mente.AtualizarEstado(SemPrefixo(texto, msg::ESTADO_)))
         std::cerr << "zelu-mente: " << arqEstado << " não é um objeto JSON; ignorado\n";
     }
     if (!arqCatalogo.empty()) {
-      if (!LerTexto(arqCatalogo, texto)) saida = 1;
+      if (!LerTexto(arqCatalogo, texto))
+        saida = 1;
       else if (!mente.AtualizarCatalogo(SemPrefixo(texto, msg::CATALOGO_)))
         std::cerr << "zelu-mente: " << arqCatalogo << " não é um objeto JSON; ignorado\n";
     }

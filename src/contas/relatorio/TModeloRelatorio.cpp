@@ -15,7 +15,8 @@ double Numero(const QXmlStreamAttributes& a, const char* nome, double padrao) {
   if (v.isEmpty()) return padrao;
   bool ok = false;
   const double d = v.toDouble(&ok);
-  if (!ok || d < 0 || !std::isfinite(d)) Falhar(QStringLiteral("Modelo de relatório: valor inválido em %1: \"%2\"").arg(nome, v));
+  if (!ok || d < 0 || !std::isfinite(d))
+    Falhar(QStringLiteral("Modelo de relatório: valor inválido em %1: \"%2\"").arg(nome, v));
   return d;
 }
 

@@ -116,8 +116,7 @@ int RemoverTemporarios(const std::string& pasta, std::initializer_list<std::stri
       if (n.substr(0, nome.size()) != nome || n.substr(nome.size(), kSufixoTemp.size()) != kSufixoTemp) continue;
       const std::string caminho = pasta + "/" + std::string(n);
       struct stat info {};
-      if (::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(caminho.c_str()) == 0)
-        ++removidos;
+      if (::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(caminho.c_str()) == 0) ++removidos;
       break;
     }
   }

@@ -15,8 +15,7 @@ std::string MudarCaixa(std::string_view utf8, Caixa caixa) {
   UErrorCode erro = U_ZERO_ERROR;
   int32_t tam16 = 0;
   // Pre-flight into UTF-16; ill-formed sequences become U+FFFD.
-  u_strFromUTF8WithSub(nullptr, 0, &tam16, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD,
-                       nullptr, &erro);
+  u_strFromUTF8WithSub(nullptr, 0, &tam16, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &erro);
   if (erro != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(erro)) return std::string(utf8);
   std::vector<UChar> entrada(static_cast<size_t>(tam16) + 1);
   erro = U_ZERO_ERROR;

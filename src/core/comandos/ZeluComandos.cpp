@@ -16,34 +16,33 @@ using TLista = std::initializer_list<std::string_view>;
 constexpr std::pair<std::string_view, char> kAcentos[] = {
     {"\xC3\x81", 'A'}, {"\xC3\x80", 'A'}, {"\xC3\x82", 'A'}, {"\xC3\x83", 'A'},  // Á À Â Ã
     {"\xC3\x89", 'E'}, {"\xC3\x8A", 'E'},                                        // É Ê
-    {"\xC3\x8D", 'I'},                                                            // Í
+    {"\xC3\x8D", 'I'},                                                           // Í
     {"\xC3\x93", 'O'}, {"\xC3\x94", 'O'}, {"\xC3\x95", 'O'},                     // Ó Ô Õ
-    {"\xC3\x9A", 'U'},                                                            // Ú
-    {"\xC3\x87", 'C'},                                                            // Ç
+    {"\xC3\x9A", 'U'},                                                           // Ú
+    {"\xC3\x87", 'C'},                                                           // Ç
 };
 
-const TLista kPedido = {"PODE", "PODERIA", "CONSEGUE", "QUER", "QUERIA", "VAMOS",
+const TLista kPedido = {"PODE", "PODERIA", "CONSEGUE",    "QUER",   "QUERIA",    "VAMOS",
                         "BORA", "QUE TAL", "POR QUE NAO", "PQ NAO", "PORQUE NAO"};
-const TLista kPergunta = {"QUANTO", "QUANTA", "QUANTOS", "QUANTAS", "QTO",
-                          "QTA", "QUANDO", "QUAL", "QUAIS", "ONDE"};
-const TLista kAuxiliar = {"VAI", "VA", "PODE", "PODERIA", "CONSEGUE", "QUER", "VAMOS",
-                          "BORA", "TENTA", "PRECISA", "DEVE", "HORA", "TAL"};
+const TLista kPergunta = {"QUANTO", "QUANTA", "QUANTOS", "QUANTAS", "QTO", "QTA", "QUANDO", "QUAL", "QUAIS", "ONDE"};
+const TLista kAuxiliar = {"VAI",  "VA",    "PODE",    "PODERIA", "CONSEGUE", "QUER", "VAMOS",
+                          "BORA", "TENTA", "PRECISA", "DEVE",    "HORA",     "TAL"};
 const TLista kLoja = {"COMPRA", "COMPRE", "COMPRAR", "PEDE", "PECA", "PEDIR", "ENCOMENDA", "CELULAR"};
-const TLista kAbrir = {"ABRE", "ABRA",    "ABRIR",  "ABRI",     "MOSTRA",  "MOSTRE",  "MOSTRAR", "VER",
-                       "VEJA", "EXIBE",   "EXIBA",  "EXIBIR",   "APARECER", "MOSTRAS", "ABRIRIA"};
+const TLista kAbrir = {"ABRE", "ABRA",  "ABRIR", "ABRI",   "MOSTRA",   "MOSTRE",  "MOSTRAR", "VER",
+                       "VEJA", "EXIBE", "EXIBA", "EXIBIR", "APARECER", "MOSTRAS", "ABRIRIA"};
 const TLista kFechar = {"FECHA", "FECHE", "FECHAR", "ESCONDE", "ESCONDA", "ESCONDER", "SUMIR", "SOME", "TIRA"};
 
 constexpr TVerbo kVerbos[] = {
-    {"DORME", "dormir", false},        {"DURMA", "dormir", false},       {"DEITA", "dormir", false},
-    {"DEITE", "dormir", false},        {"DORMIR", "dormir", true},       {"DEITAR", "dormir", true},
-    {"ACORDA", "acordar", false},      {"ACORDE", "acordar", false},     {"LEVANTA", "acordar", false},
-    {"LEVANTE", "acordar", false},     {"ACORDAR", "acordar", true},     {"LEVANTAR", "acordar", true},
-    {"SENTA", "sentar", false},        {"SENTAR", "sentar", true},       {"ESTUDA", "estudar", false},
-    {"ESTUDE", "estudar", false},      {"ESTUDAR", "estudar", true},     {"TRABALHA", "trabalhar", false},
-    {"TRABALHE", "trabalhar", false},  {"TRABALHAR", "trabalhar", true}, {"JOGA", "jogar", false},
-    {"JOGUE", "jogar", false},         {"JOGAR", "jogar", true},         {"VIDEOGAME", "jogar", true},
-    {"COME", "comer", false},          {"COMA", "comer", false},         {"COMER", "comer", true},
-    {"BEBE", "beber", false},          {"BEBA", "beber", false},         {"BEBER", "beber", true},
+    {"DORME", "dormir", false},       {"DURMA", "dormir", false},       {"DEITA", "dormir", false},
+    {"DEITE", "dormir", false},       {"DORMIR", "dormir", true},       {"DEITAR", "dormir", true},
+    {"ACORDA", "acordar", false},     {"ACORDE", "acordar", false},     {"LEVANTA", "acordar", false},
+    {"LEVANTE", "acordar", false},    {"ACORDAR", "acordar", true},     {"LEVANTAR", "acordar", true},
+    {"SENTA", "sentar", false},       {"SENTAR", "sentar", true},       {"ESTUDA", "estudar", false},
+    {"ESTUDE", "estudar", false},     {"ESTUDAR", "estudar", true},     {"TRABALHA", "trabalhar", false},
+    {"TRABALHE", "trabalhar", false}, {"TRABALHAR", "trabalhar", true}, {"JOGA", "jogar", false},
+    {"JOGUE", "jogar", false},        {"JOGAR", "jogar", true},         {"VIDEOGAME", "jogar", true},
+    {"COME", "comer", false},         {"COMA", "comer", false},         {"COMER", "comer", true},
+    {"BEBE", "beber", false},         {"BEBA", "beber", false},         {"BEBER", "beber", true},
 };
 
 struct TGrupoJanela {
@@ -53,14 +52,13 @@ struct TGrupoJanela {
 
 const TGrupoJanela kJanelas[] = {
     {"barras",
-     {"BARRAS", "BARRA", "STATUS", "ESTATUS", "NIVEIS", "NIVEL", "CARTAO", "ATRIBUTOS", "NECESSIDADES",
-      "INDICADORES", "STATS", "ESTADO"}},
+     {"BARRAS", "BARRA", "STATUS", "ESTATUS", "NIVEIS", "NIVEL", "CARTAO", "ATRIBUTOS", "NECESSIDADES", "INDICADORES",
+      "STATS", "ESTADO"}},
     {"lembretes",
-     {"LEMBRETE", "LEMBRETES", "TIMER", "TIMERS", "TEMPORIZADOR", "CRONOMETRO", "ALARME", "ALARMES",
-      "DESPERTADOR", "AGENDA", "ALERTAS", "TAIMER"}},
+     {"LEMBRETE", "LEMBRETES", "TIMER", "TIMERS", "TEMPORIZADOR", "CRONOMETRO", "ALARME", "ALARMES", "DESPERTADOR",
+      "AGENDA", "ALERTAS", "TAIMER"}},
     {"contas",
-     {"CONTAS", "BOLETO", "BOLETOS", "PAGAR", "PAGAMENTO", "PAGAMENTOS", "DESPESAS", "VENCIMENTOS",
-      "FINANCEIRO"}},
+     {"CONTAS", "BOLETO", "BOLETOS", "PAGAR", "PAGAMENTO", "PAGAMENTOS", "DESPESAS", "VENCIMENTOS", "FINANCEIRO"}},
     {"loja", {"LOJA", "GELADEIRA", "MERCADO", "LOJINHA"}},
     {"pedidos", {"PEDIDOS", "FILA", "TAREFAS", "LISTINHA"}},
 };
@@ -199,8 +197,7 @@ bool AcaoPedida(std::string_view frase, std::string& acao, std::string& detalhe)
   if (Tem(p, "NAO") || Tem(p, "NEM")) return false;
 
   // Good-night wishes are no order to sleep, unless told to go.
-  if (TemAlguma(p, {"DURMA", "DORME"}) && TemAlguma(p, {"BEM", "ANJOS", "ANJINHOS"}) && !Tem(p, "VAI"))
-    return false;
+  if (TemAlguma(p, {"DURMA", "DORME"}) && TemAlguma(p, {"BEM", "ANJOS", "ANJINHOS"}) && !Tem(p, "VAI")) return false;
 
   detalhe = RoupaPedida(p);
   if (!detalhe.empty()) {
@@ -208,7 +205,8 @@ bool AcaoPedida(std::string_view frase, std::string& acao, std::string& detalhe)
     return true;
   }
 
-  if (TemAlguma(p, {"INJECAO", "REMEDIO", "VACINA"}) && TemAlguma(p, {"TOMA", "TOMAR", "TOME", "USA", "APLICA", "PODE"})) {
+  if (TemAlguma(p, {"INJECAO", "REMEDIO", "VACINA"}) &&
+      TemAlguma(p, {"TOMA", "TOMAR", "TOME", "USA", "APLICA", "PODE"})) {
     acao = "remedio";
     if (Tem(p, "AZUL"))
       detalhe = "azul";
@@ -219,7 +217,8 @@ bool AcaoPedida(std::string_view frase, std::string& acao, std::string& detalhe)
     return true;
   }
 
-  if (TemAlguma(p, {"RENASCE", "RENASCER", "RENASCA", "REVIVE", "RESSUSCITA"}) || (Tem(p, "VOLTA") && Tem(p, "VIVER"))) {
+  if (TemAlguma(p, {"RENASCE", "RENASCER", "RENASCA", "REVIVE", "RESSUSCITA"}) ||
+      (Tem(p, "VOLTA") && Tem(p, "VIVER"))) {
     acao = "renascer";
     return true;
   }
@@ -227,8 +226,8 @@ bool AcaoPedida(std::string_view frase, std::string& acao, std::string& detalhe)
   const bool comprando = TemAlguma(p, kLoja);
   if (!comprando) {
     if (TemAlguma(p, {"FUTEBOL", "BOLA", "BOLINHA", "FUTEBOLZINHO"}) &&
-        TemAlguma(p, {"JOGA", "JOGAR", "JOGUE", "CHUTA", "CHUTAR", "CHUTE", "BATE", "BATER", "BORA", "VAMOS",
-                      "BRINCA", "BRINCAR"})) {
+        TemAlguma(p, {"JOGA", "JOGAR", "JOGUE", "CHUTA", "CHUTAR", "CHUTE", "BATE", "BATER", "BORA", "VAMOS", "BRINCA",
+                      "BRINCAR"})) {
       acao = "futebol";
       return true;
     }

@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "contrato/Mensagens.h"
 #include "base/Texto.h"
 #include "base/Unicode.h"
 #include "comandos/ZeluComandos.h"
+#include "contrato/Mensagens.h"
 
 namespace zelu {
 
@@ -25,13 +25,12 @@ struct TNumeroPorExtenso {
 };
 
 constexpr TNumeroPorExtenso kNumeros[] = {
-    {"ZERO", 0},       {"UM", 1},        {"UMA", 1},        {"DOIS", 2},      {"DUAS", 2},
-    {"TRES", 3},       {"QUATRO", 4},    {"CINCO", 5},      {"SEIS", 6},      {"SETE", 7},
-    {"OITO", 8},       {"NOVE", 9},      {"DEZ", 10},       {"ONZE", 11},     {"DOZE", 12},
-    {"TREZE", 13},     {"CATORZE", 14},  {"QUATORZE", 14},  {"QUINZE", 15},   {"DEZESSEIS", 16},
-    {"DEZESSETE", 17}, {"DEZOITO", 18},  {"DEZENOVE", 19},  {"VINTE", 20},    {"TRINTA", 30},
-    {"QUARENTA", 40},  {"CINQUENTA", 50}, {"SESSENTA", 60}, {"SETENTA", 70},  {"OITENTA", 80},
-    {"NOVENTA", 90},   {"CEM", 100},     {"CENTO", 100},    {"MEIA", 0.5},    {"MEIO", 0.5},
+    {"ZERO", 0},     {"UM", 1},         {"UMA", 1},        {"DOIS", 2},      {"DUAS", 2},      {"TRES", 3},
+    {"QUATRO", 4},   {"CINCO", 5},      {"SEIS", 6},       {"SETE", 7},      {"OITO", 8},      {"NOVE", 9},
+    {"DEZ", 10},     {"ONZE", 11},      {"DOZE", 12},      {"TREZE", 13},    {"CATORZE", 14},  {"QUATORZE", 14},
+    {"QUINZE", 15},  {"DEZESSEIS", 16}, {"DEZESSETE", 17}, {"DEZOITO", 18},  {"DEZENOVE", 19}, {"VINTE", 20},
+    {"TRINTA", 30},  {"QUARENTA", 40},  {"CINQUENTA", 50}, {"SESSENTA", 60}, {"SETENTA", 70},  {"OITENTA", 80},
+    {"NOVENTA", 90}, {"CEM", 100},      {"CENTO", 100},    {"MEIA", 0.5},    {"MEIO", 0.5},
 };
 
 const TLista kSegundos = {"S", "SEG", "SEGS", "SEGUNDO", "SEGUNDOS", "SEGUNDINHO", "SEGUNDINHOS", "SEC"};
@@ -42,23 +41,24 @@ const TLista kMarcaHora = {"H", "HR", "HRS", "HORA", "HORAS", "HS"};
 const TLista kMarcaMinuto = {"M", "MIN", "MINUTO", "MINUTOS"};
 const TLista kIntroRelogio = {"PARA", "PRA", "AO", "NO", "PELO", "PRO", "A", "ATE"};
 const TLista kTimer = {"TIMER", "TIMERS", "TEMPORIZADOR", "CRONOMETRO", "TAIMER", "TAIMERS", "CONTAGEM"};
-const TLista kLembrar = {"LEMBRA", "LEMBRE", "LEMBRAR", "LEMBRETE", "AVISA",
-                         "AVISE", "AVISAR", "ALARME", "DESPERTADOR", "LEMBRAS"};
+const TLista kLembrar = {"LEMBRA", "LEMBRE", "LEMBRAR", "LEMBRETE",    "AVISA",
+                         "AVISE",  "AVISAR", "ALARME",  "DESPERTADOR", "LEMBRAS"};
 const TLista kChamar = {"CHAMA", "CHAME", "ACORDA", "ACORDE", "DESPERTA", "CUTUCA"};
-const TLista kCriar = {"POE", "POR", "COLOCA", "COLOQUE", "COLOCAR", "BOTA", "BOTAR", "CRIA", "CRIAR",
-                       "MARCA", "MARCAR", "LIGA", "INICIA", "COMECA", "FAZ", "PROGRAMA", "QUERO", "NOVO"};
+const TLista kCriar = {"POE",   "POR",    "COLOCA", "COLOQUE", "COLOCAR", "BOTA", "BOTAR",    "CRIA",  "CRIAR",
+                       "MARCA", "MARCAR", "LIGA",   "INICIA",  "COMECA",  "FAZ",  "PROGRAMA", "QUERO", "NOVO"};
 const TLista kDesligar = {"DESLIGA", "DESLIGAR", "DESLIGUE", "DESLIGAS", "DESLIGARIA"};
 const TLista kComputador = {"COMPUTADOR", "PC", "MAQUINA", "NOTEBOOK", "WINDOWS", "MICRO", "COMPUTER"};
 const TLista kCancelar = {"CANCELA", "CANCELAR", "CANCELE", "DESISTE", "DESISTI",
-                          "ABORTA", "ABORTAR", "ESQUECE", "ESQUECA", "DESMARCA"};
-const TLista kFecharPrograma = {"FECHA",   "FECHAR",  "FECHE",    "ENCERRA",   "ENCERRAR", "ENCERRE",
+                          "ABORTA",  "ABORTAR",  "ESQUECE", "ESQUECA", "DESMARCA"};
+const TLista kFecharPrograma = {"FECHA",   "FECHAR",   "FECHE",    "ENCERRA",  "ENCERRAR", "ENCERRE",
                                 "DESLIGA", "DESLIGAR", "DESLIGUE", "FINALIZA", "FINALIZAR"};
 const TLista kSair = {"SAI", "SAIR", "SAIA"};
 const TLista kPrograma = {"PROGRAMA", "APLICATIVO", "APP", "PET", "JOGO"};
-const TLista kEnchimento = {"ME",    "MI",    "POR",   "FAVOR",     "PODE",        "PODERIA", "VOCE",  "VC",
-                            "UM",    "UMA",   "LEMBRA", "LEMBRE",   "LEMBRAR",     "LEMBRETE", "AVISA", "AVISE",
-                            "AVISAR", "ALARME", "DESPERTADOR", "CHAMA", "CHAME",   "ACORDA",  "ACORDE", "TIMER",
-                            "TEMPORIZADOR", "CRONOMETRO", "TAIMER", "NOVO", "AI",   "ENTAO",   "OI"};
+const TLista kEnchimento = {"ME",     "MI",     "POR",    "FAVOR",        "PODE",        "PODERIA", "VOCE",
+                            "VC",     "UM",     "UMA",    "LEMBRA",       "LEMBRE",      "LEMBRAR", "LEMBRETE",
+                            "AVISA",  "AVISE",  "AVISAR", "ALARME",       "DESPERTADOR", "CHAMA",   "CHAME",
+                            "ACORDA", "ACORDE", "TIMER",  "TEMPORIZADOR", "CRONOMETRO",  "TAIMER",  "NOVO",
+                            "AI",     "ENTAO",  "OI"};
 const TLista kLigacao = {"DE", "DO", "DA", "DOS", "DAS", "PRA", "PARA", "PRO", "QUE", "SOBRE", "PRAS"};
 const TLista kCortesia = {"POR", "FAVOR", "PFV", "PF", "PLS", "OK", "TA", "VIU", "AI"};
 
@@ -580,9 +580,9 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
       pedido.quando = "amanhã às " + textoRelogio;
     else
       pedido.quando = "às " + textoRelogio;
-    pedido.comando = std::string(msg::LEMBRETE_SALVAR_) + "{ \"id\" : 0, \"texto\" : " + TextoJson(pedido.texto) + ", \"hora\" : \"" + textoRelogio +
-                     "\", \"repetir\" : \"" + (dias.todoDia ? "todo_dia" : "uma_vez") + "\", \"data\" : \"" +
-                     TextoDaData(data) + "\" }";
+    pedido.comando = std::string(msg::LEMBRETE_SALVAR_) + "{ \"id\" : 0, \"texto\" : " + TextoJson(pedido.texto) +
+                     ", \"hora\" : \"" + textoRelogio + "\", \"repetir\" : \"" +
+                     (dias.todoDia ? "todo_dia" : "uma_vez") + "\", \"data\" : \"" + TextoDaData(data) + "\" }";
     return true;
   }
   if (duracao > 0) {
@@ -599,6 +599,8 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   return Falso(pedido);
 }
 
-bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido) { return LerPedidoTempo(frase, pedido, AgoraLocal()); }
+bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido) {
+  return LerPedidoTempo(frase, pedido, AgoraLocal());
+}
 
 }  // namespace zelu

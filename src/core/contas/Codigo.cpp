@@ -11,10 +11,10 @@ namespace {
 
 // Per-position addend and divisor. code * B + A + filler must stay within
 // three hex digits for every ASCII code: 126 * 29 + 300 + 28 < 4096.
-constexpr std::array<int, 24> kA = {137, 52, 211, 9, 176, 88, 263, 31, 145, 299, 17, 204,
-                                    73, 158, 241, 66, 190, 12, 287, 109, 45, 222, 96, 170};
-constexpr std::array<int, 24> kB = {17, 23, 11, 29, 13, 19, 7, 27, 21, 9, 25, 15,
-                                    28, 14, 8, 22, 16, 26, 10, 24, 12, 18, 20, 29};
+constexpr std::array<int, 24> kA = {137, 52,  211, 9,  176, 88, 263, 31,  145, 299, 17, 204,
+                                    73,  158, 241, 66, 190, 12, 287, 109, 45,  222, 96, 170};
+constexpr std::array<int, 24> kB = {17, 23, 11, 29, 13, 19, 7,  27, 21, 9,  25, 15,
+                                    28, 14, 8,  22, 16, 26, 10, 24, 12, 18, 20, 29};
 
 constexpr const char* kInvalido = "Texto codificado inválido.";
 

@@ -1,8 +1,8 @@
 #include "contas/Numeros.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <charconv>
 #include <stdexcept>
 
 #include "base/Texto.h"

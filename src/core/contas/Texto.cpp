@@ -46,8 +46,7 @@ bool Remover(char16_t c) {
 }
 
 bool ViraEspaco(char16_t c) {
-  return c == 9 || c == 10 || c == 13 || c == 160 || (c >= 8192 && c <= 8202) || c == 8239 || c == 8287 ||
-         c == 12288;
+  return c == 9 || c == 10 || c == 13 || c == 160 || (c >= 8192 && c <= 8202) || c == 8239 || c == 8287 || c == 12288;
 }
 
 }  // namespace

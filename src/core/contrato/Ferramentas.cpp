@@ -10,8 +10,8 @@ using enum TSegundaPartida;
 using namespace msg;
 
 constexpr TFerramenta kFerramentas[] = {
-    {Rastreador, "--rastreador", "rastreador", "Vopel.Rastreador", "", "", TPastaModo::Nenhuma,
-     kPortaPetRastreador, kPortaRastreador, Substituir, 33, ""},
+    {Rastreador, "--rastreador", "rastreador", "Vopel.Rastreador", "", "", TPastaModo::Nenhuma, kPortaPetRastreador,
+     kPortaRastreador, Substituir, 33, ""},
     {TModo::Contas, "--contas", "contas", "Vopel.ContasPagar", "Contas à Pagar", "Contas à Pagar - Vopel",
      TPastaModo::Contas, 0, 0, Trazer, 0, ""},
     {Conversa, "--conversa", "conversa", "Vopel.Conversa", "Conversar com ela", "Conversar com ela", TPastaModo::Dados,
@@ -24,12 +24,11 @@ constexpr TFerramenta kFerramentas[] = {
      kPortaLoja, Silenciosa, 150, "loja.ini"},
     {TModo::Atualizar, "--atualizar", "atualizar", "Vopel.Atualizar", "Atualizar o Vopel", "Atualizar o Vopel",
      TPastaModo::Atualizar, kPortaPetAtualizar, 0, Silenciosa, 0, ""},
-    {Apoie, "--apoie", "apoie", "Vopel.Apoie", "Apoie o Vopel", "Apoie o Vopel", TPastaModo::Nenhuma, 0, 0,
-     Trazer, 500, ""},
+    {Apoie, "--apoie", "apoie", "Vopel.Apoie", "Apoie o Vopel", "Apoie o Vopel", TPastaModo::Nenhuma, 0, 0, Trazer, 500,
+     ""},
 };
 
-constexpr TFerramenta kNenhuma = {TModo::Nenhum, "", "", "", "Vopel", "", TPastaModo::Nenhuma, 0, 0,
-                                  Silenciosa, 0, ""};
+constexpr TFerramenta kNenhuma = {TModo::Nenhum, "", "", "", "Vopel", "", TPastaModo::Nenhuma, 0, 0, Silenciosa, 0, ""};
 
 }  // namespace
 

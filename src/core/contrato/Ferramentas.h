@@ -24,14 +24,14 @@ enum class TSegundaPartida {
 
 struct TFerramenta {
   TModo modo;
-  const char* chave;      // mode switch, "--conversa"
-  const char* nome;       // the tool's name for the pet ("ABRIR conversa") and in the log
-  const char* trava;      // single-instance lock, "Vopel.Conversa"
-  const char* titulo;     // application title; "" for none
-  const char* legenda;    // the main window's caption; "" for none
+  const char* chave;    // mode switch, "--conversa"
+  const char* nome;     // the tool's name for the pet ("ABRIR conversa") and in the log
+  const char* trava;    // single-instance lock, "Vopel.Conversa"
+  const char* titulo;   // application title; "" for none
+  const char* legenda;  // the main window's caption; "" for none
   TPastaModo pasta;
-  uint16_t portaPet;      // default "--porta-pet" (the tracker's "--porta"); 0: none
-  uint16_t porta;         // default own "--porta" (the tracker listens there); 0: none
+  uint16_t portaPet;  // default "--porta-pet" (the tracker's "--porta"); 0: none
+  uint16_t porta;     // default own "--porta" (the tracker listens there); 0: none
   TSegundaPartida segunda;
   int tiqueMs;            // timer that tests the pet and drains the link; 0: none
   const char* colocacao;  // placement file in the data folder; "" for none

@@ -65,21 +65,32 @@ struct TDescricao {
 };
 
 constexpr TDescricao kAcoes[] = {
-    {"estudar", "estudar"},        {"trabalhar", "trabalhar"},
-    {"jogar", "jogar videogame"},  {"dormir", "dormir"},
-    {"acordar", "acordar"},        {"banho", "tomar banho"},
-    {"banheiro", "ir ao banheiro"}, {"sentar", "sentar"},
-    {"comer", "comer"},            {"beber", "beber"},
-    {"roupa", "trocar de roupa"},  {"remedio", "tomar remédio"},
-    {"renascer", "renascer"},      {"ioga", "fazer ioga"},
-    {"futebol", "jogar futebol"},  {"barra", "fazer barra"},
-    {"relaxar", "relaxar no sofá"}, {"esteira", "andar na esteira"},
-    {"pula_pula", "pular no pula-pula"}, {"comprar", "comprar"},
+    {"estudar", "estudar"},
+    {"trabalhar", "trabalhar"},
+    {"jogar", "jogar videogame"},
+    {"dormir", "dormir"},
+    {"acordar", "acordar"},
+    {"banho", "tomar banho"},
+    {"banheiro", "ir ao banheiro"},
+    {"sentar", "sentar"},
+    {"comer", "comer"},
+    {"beber", "beber"},
+    {"roupa", "trocar de roupa"},
+    {"remedio", "tomar remédio"},
+    {"renascer", "renascer"},
+    {"ioga", "fazer ioga"},
+    {"futebol", "jogar futebol"},
+    {"barra", "fazer barra"},
+    {"relaxar", "relaxar no sofá"},
+    {"esteira", "andar na esteira"},
+    {"pula_pula", "pular no pula-pula"},
+    {"comprar", "comprar"},
 };
 
 constexpr TDescricao kJanelas[] = {
-    {"barras", "barras de status"}, {"lembretes", "lembretes e timer"}, {"contas", "contas a pagar"},
-    {"loja", "loja e geladeira"},   {"pedidos", "pedidos"},
+    {"barras", "barras de status"}, {"lembretes", "lembretes e timer"},
+    {"contas", "contas a pagar"},   {"loja", "loja e geladeira"},
+    {"pedidos", "pedidos"},
 };
 
 }  // namespace

@@ -30,8 +30,7 @@ T InteiroDe(const TJson* v, T padrao) {
   if (v == nullptr || !v->is_number()) return padrao;
   if (v->is_number_unsigned()) {
     const auto u = v->get<uint64_t>();
-    return u > static_cast<uint64_t>(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max()
-                                                                     : static_cast<T>(u);
+    return u > static_cast<uint64_t>(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max() : static_cast<T>(u);
   }
   if (v->is_number_integer()) {
     const auto i = v->get<int64_t>();
@@ -55,7 +54,8 @@ const TJson* AcharCaminho(const TJson& json, std::string_view caminho) {
   size_t ini = 0;
   while (true) {
     const size_t ponto = caminho.find('.', ini);
-    const std::string_view nome = caminho.substr(ini, ponto == std::string_view::npos ? std::string_view::npos : ponto - ini);
+    const std::string_view nome =
+        caminho.substr(ini, ponto == std::string_view::npos ? std::string_view::npos : ponto - ini);
     if (!atual->is_object()) return nullptr;
     const auto it = atual->find(nome);
     if (it == atual->end()) return nullptr;

@@ -56,7 +56,9 @@ class TDocumento {
   int32_t Inteiro(std::string_view caminho, int32_t padrao = 0) const { return LerInteiro(FJson, caminho, padrao); }
   int64_t Inteiro64(std::string_view caminho, int64_t padrao = 0) const { return LerInteiro64(FJson, caminho, padrao); }
   bool Booleano(std::string_view caminho, bool padrao = false) const { return LerBooleano(FJson, caminho, padrao); }
-  std::string Texto(std::string_view caminho, std::string_view padrao = {}) const { return LerTexto(FJson, caminho, padrao); }
+  std::string Texto(std::string_view caminho, std::string_view padrao = {}) const {
+    return LerTexto(FJson, caminho, padrao);
+  }
   const TJson* Objeto(std::string_view caminho) const { return LerObjeto(FJson, caminho); }
   const TJson* Lista(std::string_view caminho) const { return LerLista(FJson, caminho); }
 
@@ -71,8 +73,8 @@ class TDocumento {
 // ---- The chat's values derived from the state document ----
 
 // The eight care bars, and the six that "menor" looks at.
-inline constexpr const char* kBarras[] = {"saude", "banho", "energia", "humor",
-                                          "comida", "sede", "banheiro", "experiencia"};
+inline constexpr const char* kBarras[] = {"saude",  "banho", "energia",  "humor",
+                                          "comida", "sede",  "banheiro", "experiencia"};
 inline constexpr const char* kBarrasDeCuidado[] = {"banho", "energia", "humor", "comida", "sede", "banheiro"};
 
 // "barras.<bar>" rounded half to even; missing: 100 for "saude", 0 for

@@ -95,6 +95,8 @@ std::string HoraMinuto(const TDataHora& d) {
   return dois(d.hora) + ":" + dois(d.minuto);
 }
 
-TRelogio RelogioDoSistema() { return [] { return AgoraLocal(); }; }
+TRelogio RelogioDoSistema() {
+  return [] { return AgoraLocal(); };
+}
 
 }  // namespace zelu

@@ -4,7 +4,6 @@
 
 namespace zelu::mente {
 
-
 std::string TrocarTodos(std::string_view s, std::string_view de, std::string_view para) {
   if (de.empty()) return std::string(s);
   std::string r;
@@ -60,20 +59,18 @@ struct TTroca {
 };
 // Only unambiguous forms: "você" and "seu" stay, they may be anybody.
 constexpr TTroca kTrocasDePessoa[] = {
-    {"eu", "você"},        {"meu", "seu"},     {"minha", "sua"},   {"meus", "seus"},
-    {"minhas", "suas"},    {"mim", "você"},    {"comigo", "com você"}, {"me", "te"},
-    {"te", "me"},          {"teu", "meu"},     {"tua", "minha"},   {"teus", "meus"},
-    {"tuas", "minhas"},    {"contigo", "comigo"}};
+    {"eu", "você"},   {"meu", "seu"},         {"minha", "sua"},   {"meus", "seus"},     {"minhas", "suas"},
+    {"mim", "você"},  {"comigo", "com você"}, {"me", "te"},       {"te", "me"},         {"teu", "meu"},
+    {"tua", "minha"}, {"teus", "meus"},       {"tuas", "minhas"}, {"contigo", "comigo"}};
 
 // The verb after "eu" follows it to "você": "eu te amo" is said "você me ama".
 constexpr TTroca kVerbos[] = {
-    {"sou", "é"},          {"estou", "está"},     {"tô", "tá"},          {"to", "tá"},
-    {"vou", "vai"},        {"tenho", "tem"},      {"fui", "foi"},        {"posso", "pode"},
-    {"quero", "quer"},     {"faço", "faz"},       {"sei", "sabe"},       {"digo", "diz"},
-    {"amo", "ama"},        {"gosto", "gosta"},    {"adoro", "adora"},    {"odeio", "odeia"},
-    {"acho", "acha"},      {"preciso", "precisa"}, {"moro", "mora"},     {"trabalho", "trabalha"},
-    {"estudo", "estuda"},  {"falo", "fala"},      {"chamo", "chama"},    {"fiz", "fez"},
-    {"tive", "teve"},      {"estava", "estava"},  {"amei", "amou"},      {"gostei", "gostou"}};
+    {"sou", "é"},         {"estou", "está"}, {"tô", "tá"},           {"to", "tá"},       {"vou", "vai"},
+    {"tenho", "tem"},     {"fui", "foi"},    {"posso", "pode"},      {"quero", "quer"},  {"faço", "faz"},
+    {"sei", "sabe"},      {"digo", "diz"},   {"amo", "ama"},         {"gosto", "gosta"}, {"adoro", "adora"},
+    {"odeio", "odeia"},   {"acho", "acha"},  {"preciso", "precisa"}, {"moro", "mora"},   {"trabalho", "trabalha"},
+    {"estudo", "estuda"}, {"falo", "fala"},  {"chamo", "chama"},     {"fiz", "fez"},     {"tive", "teve"},
+    {"estava", "estava"}, {"amei", "amou"},  {"gostei", "gostou"}};
 const char* const kCliticos[] = {"te", "me", "se", "lhe", "não", "nao", "também", "tambem", "já", "ja"};
 
 bool LetraDePalavra(unsigned char c) {

@@ -2,8 +2,8 @@
 // network's life cycle, and the log of phrases it did not understand.
 #include <filesystem>
 
-#include "base/Log.h"
 #include "base/Arquivo.h"
+#include "base/Log.h"
 #include "base/Texto.h"
 #include "base/Unicode.h"
 #include "mente/Comum.h"
@@ -19,16 +19,16 @@ const char* const kCabecalhoAprendidas[] = {
     "# O que ela aprendeu na conversa (o ZeluPet grava; \"Aprendeu\", na conversa, mostra e esquece).",
     "# intenção<TAB>frase, ou =<TAB>frase<TAB>resposta. O editor da conversa leva para a versão de fábrica."};
 
-const char* const kPrefixosDeEnsino[] = {
-    "quando eu disser ", "quando eu falar ",    "quando eu te disser ", "quando eu te falar ",
-    "quando eu escrever ", "quando eu digitar ", "quando eu mandar ",   "se eu disser ",
-    "se eu falar ",        "se eu te disser ",   "se eu te falar ",     "se eu mandar "};
+const char* const kPrefixosDeEnsino[] = {"quando eu disser ",   "quando eu falar ",    "quando eu te disser ",
+                                         "quando eu te falar ", "quando eu escrever ", "quando eu digitar ",
+                                         "quando eu mandar ",   "se eu disser ",       "se eu falar ",
+                                         "se eu te disser ",    "se eu te falar ",     "se eu mandar "};
 
-const char* const kSeparadoresDeEnsino[] = {
-    ", você responde ", ", voce responde ", ", vc responde ", ", responde ", ", responda ",
-    ", você diz ",      ", voce diz ",      ", diz ",         ", diga ",     ", fala ",
-    ", fale ",          " você responde ",  " voce responde ", " vc responde ", " responde ",
-    " responda ",       " você diz ",       " voce diz ",     " diga "};
+const char* const kSeparadoresDeEnsino[] = {", você responde ", ", voce responde ", ", vc responde ", ", responde ",
+                                            ", responda ",      ", você diz ",      ", voce diz ",    ", diz ",
+                                            ", diga ",          ", fala ",          ", fale ",        " você responde ",
+                                            " voce responde ",  " vc responde ",    " responde ",     " responda ",
+                                            " você diz ",       " voce diz ",       " diga "};
 
 // Lines of a text file, without their line ends; an empty last line is no line.
 TStringArray LinhasDoTexto(std::string_view texto) {
@@ -152,8 +152,10 @@ void TMente::RefazerAprendidas() {
     } else if (partes.size() >= 2) {
       const int k = IndiceDaIntencao(partes[0]);
       if (k < 0) continue;
-      if (puladas < FForaDoTreino) ++puladas;
-      else FFrases.push_back({partes[1], k});
+      if (puladas < FForaDoTreino)
+        ++puladas;
+      else
+        FFrases.push_back({partes[1], k});
       const std::string chave = Normalizar(partes[1]);
       // The intent's own name: a hand-edited "SENTAR" must still find the section "sentar".
       if (!chave.empty()) FFrasesAprendidas[chave] = FIntencoes[k];
@@ -168,7 +170,8 @@ void TMente::AprenderFrase(std::string_view frase, const std::string& intencao) 
     const std::string& l = FAprendidas[i];
     if (ComecaCom(l, "=\t")) continue;
     const size_t tab = l.find('\t');
-    const std::string_view depois = tab == std::string::npos ? std::string_view(l) : std::string_view(l).substr(tab + 1);
+    const std::string_view depois =
+        tab == std::string::npos ? std::string_view(l) : std::string_view(l).substr(tab + 1);
     if (Normalizar(depois) == canonica) FAprendidas.erase(FAprendidas.begin() + static_cast<std::ptrdiff_t>(i));
   }
   FAprendidas.push_back(UmaLinha(intencao) + "\t" + UmaLinha(Aparar(frase)));
@@ -203,8 +206,7 @@ std::string TMente::EsquecerLinha(int indice) {
 std::string TMente::DescreverAprendida(int indice) const {
   if (indice < 0 || indice >= static_cast<int>(FAprendidas.size())) return {};
   const TStringArray partes = PartesDaLinha(FAprendidas[indice]);
-  if (partes.size() >= 3 && partes[0] == "=")
-    return "\"" + partes[1] + "\"  \xE2\x86\x92  ela responde: " + partes[2];
+  if (partes.size() >= 3 && partes[0] == "=") return "\"" + partes[1] + "\"  \xE2\x86\x92  ela responde: " + partes[2];
   if (partes.size() >= 2) {
     std::string palavras = Significado(partes[0]);
     if (palavras.empty()) palavras = "[" + partes[0] + "]";

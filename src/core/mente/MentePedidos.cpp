@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "contrato/Mensagens.h"
 #include "base/Unicode.h"
 #include "comandos/ZeluComandos.h"
 #include "comandos/ZeluTempo.h"
+#include "contrato/Mensagens.h"
 #include "mente/Comum.h"
 #include "mente/ZeluMente.h"
 
@@ -16,16 +16,16 @@ using namespace mente;
 
 namespace {
 
-const TStringArray kEnchimentos = {"um",        "uma",       "uns",       "umas", "pouco", "pouquinho", "pouquinha",
-                                   "rapidinho", "rapidinha", "agora",     "mesmo", "no",   "na",        "nos",
-                                   "nas",       "pra",       "pro",       "por",  "que",   "comigo",    "de",
-                                   "do",        "da",        "em",        "quietinha"};
+const TStringArray kEnchimentos = {"um",        "uma",       "uns",   "umas",     "pouco", "pouquinho", "pouquinha",
+                                   "rapidinho", "rapidinha", "agora", "mesmo",    "no",    "na",        "nos",
+                                   "nas",       "pra",       "pro",   "por",      "que",   "comigo",    "de",
+                                   "do",        "da",        "em",    "quietinha"};
 
-const TStringArray kConectivos = {" e depois ", " e então ", " e entao ", " e aí ",  " e ai ", " em seguida ",
-                                  " depois ",   " então ",   " entao ",   " aí ",    " ai ",   " e "};
+const TStringArray kConectivos = {" e depois ", " e então ", " e entao ", " e aí ", " e ai ", " em seguida ",
+                                  " depois ",   " então ",   " entao ",   " aí ",   " ai ",   " e "};
 
-const TStringArray kMarcasDeDepois = {"DEPOIS", "EM SEGUIDA", "QUANDO TERMINAR", "QUANDO ACABAR", "MAIS TARDE",
-                                      "DAQUI A POUCO"};
+const TStringArray kMarcasDeDepois = {"DEPOIS",        "EM SEGUIDA", "QUANDO TERMINAR",
+                                      "QUANDO ACABAR", "MAIS TARDE", "DAQUI A POUCO"};
 
 bool EhAcao(std::string_view nome) { return EstaEm(NomesDeAcao, nome); }
 
@@ -162,8 +162,7 @@ bool TemNoCatalogo(const TDocumento& catalogo, const TStringArray& tipos) {
 }
 }  // namespace
 
-void TMente::ResponderAcao(const std::string& acao, const std::string& item, std::string_view frase,
-                           TResposta& r) {
+void TMente::ResponderAcao(const std::string& acao, const std::string& item, std::string_view frase, TResposta& r) {
   std::string s = acao;
   r.acao = acao;
   r.item = item;
@@ -314,10 +313,14 @@ TPedidoFila TMente::ClassificarPasso(std::string_view passo) {
     p.acao = acao;
   }
   std::optional<TItemCatalogo> o;
-  if (p.acao == "comer") o = AcharItem(passo, {"comida"}, false);
-  else if (p.acao == "beber") o = AcharItem(passo, {"copo", "garrafa"}, false);
-  else if (p.acao == "comprar") o = AcharItem(passo, {}, true);
-  else if (p.acao == "remedio") o = AcharRemedio(passo);
+  if (p.acao == "comer")
+    o = AcharItem(passo, {"comida"}, false);
+  else if (p.acao == "beber")
+    o = AcharItem(passo, {"copo", "garrafa"}, false);
+  else if (p.acao == "comprar")
+    o = AcharItem(passo, {}, true);
+  else if (p.acao == "remedio")
+    o = AcharRemedio(passo);
   if (o) p.item = o->id;
   return p;
 }
@@ -387,11 +390,16 @@ void TMente::ResponderTempo(const std::string& assunto, const std::string& texto
     FLembretePendente = "#" + pt.texto;
   } else {
     r.comando = pt.comando;
-    if (ComecaCom(pt.comando, msg::LEMBRETE_TIMER_)) r.nota = "timer: " + FTempo;
-    else if (ComecaCom(pt.comando, msg::LEMBRETE_)) r.nota = "lembrete: " + FTempo;
-    else if (pt.comando == msg::DESLIGAR_CANCELA) r.nota = "cancela o desligamento do computador";
-    else if (ComecaCom(pt.comando, msg::DESLIGAR_)) r.nota = "desliga o computador: " + FTempo;
-    else r.nota = "se fecha: " + FTempo;
+    if (ComecaCom(pt.comando, msg::LEMBRETE_TIMER_))
+      r.nota = "timer: " + FTempo;
+    else if (ComecaCom(pt.comando, msg::LEMBRETE_))
+      r.nota = "lembrete: " + FTempo;
+    else if (pt.comando == msg::DESLIGAR_CANCELA)
+      r.nota = "cancela o desligamento do computador";
+    else if (ComecaCom(pt.comando, msg::DESLIGAR_))
+      r.nota = "desliga o computador: " + FTempo;
+    else
+      r.nota = "se fecha: " + FTempo;
     if (!FLembrete.empty()) r.nota += " (" + FLembrete + ")";
   }
 }
@@ -412,9 +420,12 @@ TResposta TMente::ResponderFeito(std::string_view json) {
   if (Aparar(FPedido).empty()) return r;
 
   std::string assunto;
-  if (e == "feito") assunto = TemSecao("feito_" + a) ? "feito_" + a : "feito";
-  else if (e == "pulado") assunto = "pulado";
-  else assunto = "parou";
+  if (e == "feito")
+    assunto = TemSecao("feito_" + a) ? "feito_" + a : "feito";
+  else if (e == "pulado")
+    assunto = "pulado";
+  else
+    assunto = "parou";
 
   r.intencao = assunto;
   r.confianca = 1;

@@ -62,8 +62,7 @@ std::string TMente::ResponderAssunto(const std::string& nome, TResposta& r) {
   const uint32_t n = static_cast<uint32_t>(candidatas.size());
   uint32_t k = Sortear(n);
   auto ultima = FUltimaLinha.find(nome);
-  if (n >= 2 && ultima != FUltimaLinha.end() && candidatas[k] == ultima->second)
-    k = (k + 1 + Sortear(n - 1)) % n;
+  if (n >= 2 && ultima != FUltimaLinha.end() && candidatas[k] == ultima->second) k = (k + 1 + Sortear(n - 1)) % n;
   const int escolhida = candidatas[k];
   FUltimaLinha[nome] = escolhida;
 
@@ -89,9 +88,7 @@ std::string TMente::Renderizar(std::string_view linha, TResposta& r) {
     pos = fim == std::string_view::npos ? linha.size() : fim + 1;
     TEtiqueta e = LerEtiqueta(conteudo);
     switch (e.tipo) {
-      case TEtiqueta::TTipo::Pose:
-        r.pose = e.pose;
-        break;
+      case TEtiqueta::TTipo::Pose: r.pose = e.pose; break;
       case TEtiqueta::TTipo::Oferta:
         FOfertaAcao = e.acao;
         FOfertaItem = e.detalhe;
@@ -113,18 +110,23 @@ bool TMente::CondicaoVale(std::string_view condicao) const {
   size_t pos = 0;
   while (true) {
     size_t onde = condicao.find(" e ", pos);
-    std::string_view parte =
-        onde == std::string_view::npos ? condicao.substr(pos) : condicao.substr(pos, onde - pos);
+    std::string_view parte = onde == std::string_view::npos ? condicao.substr(pos) : condicao.substr(pos, onde - pos);
     TParteCondicao p = AnalisarParte(parte);
     if (!p.valida) return false;
     const double v = Numero(p.nome);
     bool vale = false;
-    if (p.operador == "<=") vale = v <= p.numero;
-    else if (p.operador == ">=") vale = v >= p.numero;
-    else if (p.operador == "<>") vale = v != p.numero;
-    else if (p.operador == "<") vale = v < p.numero;
-    else if (p.operador == ">") vale = v > p.numero;
-    else vale = v == p.numero;
+    if (p.operador == "<=")
+      vale = v <= p.numero;
+    else if (p.operador == ">=")
+      vale = v >= p.numero;
+    else if (p.operador == "<>")
+      vale = v != p.numero;
+    else if (p.operador == "<")
+      vale = v < p.numero;
+    else if (p.operador == ">")
+      vale = v > p.numero;
+    else
+      vale = v == p.numero;
     if (!vale) return false;
     if (onde == std::string_view::npos) return true;
     pos = onde + 3;
@@ -140,8 +142,10 @@ std::string TMente::ListaDoEstoque(std::string_view lista) const {
   TStringArray itens;
   for (const TItemCatalogo& o : ListaDoCatalogo(FCatalogo, lista)) {
     const int32_t n = Estoque(o.id);
-    if (n < 0) itens.push_back(NomeDoItem(o) + " (à vontade)");
-    else if (n > 0) itens.push_back(NomeDoItem(o) + " (" + std::to_string(n) + ")");
+    if (n < 0)
+      itens.push_back(NomeDoItem(o) + " (à vontade)");
+    else if (n > 0)
+      itens.push_back(NomeDoItem(o) + " (" + std::to_string(n) + ")");
   }
   return JuntarComE(itens);
 }
@@ -174,8 +178,8 @@ std::string TMente::Valor(std::string_view nome) const {
   if (nome == "data" || nome == "semana") {
     static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                          "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
-    static const char* const kDias[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
-                                        "quinta-feira", "sexta-feira", "sábado"};
+    static const char* const kDias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                        "quinta-feira", "sexta-feira",   "sábado"};
     const TDataHora agora = FRelogio();
     if (nome == "semana") return kDias[DiaDaSemana(agora.ano, agora.mes, agora.dia) % 7];
     if (agora.mes < 1 || agora.mes > 12) return {};

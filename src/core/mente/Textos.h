@@ -58,21 +58,21 @@ TParteCondicao AnalisarParte(std::string_view parte);
 struct TEtiqueta {
   enum class TTipo { Pose, Oferta, Marcador };
   TTipo tipo = TTipo::Marcador;
-  std::string pose;          // Pose: the pose name, trimmed
-  std::string acao;          // Oferta: the action offered (trimmed)
-  std::string detalhe;       // Oferta: the detail after a second ":" (trimmed), or empty
-  std::string nome;          // Marcador: the trailing run of a-z and "_"
-  std::string prefixo;       // Marcador: what comes before the name
-  std::string bruto;         // the tag's text between the braces
+  std::string pose;     // Pose: the pose name, trimmed
+  std::string acao;     // Oferta: the action offered (trimmed)
+  std::string detalhe;  // Oferta: the detail after a second ":" (trimmed), or empty
+  std::string nome;     // Marcador: the trailing run of a-z and "_"
+  std::string prefixo;  // Marcador: what comes before the name
+  std::string bruto;    // the tag's text between the braces
 };
 
 // Every part of one response line.
 struct TLinhaResposta {
   bool condicional = false;
-  std::string condicao;                  // raw text, as compared for groups
-  std::vector<TParteCondicao> partes;    // parsed condition (empty when none)
-  std::string texto;                     // the text after the condition
-  std::vector<TEtiqueta> etiquetas;      // in order of appearance
+  std::string condicao;                // raw text, as compared for groups
+  std::vector<TParteCondicao> partes;  // parsed condition (empty when none)
+  std::string texto;                   // the text after the condition
+  std::vector<TEtiqueta> etiquetas;    // in order of appearance
 };
 TLinhaResposta AnalisarLinha(std::string_view linha);
 std::vector<TEtiqueta> LerEtiquetas(std::string_view texto);
@@ -89,10 +89,10 @@ struct TSignificado {
 TSignificado LerSignificado(std::string_view linha);
 
 // Names the texts may use.
-extern const TStringArray NomesDeCondicao;   // values a condition may test
-extern const TStringArray NomesDeMarcador;   // placeholder names with a value
-extern const TStringArray NomesDePose;       // poses the pet can strike
-extern const TStringArray NomesDeAcao;       // the twenty actions, dormir..renascer
+extern const TStringArray NomesDeCondicao;  // values a condition may test
+extern const TStringArray NomesDeMarcador;  // placeholder names with a value
+extern const TStringArray NomesDePose;      // poses the pet can strike
+extern const TStringArray NomesDeAcao;      // the twenty actions, dormir..renascer
 
 // A queued step in words: "tomar banho" for banho; an unknown action as it is.
 std::string PalavrasDoPasso(std::string_view acao);

@@ -24,27 +24,26 @@ std::vector<TStringArray> Prefixos(std::initializer_list<const char*> frases) {
 }  // namespace
 
 const std::vector<TStringArray> PrefixosNomeDoPet =
-    Prefixos({"SEU NOME VAI SER", "SEU NOME AGORA E", "SEU NOME SERA", "SEU NOME E", "VOU TE CHAMAR DE",
-              "TE CHAMO DE", "VOCE VAI SE CHAMAR", "QUERO TE CHAMAR DE", "A PARTIR DE AGORA VOCE E"});
+    Prefixos({"SEU NOME VAI SER", "SEU NOME AGORA E", "SEU NOME SERA", "SEU NOME E", "VOU TE CHAMAR DE", "TE CHAMO DE",
+              "VOCE VAI SE CHAMAR", "QUERO TE CHAMAR DE", "A PARTIR DE AGORA VOCE E"});
 
 const std::vector<TStringArray> PrefixosNomeDoUsuario =
     Prefixos({"MEU NOME E", "EU ME CHAMO", "ME CHAMO", "PODE ME CHAMAR DE", "ME CHAMA DE", "EU SOU"});
 
 namespace {
 
-const TStringArray kNaoSaoNome = {"SEU", "SUA", "TEU", "TUA", "UM", "UMA", "MUITO", "MUITA",
-                                  "TAO", "BEM", "MAL", "DE", "DA", "DO", "NAO", "SO",
-                                  "FELIZ", "TRISTE", "CANSADO", "CANSADA", "LEGAL", "SEMPRE",
-                                  "TAMBEM", "MESMO", "ASSIM", "MEIO", "BEM", "QUEM"};
+const TStringArray kNaoSaoNome = {"SEU",    "SUA",    "TEU",   "TUA",    "UM",      "UMA",     "MUITO",
+                                  "MUITA",  "TAO",    "BEM",   "MAL",    "DE",      "DA",      "DO",
+                                  "NAO",    "SO",     "FELIZ", "TRISTE", "CANSADO", "CANSADA", "LEGAL",
+                                  "SEMPRE", "TAMBEM", "MESMO", "ASSIM",  "MEIO",    "BEM",     "QUEM"};
 
 const std::vector<TStringArray> kNaoGosto =
     Prefixos({"EU NAO GOSTO DE", "NAO GOSTO DE", "EU ODEIO", "ODEIO", "EU DETESTO", "DETESTO"});
 
 const std::vector<TStringArray> kGosto =
-    Prefixos({"EU GOSTO MUITO DE", "EU GOSTO DE", "GOSTO MUITO DE", "GOSTO DE", "EU AMO", "EU ADORO", "ADORO",
-              "AMO", "MINHA COMIDA FAVORITA E", "MINHA COMIDA PREFERIDA E", "MINHA COR FAVORITA E",
-              "MINHA BEBIDA FAVORITA E", "MEU JOGO FAVORITO E", "MINHA MUSICA FAVORITA E",
-              "MEU FILME FAVORITO E"});
+    Prefixos({"EU GOSTO MUITO DE", "EU GOSTO DE", "GOSTO MUITO DE", "GOSTO DE", "EU AMO", "EU ADORO", "ADORO", "AMO",
+              "MINHA COMIDA FAVORITA E", "MINHA COMIDA PREFERIDA E", "MINHA COR FAVORITA E", "MINHA BEBIDA FAVORITA E",
+              "MEU JOGO FAVORITO E", "MINHA MUSICA FAVORITA E", "MEU FILME FAVORITO E"});
 
 const TStringArray kArtigos = {"O", "A", "OS", "AS", "UM", "UMA"};
 const TStringArray kFimDoGosto = {"E", "MAS", "PORQUE", "QUE", "POIS", "MUITO", "DEMAIS", "TAMBEM"};
@@ -55,49 +54,59 @@ struct TAcaoPergunta {
   const char* pergunta;
 };
 const TAcaoPergunta kAcoes[] = {
-    {"dormir", "p_sono"},        {"acordar", "p_sono"},      {"sentar", "p_fazendo"},
-    {"estudar", "p_experiencia"}, {"trabalhar", "p_dinheiro"}, {"jogar", "p_humor"},
-    {"banho", "p_banho"},        {"banheiro", "p_banheiro"}, {"comer", "p_fome"},
-    {"beber", "p_sede"},         {"comprar", "p_dinheiro"},  {"remedio", "p_saude"},
-    {"roupa", "p_roupa"},        {"renascer", "p_saude"},    {"ioga", "p_fazendo"},
-    {"futebol", "p_fazendo"},    {"barra", "p_fazendo"},     {"relaxar", "p_fazendo"},
-    {"esteira", "p_fazendo"},    {"pula_pula", "p_fazendo"}};
+    {"dormir", "p_sono"},        {"acordar", "p_sono"},    {"sentar", "p_fazendo"},   {"estudar", "p_experiencia"},
+    {"trabalhar", "p_dinheiro"}, {"jogar", "p_humor"},     {"banho", "p_banho"},      {"banheiro", "p_banheiro"},
+    {"comer", "p_fome"},         {"beber", "p_sede"},      {"comprar", "p_dinheiro"}, {"remedio", "p_saude"},
+    {"roupa", "p_roupa"},        {"renascer", "p_saude"},  {"ioga", "p_fazendo"},     {"futebol", "p_fazendo"},
+    {"barra", "p_fazendo"},      {"relaxar", "p_fazendo"}, {"esteira", "p_fazendo"},  {"pula_pula", "p_fazendo"}};
 
-const TStringArray kAssuntosDeTempo = {"criar_timer", "criar_lembrete", "lembrete_quando", "desligar",
-                                       "desligar_sim", "desligar_cancela", "sair"};
+const TStringArray kAssuntosDeTempo = {
+    "criar_timer", "criar_lembrete", "lembrete_quando", "desligar", "desligar_sim", "desligar_cancela", "sair"};
 
-const TStringArray kNuncaLembrados = {"",       "sim", "nao",     "duvida", "duvida_nao", "nao_entendi",
+const TStringArray kNuncaLembrados = {"",        "sim",    "nao",     "duvida",  "duvida_nao", "nao_entendi",
                                       "por_que", "e_voce", "e_agora", "repetir", "corrigir"};
 
-const std::pair<const char*, const char*> kEVoce[] = {
-    {"usuario_triste", "p_humor"},      {"usuario_feliz", "p_humor"},
-    {"tedio", "p_humor"},               {"motivacao", "p_humor"},
-    {"usuario_cansado", "p_sono"},      {"usuario_fome", "p_fome"},
-    {"usuario_sede", "p_sede"},         {"usuario_trabalhando", "p_fazendo"},
-    {"usuario_estudando", "p_experiencia"}, {"usuario_comendo", "p_fome"},
-    {"meu_nome", "p_nome"},             {"p_meu_nome", "p_nome"},
-    {"usuario_saudade", "p_amigos"},    {"usuario_gosta", "p_gosta"},
-    {"usuario_nao_gosta", "p_gosta"},   {"p_meu_gosto", "p_gosta"},
-    {"usuario_aniversario", "p_idade"}, {"oi", "p_como_esta"},
-    {"bom_dia", "p_como_esta"},         {"boa_tarde", "p_como_esta"},
-    {"boa_noite", "p_como_esta"},       {"carinho", "p_gosta_de_mim"},
-    {"usuario_doente", "p_saude"},      {"usuario_bravo", "p_humor"},
-    {"usuario_medo", "p_humor"},        {"usuario_conquista", "p_experiencia"}};
+const std::pair<const char*, const char*> kEVoce[] = {{"usuario_triste", "p_humor"},
+                                                      {"usuario_feliz", "p_humor"},
+                                                      {"tedio", "p_humor"},
+                                                      {"motivacao", "p_humor"},
+                                                      {"usuario_cansado", "p_sono"},
+                                                      {"usuario_fome", "p_fome"},
+                                                      {"usuario_sede", "p_sede"},
+                                                      {"usuario_trabalhando", "p_fazendo"},
+                                                      {"usuario_estudando", "p_experiencia"},
+                                                      {"usuario_comendo", "p_fome"},
+                                                      {"meu_nome", "p_nome"},
+                                                      {"p_meu_nome", "p_nome"},
+                                                      {"usuario_saudade", "p_amigos"},
+                                                      {"usuario_gosta", "p_gosta"},
+                                                      {"usuario_nao_gosta", "p_gosta"},
+                                                      {"p_meu_gosto", "p_gosta"},
+                                                      {"usuario_aniversario", "p_idade"},
+                                                      {"oi", "p_como_esta"},
+                                                      {"bom_dia", "p_como_esta"},
+                                                      {"boa_tarde", "p_como_esta"},
+                                                      {"boa_noite", "p_como_esta"},
+                                                      {"carinho", "p_gosta_de_mim"},
+                                                      {"usuario_doente", "p_saude"},
+                                                      {"usuario_bravo", "p_humor"},
+                                                      {"usuario_medo", "p_humor"},
+                                                      {"usuario_conquista", "p_experiencia"}};
 
 // What the user tells about himself, or a mere reaction, is a new subject, not
 // the phrase before it said again.
 bool PodeReformular(const std::string& intencao) {
-  static const TStringArray kNovoAssunto = {"tedio",  "riso",    "insulto", "elogio", "carinho",
-                                            "obrigado", "desculpa", "sim",   "nao",    "papo_futebol"};
+  static const TStringArray kNovoAssunto = {"tedio",    "riso",     "insulto", "elogio", "carinho",
+                                            "obrigado", "desculpa", "sim",     "nao",    "papo_futebol"};
   return !ComecaCom(intencao, "usuario_") && !EstaEm(kNovoAssunto, intencao);
 }
 
 // A question is said again as a question, a request as a request: "qual é a
 // capital da França?" followed by "vai pra caminha" is no restatement.
 bool EhPergunta(std::string_view frase) {
-  static const TStringArray kPalavrasDePergunta = {"QUAL", "QUAIS", "QUE", "QUEM", "COMO", "ONDE",
-                                                   "QUANDO", "QUANTO", "QUANTA", "QUANTOS", "QUANTAS",
-                                                   "CADE", "PORQUE", "POR", "SERA", "O"};
+  static const TStringArray kPalavrasDePergunta = {"QUAL",   "QUAIS",  "QUE",    "QUEM",    "COMO",    "ONDE",
+                                                   "QUANDO", "QUANTO", "QUANTA", "QUANTOS", "QUANTAS", "CADE",
+                                                   "PORQUE", "POR",    "SERA",   "O"};
   const TStringArray palavras = Separar(frase);
   if (palavras.empty()) return false;
   if (EstaEm(palavras, "?")) return true;
@@ -142,11 +151,11 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
 
 // "que dia é hoje?", "qual a data de hoje?", "hoje é que dia da semana?"
 bool PerguntaDeData(std::string_view frase) {
-  static const char* const kPadroes[] = {" QUE DIA E HOJE ", " QUE DIA HOJE ",
-                                         " QUAL E A DATA ", " QUAL A DATA ", " QUE DATA E HOJE ",
-                                         " DATA DE HOJE ", " HOJE E QUE DIA ", " HOJE E DIA DE QUE ",
-                                         " QUE DIA DA SEMANA ", " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ",
-                                         " QUAL O DIA DE HOJE ", " QUE DIA QUE E HOJE "};
+  static const char* const kPadroes[] = {" QUE DIA E HOJE ",     " QUE DIA HOJE ",         " QUAL E A DATA ",
+                                         " QUAL A DATA ",        " QUE DATA E HOJE ",      " DATA DE HOJE ",
+                                         " HOJE E QUE DIA ",     " HOJE E DIA DE QUE ",    " QUE DIA DA SEMANA ",
+                                         " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ", " QUAL O DIA DE HOJE ",
+                                         " QUE DIA QUE E HOJE "};
   std::string n = " " + TrocarTodos(Normalizar(frase), "?", " ") + " ";
   n = TrocarTodos(n, "  ", " ");
   for (const char* p : kPadroes)
@@ -168,11 +177,10 @@ bool TerminaEmPergunta(std::string_view frase) {
 }
 
 bool TemLetra(std::string_view s) {
-  return !Normalizar(s).empty() &&
-         std::any_of(s.begin(), s.end(), [](char ch) {
-           const unsigned char c = static_cast<unsigned char>(ch);
-           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC3 && c <= 0xC5);
-         });
+  return !Normalizar(s).empty() && std::any_of(s.begin(), s.end(), [](char ch) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC3 && c <= 0xC5);
+  });
 }
 
 // Start of a prefix's match at position s, at least one word after it.
@@ -495,7 +503,7 @@ struct TMente::TTurno {
   std::string ofertaAcao, ofertaItem, fraseDuvida, naoEntendida, perguntaPendente;
   bool emDuvida = false;
   double segundosDesdeAnterior = 0;  // since the previous phrase
-  std::string prefixo, sufixo;  // put around the answer's text
+  std::string prefixo, sufixo;       // put around the answer's text
   // From the classification on.
   std::string intencao, detalhe, bruta, fraseLembrar, assuntoForcado;
   float confianca = 0;
@@ -751,8 +759,10 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
 
 void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
   std::string& intencao = t.intencao;
-  if (intencao == "meu_nome") intencao = "pergunta_meu_nome";
-  else if (intencao == "dar_nome") intencao = "pergunta_dar_nome";
+  if (intencao == "meu_nome")
+    intencao = "pergunta_meu_nome";
+  else if (intencao == "dar_nome")
+    intencao = "pergunta_dar_nome";
 
   if (intencao == "por_que") {
     t.assuntoForcado = AssuntoDeSeguimento("por_que");
@@ -789,9 +799,12 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
   const bool fechaJanela = r.intencao == "fechar_janela";
   if (ComecaCom(r.intencao, "abrir_") || fechaBarras || fechaJanela) {
     r.fechar = fechaBarras || fechaJanela;
-    if (fechaBarras) r.janela = "barras";
-    else if (!t.detalhe.empty()) r.janela = t.detalhe;
-    else if (!r.fechar) r.janela = r.intencao.substr(6);
+    if (fechaBarras)
+      r.janela = "barras";
+    else if (!t.detalhe.empty())
+      r.janela = t.detalhe;
+    else if (!r.fechar)
+      r.janela = r.intencao.substr(6);
     if (r.janela == "varias") r.janela.clear();
   }
 

@@ -35,20 +35,20 @@ struct TPedidoFila {
 
 // The answer to one phrase.
 struct TResposta {
-  std::string texto;        // what the pet says; empty: nothing to show
-  std::string acao;         // action to start now ("ACAO")
-  std::string item;         // its detail, or the text form of a timed request
-  std::string pose;         // pose to strike ("POSE")
-  std::string janela;       // window names, separated by blanks
-  bool fechar = false;      // close `janela` instead of opening it
-  std::string comando;      // ready-made message for the pet
-  std::string nota;         // the note the chat shows for `comando`
-  bool limpar = false;      // clear the chat before showing `texto`
-  std::string intencao;     // intent or subject answered
-  float confianca = 0;      // 0 to 1 (1 for rule results)
+  std::string texto;              // what the pet says; empty: nothing to show
+  std::string acao;               // action to start now ("ACAO")
+  std::string item;               // its detail, or the text form of a timed request
+  std::string pose;               // pose to strike ("POSE")
+  std::string janela;             // window names, separated by blanks
+  bool fechar = false;            // close `janela` instead of opening it
+  std::string comando;            // ready-made message for the pet
+  std::string nota;               // the note the chat shows for `comando`
+  bool limpar = false;            // clear the chat before showing `texto`
+  std::string intencao;           // intent or subject answered
+  float confianca = 0;            // 0 to 1 (1 for rule results)
   std::vector<TPedidoFila> fila;  // requests to append to the queue ("FILA")
-  std::string opcao;        // the network's guess (doubts, the not-understood log)
-  std::string aprendizado;  // "phrase\tintent" when a phrase was learned this turn
+  std::string opcao;              // the network's guess (doubts, the not-understood log)
+  std::string aprendizado;        // "phrase\tintent" when a phrase was learned this turn
 };
 
 // The network's confidence thresholds.
@@ -74,9 +74,9 @@ struct TClassificacao {
   std::string intencao;
   std::string detalhe;
   float confianca = 0;
-  std::string segunda;          // runner-up of the network, or empty
+  std::string segunda;  // runner-up of the network, or empty
   float confiancaSegunda = 0;
-  std::string bruta;            // the network's own result, before the rules on it
+  std::string bruta;  // the network's own result, before the rules on it
 };
 
 // One training phrase and its intent index.
@@ -301,7 +301,7 @@ class TMente {
   bool FJaSabia = false;
   TStringArray FAprendidas;
   std::string FArquivoAprendidas;
-  bool FAprendidasIlegivel = false;  // the file exists but could not be read
+  bool FAprendidasIlegivel = false;   // the file exists but could not be read
   bool FAprendidasPendentes = false;  // lessons in memory not yet in the file
   std::unordered_map<std::string, std::string> FFrasesAprendidas;
   std::unordered_map<std::string, std::string> FRespostasEnsinadas;

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "contrato/Mensagens.h"
 #include "base/Texto.h"
 #include "base/Unicode.h"
+#include "contrato/Mensagens.h"
 
 namespace zelu {
 

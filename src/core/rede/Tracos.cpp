@@ -17,30 +17,85 @@ struct TAbreviacao {
 };
 
 constexpr TAbreviacao kAbreviacoes[] = {
-    {"VC", "VOCE"},      {"VCS", "VOCES"},    {"CE", "VOCE"},       {"OCE", "VOCE"},
-    {"VOCEH", "VOCE"},   {"TA", "ESTA"},      {"TAH", "ESTA"},      {"TAS", "ESTA"},
-    {"TO", "ESTOU"},     {"TOU", "ESTOU"},    {"TAVA", "ESTAVA"},   {"Q", "QUE"},
-    {"OQ", "O QUE"},     {"OQUE", "O QUE"},   {"PQ", "PORQUE"},     {"PORQ", "PORQUE"},
-    {"PRA", "PARA"},     {"PRO", "PARA O"},   {"PROS", "PARA OS"},  {"N", "NAO"},
-    {"NAUM", "NAO"},     {"NN", "NAO"},       {"S", "SIM"},         {"SS", "SIM"},
-    {"BLZ", "BELEZA"},   {"OBG", "OBRIGADO"}, {"OBRIGADA", "OBRIGADO"},
-    {"VLW", "VALEU"},    {"TBM", "TAMBEM"},   {"TB", "TAMBEM"},     {"MSM", "MESMO"},
-    {"MT", "MUITO"},     {"MTO", "MUITO"},    {"HJ", "HOJE"},       {"AGR", "AGORA"},
-    {"DPS", "DEPOIS"},   {"CMG", "COMIGO"},   {"CTG", "CONTIGO"},   {"FDS", "FIM DE SEMANA"},
+    {"VC", "VOCE"},
+    {"VCS", "VOCES"},
+    {"CE", "VOCE"},
+    {"OCE", "VOCE"},
+    {"VOCEH", "VOCE"},
+    {"TA", "ESTA"},
+    {"TAH", "ESTA"},
+    {"TAS", "ESTA"},
+    {"TO", "ESTOU"},
+    {"TOU", "ESTOU"},
+    {"TAVA", "ESTAVA"},
+    {"Q", "QUE"},
+    {"OQ", "O QUE"},
+    {"OQUE", "O QUE"},
+    {"PQ", "PORQUE"},
+    {"PORQ", "PORQUE"},
+    {"PRA", "PARA"},
+    {"PRO", "PARA O"},
+    {"PROS", "PARA OS"},
+    {"N", "NAO"},
+    {"NAUM", "NAO"},
+    {"NN", "NAO"},
+    {"S", "SIM"},
+    {"SS", "SIM"},
+    {"BLZ", "BELEZA"},
+    {"OBG", "OBRIGADO"},
+    {"OBRIGADA", "OBRIGADO"},
+    {"VLW", "VALEU"},
+    {"TBM", "TAMBEM"},
+    {"TB", "TAMBEM"},
+    {"MSM", "MESMO"},
+    {"MT", "MUITO"},
+    {"MTO", "MUITO"},
+    {"HJ", "HOJE"},
+    {"AGR", "AGORA"},
+    {"DPS", "DEPOIS"},
+    {"CMG", "COMIGO"},
+    {"CTG", "CONTIGO"},
+    {"FDS", "FIM DE SEMANA"},
     // Chat forms seen from real users, each plainly the words it stands for.
     // (Doubled endings such as SDD or VDD are cut to SD and VD before this.)
-    {"SDDS", "SAUDADES"}, {"PFV", "POR FAVOR"}, {"PFVR", "POR FAVOR"},
-    {"QNT", "QUANTO"},   {"QNTO", "QUANTO"},  {"QTO", "QUANTO"},    {"QNTA", "QUANTA"},
-    {"QTA", "QUANTA"},   {"QNTS", "QUANTOS"}, {"QNTOS", "QUANTOS"}, {"QTS", "QUANTOS"},
-    {"QTOS", "QUANTOS"}, {"QNTAS", "QUANTAS"}, {"QTAS", "QUANTAS"}, {"QM", "QUEM"},
-    {"DNV", "DE NOVO"},  {"TD", "TUDO"},      {"NGM", "NINGUEM"},
-    {"KD", "CADE"},      {"CM", "COMO"},      {"HR", "HORA"},       {"HRS", "HORAS"},
-    {"BJ", "BEIJO"},     {"BJO", "BEIJO"},    {"BJS", "BEIJOS"},    {"BJOS", "BEIJOS"},
+    {"SDDS", "SAUDADES"},
+    {"PFV", "POR FAVOR"},
+    {"PFVR", "POR FAVOR"},
+    {"QNT", "QUANTO"},
+    {"QNTO", "QUANTO"},
+    {"QTO", "QUANTO"},
+    {"QNTA", "QUANTA"},
+    {"QTA", "QUANTA"},
+    {"QNTS", "QUANTOS"},
+    {"QNTOS", "QUANTOS"},
+    {"QTS", "QUANTOS"},
+    {"QTOS", "QUANTOS"},
+    {"QNTAS", "QUANTAS"},
+    {"QTAS", "QUANTAS"},
+    {"QM", "QUEM"},
+    {"DNV", "DE NOVO"},
+    {"TD", "TUDO"},
+    {"NGM", "NINGUEM"},
+    {"KD", "CADE"},
+    {"CM", "COMO"},
+    {"HR", "HORA"},
+    {"HRS", "HORAS"},
+    {"BJ", "BEIJO"},
+    {"BJO", "BEIJO"},
+    {"BJS", "BEIJOS"},
+    {"BJOS", "BEIJOS"},
     {"FLW", "FALOU"},
-    {"OBGD", "OBRIGADO"}, {"OBGDA", "OBRIGADO"}, {"TMB", "TAMBEM"}, {"LOL", "RISO"},
+    {"OBGD", "OBRIGADO"},
+    {"OBGDA", "OBRIGADO"},
+    {"TMB", "TAMBEM"},
+    {"LOL", "RISO"},
     // Greetings typed as one word.
-    {"BOMDIA", "BOM DIA"}, {"BDIA", "BOM DIA"}, {"BOATARDE", "BOA TARDE"}, {"BOANOITE", "BOA NOITE"},
-    {"BNOITE", "BOA NOITE"}, {"TUDOBEM", "TUDO BEM"},
+    {"BOMDIA", "BOM DIA"},
+    {"BDIA", "BOM DIA"},
+    {"BOATARDE", "BOA TARDE"},
+    {"BOANOITE", "BOA NOITE"},
+    {"BNOITE", "BOA NOITE"},
+    {"TUDOBEM", "TUDO BEM"},
 };
 
 // Laughter spelled any way ("HUASHUASHUAS", "AHAHAH", "HIHIHI"): four letters
@@ -50,9 +105,12 @@ bool EhRisada(std::string_view w) {
   if (w.size() < 4) return false;
   int agas = 0, vogais = 0;
   for (char c : w) {
-    if (c == 'H') ++agas;
-    else if (c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U') ++vogais;
-    else if (c != 'S') return false;
+    if (c == 'H')
+      ++agas;
+    else if (c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U')
+      ++vogais;
+    else if (c != 'S')
+      return false;
   }
   return agas >= 2 && vogais >= 1;
 }
@@ -60,20 +118,25 @@ bool EhRisada(std::string_view w) {
 // Second byte of the UTF-8 capitals (all C3 xx) that lose their accent.
 char SemAcento(unsigned char segundo) {
   switch (segundo) {
-    case 0x80: case 0x81: case 0x82: case 0x83: return 'A';  // À Á Â Ã
-    case 0x89: case 0x8A: return 'E';                        // É Ê
-    case 0x8D: return 'I';                                   // Í
-    case 0x93: case 0x94: case 0x95: return 'O';             // Ó Ô Õ
-    case 0x9A: case 0x9C: return 'U';                        // Ú Ü
-    case 0x87: return 'C';                                   // Ç
-    case 0x91: return 'N';                                   // Ñ
+    case 0x80:
+    case 0x81:
+    case 0x82:
+    case 0x83: return 'A';  // À Á Â Ã
+    case 0x89:
+    case 0x8A: return 'E';  // É Ê
+    case 0x8D: return 'I';  // Í
+    case 0x93:
+    case 0x94:
+    case 0x95: return 'O';  // Ó Ô Õ
+    case 0x9A:
+    case 0x9C: return 'U';  // Ú Ü
+    case 0x87: return 'C';  // Ç
+    case 0x91: return 'N';  // Ñ
     default: return 0;
   }
 }
 
-bool Passa(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '?';
-}
+bool Passa(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '?'; }
 
 }  // namespace
 
@@ -133,11 +196,10 @@ std::string Normalizar(std::string_view frase) {
   std::string resultado;
   resultado.reserve(filtrado.size() + 16);
   for (std::string& w : palavras) {
-    while (w.size() >= 3 && w[w.size() - 1] == w[w.size() - 2] && w.back() != 'R' && w.back() != 'S')
-      w.pop_back();
+    while (w.size() >= 3 && w[w.size() - 1] == w[w.size() - 2] && w.back() != 'R' && w.back() != 'S') w.pop_back();
     std::string_view v = w;
-    if (v.substr(0, 4) == "HAHA" || v.substr(0, 4) == "HEHE" || v.substr(0, 4) == "RSRS" ||
-        v.substr(0, 4) == "HUHU" || EhRisada(v))
+    if (v.substr(0, 4) == "HAHA" || v.substr(0, 4) == "HEHE" || v.substr(0, 4) == "RSRS" || v.substr(0, 4) == "HUHU" ||
+        EhRisada(v))
       v = "RISO";
     for (const TAbreviacao& a : kAbreviacoes) {
       if (a.de == v) {
@@ -215,8 +277,7 @@ TTracos TracosDasPalavras(const TStringArray& palavras) {
     std::string_view texto;
     bool operator<(const TChave& o) const {
       if (prefixo != o.prefixo) return prefixo < o.prefixo;
-      return texto.substr(std::min<size_t>(8, texto.size())) <
-             o.texto.substr(std::min<size_t>(8, o.texto.size()));
+      return texto.substr(std::min<size_t>(8, texto.size())) < o.texto.substr(std::min<size_t>(8, o.texto.size()));
     }
     bool operator==(const TChave& o) const { return prefixo == o.prefixo && texto == o.texto; }
   };
@@ -225,8 +286,7 @@ TTracos TracosDasPalavras(const TStringArray& palavras) {
   for (const auto& [inicio, tamanho] : partes) {
     std::string_view v(texto.data() + inicio, tamanho);
     uint64_t prefixo = 0;
-    for (size_t i = 0; i < 8; ++i)
-      prefixo = (prefixo << 8) | (i < v.size() ? static_cast<unsigned char>(v[i]) : 0u);
+    for (size_t i = 0; i < 8; ++i) prefixo = (prefixo << 8) | (i < v.size() ? static_cast<unsigned char>(v[i]) : 0u);
     chaves.push_back({prefixo, v});
   }
   std::sort(chaves.begin(), chaves.end());

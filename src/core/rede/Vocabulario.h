@@ -35,8 +35,7 @@ class TVocabulario {
   std::string Corrigir(const std::string& palavra) const;
 
   // Corrigir on each word, except "?" and the words in `intocaveis`.
-  TStringArray CorrigirPalavras(const TStringArray& palavras,
-                                const std::unordered_set<std::string>& intocaveis) const;
+  TStringArray CorrigirPalavras(const TStringArray& palavras, const std::unordered_set<std::string>& intocaveis) const;
 
  private:
   std::unordered_map<std::string, int32_t> FFrequencia;

@@ -29,7 +29,6 @@ constexpr int32_t kBaldes = TRede::NumBaldes;
 constexpr int32_t kOcultos = TRede::NumOcultos;
 constexpr int64_t kCabecalho = 20;
 
-
 // Eight float lanes. Without AVX the compiler splits them in two SSE halves.
 // The helpers taking them are always inlined, so their calling ABI never
 // matters.
@@ -52,8 +51,7 @@ ZELU_DENTRO bool BaldeValido(int32_t b) { return b >= 0 && b < kBaldes; }
 
 // Hidden layer: biases plus the weight rows of the features in order, then
 // rectified. Half a row (64 units) at a time stays in registers.
-ZELU_DENTRO void SomarOcultos(const float* pe, const float* vo, const int32_t* b, size_t nb,
-                              float* h) {
+ZELU_DENTRO void SomarOcultos(const float* pe, const float* vo, const int32_t* b, size_t nb, float* h) {
   for (int32_t metade = 0; metade < kOcultos; metade += 64) {
     v8 a[8];
     for (int i = 0; i < 8; ++i) a[i] = Ler(vo + metade + 8 * i);
@@ -71,8 +69,8 @@ ZELU_DENTRO void SomarOcultos(const float* pe, const float* vo, const int32_t* b
 // A unit at zero adds a zero product, which leaves z unchanged (z is never
 // -0), so only the units in `ativas` are visited.
 template <int M>
-ZELU_DENTRO void BlocoSaidas(const float* h, const int32_t* ativas, int32_t nativas,
-                             const float* ps, size_t passo, const float* vs, int32_t k0, float* z) {
+ZELU_DENTRO void BlocoSaidas(const float* h, const int32_t* ativas, int32_t nativas, const float* ps, size_t passo,
+                             const float* vs, int32_t k0, float* z) {
   v8 a[M];
   for (int i = 0; i < M; ++i) a[i] = Ler(vs + k0 + 8 * i);
   for (int32_t t = 0; t < nativas; ++t) {
@@ -95,20 +93,52 @@ ZELU_DENTRO int32_t Ativas(const float* h, int32_t* ativas) {
 // Output layer and softmax over n outputs whose weight rows are `passo`
 // floats apart. The outputs past the last full group of eight are summed one
 // by one (rows need not be padded).
-ZELU_DENTRO void Saidas(const float* h, const int32_t* ativas, int32_t nativas, const float* ps,
-                        size_t passo, const float* vs, int32_t n, float* p) {
+ZELU_DENTRO void Saidas(const float* h, const int32_t* ativas, int32_t nativas, const float* ps, size_t passo,
+                        const float* vs, int32_t n, float* p) {
   const int32_t cheios = n / 8;
   int32_t k0 = 0;
   for (int32_t g = 0; g < cheios;) {
     switch (std::min<int32_t>(cheios - g, 8)) {
-      case 8: BlocoSaidas<8>(h, ativas, nativas, ps, passo, vs, k0, p); g += 8; k0 += 64; break;
-      case 7: BlocoSaidas<7>(h, ativas, nativas, ps, passo, vs, k0, p); g += 7; k0 += 56; break;
-      case 6: BlocoSaidas<6>(h, ativas, nativas, ps, passo, vs, k0, p); g += 6; k0 += 48; break;
-      case 5: BlocoSaidas<5>(h, ativas, nativas, ps, passo, vs, k0, p); g += 5; k0 += 40; break;
-      case 4: BlocoSaidas<4>(h, ativas, nativas, ps, passo, vs, k0, p); g += 4; k0 += 32; break;
-      case 3: BlocoSaidas<3>(h, ativas, nativas, ps, passo, vs, k0, p); g += 3; k0 += 24; break;
-      case 2: BlocoSaidas<2>(h, ativas, nativas, ps, passo, vs, k0, p); g += 2; k0 += 16; break;
-      default: BlocoSaidas<1>(h, ativas, nativas, ps, passo, vs, k0, p); g += 1; k0 += 8; break;
+      case 8:
+        BlocoSaidas<8>(h, ativas, nativas, ps, passo, vs, k0, p);
+        g += 8;
+        k0 += 64;
+        break;
+      case 7:
+        BlocoSaidas<7>(h, ativas, nativas, ps, passo, vs, k0, p);
+        g += 7;
+        k0 += 56;
+        break;
+      case 6:
+        BlocoSaidas<6>(h, ativas, nativas, ps, passo, vs, k0, p);
+        g += 6;
+        k0 += 48;
+        break;
+      case 5:
+        BlocoSaidas<5>(h, ativas, nativas, ps, passo, vs, k0, p);
+        g += 5;
+        k0 += 40;
+        break;
+      case 4:
+        BlocoSaidas<4>(h, ativas, nativas, ps, passo, vs, k0, p);
+        g += 4;
+        k0 += 32;
+        break;
+      case 3:
+        BlocoSaidas<3>(h, ativas, nativas, ps, passo, vs, k0, p);
+        g += 3;
+        k0 += 24;
+        break;
+      case 2:
+        BlocoSaidas<2>(h, ativas, nativas, ps, passo, vs, k0, p);
+        g += 2;
+        k0 += 16;
+        break;
+      default:
+        BlocoSaidas<1>(h, ativas, nativas, ps, passo, vs, k0, p);
+        g += 1;
+        k0 += 8;
+        break;
     }
   }
   for (int32_t k = k0; k < n; ++k) {
@@ -129,8 +159,8 @@ ZELU_DENTRO void Saidas(const float* h, const int32_t* ativas, int32_t nativas, 
   for (int32_t k = 0; k < n; ++k) p[k] = p[k] / s;
 }
 
-ZELU_CLONES void PropagarNucleo(const float* pe, const float* vo, const float* ps, const float* vs,
-                                int32_t n, const int32_t* b, size_t nb, float* h, float* p) {
+ZELU_CLONES void PropagarNucleo(const float* pe, const float* vo, const float* ps, const float* vs, int32_t n,
+                                const int32_t* b, size_t nb, float* h, float* p) {
   SomarOcultos(pe, vo, b, nb, h);
   int32_t ativas[kOcultos];
   const int32_t nativas = Ativas(h, ativas);
@@ -180,8 +210,7 @@ struct TTreino {
   std::vector<float> ps, vs, p, g, rg, vazia;
 };
 
-ZELU_CLONES void PassoTreino(float r, int32_t y, const int32_t* b, size_t nb, float* pe, float* vo,
-                             TTreino& t) {
+ZELU_CLONES void PassoTreino(float r, int32_t y, const int32_t* b, size_t nb, float* pe, float* vo, TTreino& t) {
   const int32_t n = t.n;
   const int32_t np = t.np;
   float* ps = t.ps.data();
@@ -272,7 +301,6 @@ void LerFloats(const char* origem, float* v, size_t quantos) {
 
 }  // namespace
 
-
 TRede::TRede(int32_t n) : NumIntencoes(std::max<int32_t>(n, 0)), Semente(20261016u) {
   const size_t saidas = static_cast<size_t>(NumIntencoes);
   PesosEntrada.resize(static_cast<size_t>(kBaldes) * kOcultos);
@@ -290,12 +318,11 @@ float TRede::ProximoAleatorio() {
 }
 
 void TRede::Propagar(const TTracos& t, float* oculto, float* prob) const {
-  PropagarNucleo(PesosEntrada.data(), ViesOculto.data(), PesosSaida.data(), ViesSaida.data(),
-                 NumIntencoes, t.data(), t.size(), oculto, prob);
+  PropagarNucleo(PesosEntrada.data(), ViesOculto.data(), PesosSaida.data(), ViesSaida.data(), NumIntencoes, t.data(),
+                 t.size(), oculto, prob);
 }
 
-int32_t TRede::Prever(const TTracos& t, float& melhor, float& segunda,
-                      int32_t& indiceSegunda) const {
+int32_t TRede::Prever(const TTracos& t, float& melhor, float& segunda, int32_t& indiceSegunda) const {
   float oculto[kOcultos];
   rascunhoProb_.resize(static_cast<size_t>(NumIntencoes));
   Propagar(t, oculto, rascunhoProb_.data());
@@ -318,8 +345,8 @@ int32_t TRede::Prever(const TTracos& t, float& melhor, float& segunda,
   return resultado;
 }
 
-bool TRede::Treinar(const std::vector<TTracos>& amostras, const std::vector<int32_t>& rotulos,
-                    int32_t epocas, const std::atomic<bool>* parar) {
+bool TRede::Treinar(const std::vector<TTracos>& amostras, const std::vector<int32_t>& rotulos, int32_t epocas,
+                    const std::atomic<bool>* parar) {
   const int32_t n = NumIntencoes;
   const size_t total = std::min(amostras.size(), rotulos.size());
   const auto pararam = [parar] { return parar && parar->load(std::memory_order_relaxed); };
@@ -396,9 +423,8 @@ bool TRede::Salvar(const std::string& arquivo, uint32_t chave) const noexcept {
 
 bool TRede::Carregar(const std::string& arquivo, uint32_t chave) noexcept {
   try {
-    const int64_t esperado =
-        kCabecalho + 4 * static_cast<int64_t>(PesosEntrada.size() + ViesOculto.size() +
-                                              PesosSaida.size() + ViesSaida.size());
+    const int64_t esperado = kCabecalho + 4 * static_cast<int64_t>(PesosEntrada.size() + ViesOculto.size() +
+                                                                   PesosSaida.size() + ViesSaida.size());
     int fd = AbrirArquivoRegular(arquivo);
     if (fd < 0) return false;
     struct stat info {};
@@ -419,10 +445,8 @@ bool TRede::Carregar(const std::string& arquivo, uint32_t chave) noexcept {
     ::close(fd);
     if (lido != dados.size()) return false;
     const char* p = dados.data();
-    if (DeLE(p) != Magica || DeLE(p + 4) != chave ||
-        static_cast<int32_t>(DeLE(p + 8)) != kBaldes ||
-        static_cast<int32_t>(DeLE(p + 12)) != kOcultos ||
-        static_cast<int32_t>(DeLE(p + 16)) != NumIntencoes)
+    if (DeLE(p) != Magica || DeLE(p + 4) != chave || static_cast<int32_t>(DeLE(p + 8)) != kBaldes ||
+        static_cast<int32_t>(DeLE(p + 12)) != kOcultos || static_cast<int32_t>(DeLE(p + 16)) != NumIntencoes)
       return false;
     p += kCabecalho;
     // A weight that is not a finite number poisons every answer; such a

@@ -32,9 +32,9 @@ class TRede {
   TRede& operator=(const TRede&) = default;
 
   int32_t NumIntencoes;
-  std::vector<float> PesosEntrada;               // [b * 128 + j]
+  std::vector<float> PesosEntrada;  // [b * 128 + j]
   std::array<float, NumOcultos> ViesOculto;
-  std::vector<float> PesosSaida;                 // [j * N + k]
+  std::vector<float> PesosSaida;  // [j * N + k]
   std::vector<float> ViesSaida;
   uint32_t Semente;
 
@@ -46,16 +46,14 @@ class TRede {
 
   // Index of the most probable intent; melhor/segunda get the best and the
   // runner-up probabilities, indiceSegunda the runner-up (or -1).
-  int32_t Prever(const TTracos& t, float& melhor, float& segunda,
-                 int32_t& indiceSegunda) const;
+  int32_t Prever(const TTracos& t, float& melhor, float& segunda, int32_t& indiceSegunda) const;
 
   // Plain SGD, one sample at a time, cross-entropy loss. rotulos[i] is the
   // intent of amostras[i]; samples with a label outside 0..N-1 or a bucket
   // outside 0..8191 are skipped.
   // With `parar`, training ends early once it reads true (the weights are
   // then half-trained: false is returned and the network must not be used).
-  bool Treinar(const std::vector<TTracos>& amostras,
-               const std::vector<int32_t>& rotulos, int32_t epocas,
+  bool Treinar(const std::vector<TTracos>& amostras, const std::vector<int32_t>& rotulos, int32_t epocas,
                const std::atomic<bool>* parar = nullptr);
 
   // Cache file of the weights. Salvar writes a complete file or none, never

@@ -55,15 +55,16 @@ TApoieView::TApoieView(const TOpcoesJanela& opcoes, const QString& pasta, QWidge
   imQr->setGeometry(14, 14, 252, 252);
   imQr->setAlignment(Qt::AlignCenter);
   QPixmap qr;
-  if (auto bytes = Recurso(QStringLiteral("qrcode")); bytes && qr.loadFromData(*bytes, "PNG"))
-  {
+  if (auto bytes = Recurso(QStringLiteral("qrcode")); bytes && qr.loadFromData(*bytes, "PNG")) {
     // One pixel per module, scaled by a whole factor: every module stays an
     // equal sharp square (a camera reads that best).
-    const int fator = std::max(1, std::min(imQr->width() / std::max(1, qr.width()), imQr->height() / std::max(1, qr.height())));
+    const int fator =
+        std::max(1, std::min(imQr->width() / std::max(1, qr.width()), imQr->height() / std::max(1, qr.height())));
     imQr->setPixmap(qr.scaled(qr.size() * fator, Qt::KeepAspectRatio, Qt::FastTransformation));
   }
 
-  lbObrigado = Rotulo(this, QStringLiteral("Muito obrigado! ♥"), QRect(0, 410, cw, 28), 12, true, QColor(255, 140, 200));
+  lbObrigado =
+      Rotulo(this, QStringLiteral("Muito obrigado! ♥"), QRect(0, 410, cw, 28), 12, true, QColor(255, 140, 200));
   lbObrigado->setAlignment(Qt::AlignCenter);
   setFixedSize(kLargura, kAltura);
   // Nothing in the window takes the focus; the window itself gets the keys.

@@ -28,8 +28,8 @@ namespace {
 constexpr int kPilhaDosTrabalhos = 4 * 1024 * 1024;  // the network's training recurses little but uses big frames
 }
 
-TJanelaFerramenta::TJanelaFerramenta(const TFerramenta& ferramenta, const TOpcoesJanela& opcoes,
-                                     const QString& pasta, QWidget* pai)
+TJanelaFerramenta::TJanelaFerramenta(const TFerramenta& ferramenta, const TOpcoesJanela& opcoes, const QString& pasta,
+                                     QWidget* pai)
     : QWidget(pai),
       FFerramenta(ferramenta),
       FOpcoes(opcoes),
@@ -174,7 +174,8 @@ QThread* TJanelaFerramenta::EmSegundoPlano(std::function<void()> trabalho, std::
     }
     std::lock_guard<std::mutex> g(sinal->trava);
     if (sinal->fechando) return;  // thrown away with the window
-    QMetaObject::invokeMethod(this, [pronto = std::move(pronto), ok] { pronto(ok); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [pronto = std::move(pronto), ok] { pronto(ok); }, Qt::QueuedConnection);
   });
   t->setStackSize(kPilhaDosTrabalhos);
   connect(t, &QThread::finished, t, &QObject::deleteLater);

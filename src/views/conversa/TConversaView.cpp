@@ -386,8 +386,7 @@ void TConversaView::IniciarRetreino() {
   DefinirStatus(kStatusAprendendo);
   std::shared_ptr<TTreinoRede> treino(FMente->NovoTreino());
   // Thrown away with its network when the window is gone first.
-  EmSegundoPlano([treino] { treino->Treinar(); },
-                 [this, treino](bool treinou) { RetreinoPronto(treino, treinou); });
+  EmSegundoPlano([treino] { treino->Treinar(); }, [this, treino](bool treinou) { RetreinoPronto(treino, treinou); });
 }
 
 void TConversaView::RetreinoPronto(const std::shared_ptr<TTreinoRede>& treino, bool treinou) {

@@ -91,9 +91,9 @@ TEST(RemoverTemporarios, SoOsDosArquivosNomeados) {
   const TCaso casos[] = {
       {"rede.bin.tmpAb12Cd", true},
       {"aprendidas.txt.tmpZZZZZZ", true},
-      {"rede.bin.tmpAb12C", false},    // not mkstemp's six letters
+      {"rede.bin.tmpAb12C", false},  // not mkstemp's six letters
       {"rede.bin.tmpAb12Cde", false},
-      {"loja.ini.tmpAb12Cd", false},   // another tool's file
+      {"loja.ini.tmpAb12Cd", false},  // another tool's file
       {"rede.bin", false},
       {"xrede.bin.tmpAb12Cd", false},
   };
@@ -113,8 +113,12 @@ TEST(Colocacao, TamanhoNaArea) {
     int32_t largura, altura, l, a;
   };
   const TCaso casos[] = {
-      {100000, 100000, 1920, 1040}, {1920, 1040, 1920, 1040}, {1921, 1041, 1920, 1040},
-      {0, 0, 380, 480},             {-1, -5, 380, 480},       {1, 1, 1, 1},
+      {100000, 100000, 1920, 1040},
+      {1920, 1040, 1920, 1040},
+      {1921, 1041, 1920, 1040},
+      {0, 0, 380, 480},
+      {-1, -5, 380, 480},
+      {1, 1, 1, 1},
       {INT32_MIN, INT32_MAX, 380, 1040},
   };
   for (const auto& c : casos) {

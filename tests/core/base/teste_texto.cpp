@@ -43,7 +43,8 @@ TEST(Texto, TemPalavraInteira) {
 }
 
 TEST(Texto, PrimeiraPalavra) {
-  EXPECT_EQ(PrimeiraPalavra("LEMBRETE TIMER 30"), (std::pair<std::string_view, std::string_view>{"LEMBRETE", "TIMER 30"}));
+  EXPECT_EQ(PrimeiraPalavra("LEMBRETE TIMER 30"),
+            (std::pair<std::string_view, std::string_view>{"LEMBRETE", "TIMER 30"}));
   EXPECT_EQ(PrimeiraPalavra("OI"), (std::pair<std::string_view, std::string_view>{"OI", ""}));
   EXPECT_EQ(PrimeiraPalavra("OI "), (std::pair<std::string_view, std::string_view>{"OI", ""}));
 }

@@ -12,8 +12,8 @@ namespace zelu {
 namespace {
 
 bool AcaoDeTempoConhecida(const std::string& a) {
-  for (const char* k : {"desligar_cancela", "desligar", "sair", "criar_timer", "abrir_lembretes", "criar_lembrete",
-                        "lembrete_quando"})
+  for (const char* k :
+       {"desligar_cancela", "desligar", "sair", "criar_timer", "abrir_lembretes", "criar_lembrete", "lembrete_quando"})
     if (a == k) return true;
   return false;
 }
@@ -80,10 +80,41 @@ void ConferirTudo(const std::string& frase) {
 
 TEST(EntradaHostil, BytesAleatoriosEPalavrasDaGramatica) {
   std::mt19937 sorte(4242);
-  const std::string palavras[] = {"às", "7", "e", "meia", "vinte", "cem", "h", "30", "minutos", "timer", "me",
-                                  "lembra", "desliga", "computador", "fecha", "o", "programa", "amanhã", "todo",
-                                  "dia", "da", "noite", "não", "?", ",", "1,5", "9999999999999999999999",
-                                  "\xff", "\xc3", "\xc3\xa3", "\xe2\x82", "\xf0\x9f\x98\x80", "\0", "daqui", "a"};
+  const std::string palavras[] = {"às",
+                                  "7",
+                                  "e",
+                                  "meia",
+                                  "vinte",
+                                  "cem",
+                                  "h",
+                                  "30",
+                                  "minutos",
+                                  "timer",
+                                  "me",
+                                  "lembra",
+                                  "desliga",
+                                  "computador",
+                                  "fecha",
+                                  "o",
+                                  "programa",
+                                  "amanhã",
+                                  "todo",
+                                  "dia",
+                                  "da",
+                                  "noite",
+                                  "não",
+                                  "?",
+                                  ",",
+                                  "1,5",
+                                  "9999999999999999999999",
+                                  "\xff",
+                                  "\xc3",
+                                  "\xc3\xa3",
+                                  "\xe2\x82",
+                                  "\xf0\x9f\x98\x80",
+                                  "\0",
+                                  "daqui",
+                                  "a"};
   for (int rodada = 0; rodada < 4000; ++rodada) {
     std::string frase;
     const int n = static_cast<int>(sorte() % 40);

@@ -212,7 +212,7 @@ TEST(HoraPedida, HorasFaladas) {
       {"às 0", 0},
       {"às 24", -1},
       {"às 7.30", -1},
-      {"às -3", 3 * 60},  // the minus sign is no token
+      {"às -3", 3 * 60},    // the minus sign is no token
       {"às 7:75", 7 * 60},  // 75 is no minute count
       {"às banana", -1},
       {"7:30", -1},
@@ -292,10 +292,9 @@ TEST(SairPedido, Casos) {
     bool esperado;
   };
   const Caso casos[] = {
-      {"fecha o programa", true}, {"se fecha", true},         {"sai do jogo", true},
-      {"fecha você", true},       {"encerra o app", true},    {"te desliga", true},
-      {"fecha as barras", false}, {"sai daqui", false},       {"fecha a porta", false},
-      {"fecha a pet", true},      {"finaliza sozinha", true}, {"sai", false},
+      {"fecha o programa", true}, {"se fecha", true},    {"sai do jogo", true},      {"fecha você", true},
+      {"encerra o app", true},    {"te desliga", true},  {"fecha as barras", false}, {"sai daqui", false},
+      {"fecha a porta", false},   {"fecha a pet", true}, {"finaliza sozinha", true}, {"sai", false},
   };
   for (const Caso& c : casos) EXPECT_EQ(SairPedido(TokensDoTexto(c.frase)), c.esperado) << c.frase;
 }
@@ -374,7 +373,8 @@ TEST(LerPedidoTempo, Lembretes) {
       {"me lembra do bolo \"da vó\" ao meio dia", Em(8, 0), "criar_lembrete",
        R"(LEMBRETE SALVAR { "id" : 0, "texto" : "Bolo \"da vó", "hora" : "12:00", "repetir" : "uma_vez", "data" : "2026-12-20" })",
        "às 12:00", "Bolo \"da vó"},
-      {"me avisa em 90 segundos", Em(8, 0), "criar_lembrete", "LEMBRETE DAQUI 1.500", "daqui a 1 minuto e 30 segundos", ""},
+      {"me avisa em 90 segundos", Em(8, 0), "criar_lembrete", "LEMBRETE DAQUI 1.500", "daqui a 1 minuto e 30 segundos",
+       ""},
       {"pode me lembrar daqui a 10 segundos?", Em(8, 0), "criar_lembrete", "LEMBRETE DAQUI 0.167",
        "daqui a 10 segundos", ""},
       {"me lembra de pagar a conta", Em(8, 0), "lembrete_quando", "", "", "Pagar a conta"},
@@ -395,8 +395,8 @@ TEST(LerPedidoTempo, Timers) {
       {"timer de 10 minutos pro macarrão", Em(8, 0), "criar_timer", "LEMBRETE TIMER 600 Macarrão", "10 minutos",
        "Macarrão"},
       {"cronômetro de 1h30", Em(8, 0), "criar_timer", "LEMBRETE TIMER 5400", "1 hora e 30 minutos", ""},
-      {"timer de 35791394 minutos", Em(8, 0), "criar_timer", "LEMBRETE TIMER 2147483640",
-       "596523 horas e 14 minutos", ""},
+      {"timer de 35791394 minutos", Em(8, 0), "criar_timer", "LEMBRETE TIMER 2147483640", "596523 horas e 14 minutos",
+       ""},
       {"timer de 2147483647 segundos", Em(8, 0), "criar_timer", "LEMBRETE TIMER 2147483647",
        "596523 horas, 14 minutos e 7 segundos", ""},
       // Beyond 32-bit seconds: no timed request at all.

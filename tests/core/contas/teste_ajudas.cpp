@@ -33,11 +33,20 @@ struct CasoArredondar {
 
 TEST(Arredondar, FixaQuatroCasasEAfastaMetadesDoZero) {
   const CasoArredondar casos[] = {
-      {2.345, 2, 2.35},         {-2.345, 2, -2.35},     {1.23456789, 6, 1.234568},
-      {2.5, 0, 3},              {-2.5, 0, -3},          {2.4999, 0, 2},
-      {0.125, 2, 0.13},         {0.12449, 2, 0.12},     {1.0005, 3, 1.001},
-      {1.00049, 4, 1.0005},     {1.000049, 4, 1.0},     {1.0000049, 5, 1.0},
-      {1.000005, 5, 1.00001},   {0.1234567891, 10, 0.1234567891},
+      {2.345, 2, 2.35},
+      {-2.345, 2, -2.35},
+      {1.23456789, 6, 1.234568},
+      {2.5, 0, 3},
+      {-2.5, 0, -3},
+      {2.4999, 0, 2},
+      {0.125, 2, 0.13},
+      {0.12449, 2, 0.12},
+      {1.0005, 3, 1.001},
+      {1.00049, 4, 1.0005},
+      {1.000049, 4, 1.0},
+      {1.0000049, 5, 1.0},
+      {1.000005, 5, 1.00001},
+      {0.1234567891, 10, 0.1234567891},
       {123.456, 4, 123.456},
   };
   for (const auto& c : casos)
@@ -101,18 +110,20 @@ TEST(FormatarValorTexto, LeOTextoBrasileiroOuZero) {
     bool milhar;
     const char* esperado;
   } casos[] = {
-      {"abc", 2, false, "0,00"},   {"", 2, false, "0,00"},          {"1.234,5", 2, true, "1.234,50"},
-      {"1234,567", 2, false, "1234,57"}, {" -3 ", 0, false, "-3"},  {",5", 2, false, "0,50"},
-      {"12.5", 2, false, "0,00"},  {"1.2345", 2, false, "0,00"},     {"1e3", 2, false, "0,00"},
-      {"1.234.567,891", 2, true, "1.234.567,89"}, {"-", 2, false, "0,00"}, {"+7", 1, false, "7,0"},
+      {"abc", 2, false, "0,00"},        {"", 2, false, "0,00"},
+      {"1.234,5", 2, true, "1.234,50"}, {"1234,567", 2, false, "1234,57"},
+      {" -3 ", 0, false, "-3"},         {",5", 2, false, "0,50"},
+      {"12.5", 2, false, "0,00"},       {"1.2345", 2, false, "0,00"},
+      {"1e3", 2, false, "0,00"},        {"1.234.567,891", 2, true, "1.234.567,89"},
+      {"-", 2, false, "0,00"},          {"+7", 1, false, "7,0"},
   };
   for (const auto& c : casos) EXPECT_EQ(FormatarValorTexto(c.texto, c.casas, c.milhar), c.esperado) << c.texto;
 }
 
 TEST(FiltrarTeclaValor, DeixaPassarSoOQueCabeNumValor) {
   const std::pair<char32_t, char32_t> casos[] = {
-      {U'.', U','}, {U',', U','}, {U'-', U'-'}, {U'0', U'0'}, {U'9', U'9'}, {8, 8}, {13, 13},
-      {U'a', 0},    {U' ', 0},    {U'/', 0},    {U':', 0},    {U'é', 0},  {27, 0},
+      {U'.', U','}, {U',', U','}, {U'-', U'-'}, {U'0', U'0'}, {U'9', U'9'}, {8, 8},  {13, 13},
+      {U'a', 0},    {U' ', 0},    {U'/', 0},    {U':', 0},    {U'é', 0},    {27, 0},
   };
   for (auto [tecla, esperado] : casos) EXPECT_EQ(FiltrarTeclaValor(tecla), esperado) << static_cast<int>(tecla);
 }
@@ -133,7 +144,9 @@ TEST(PadronizarTexto, Limpeza) {
       {"a\u200Bb\u00ADc\uFEFF", false, 0, "abc"},
       {"a\u00A0\u00A0b\u3000c", false, 0, "a b c"},
       {"linha\r\noutra", false, 0, "linha outra"},
-      {"a\x01\x1f\x7f" "b", false, 0, "ab"},
+      {"a\x01\x1f\x7f"
+       "b",
+       false, 0, "ab"},
       {"rua stra\u00dfe", true, 0, "RUA STRASSE"},
       {"abc def", false, 4, "abc"},
       {"abcdef", false, 3, "abc"},
@@ -158,10 +171,8 @@ TEST(Datas, PrimeiroEUltimoDiaDoMes) {
   struct {
     year_month_day data, primeiro, ultimo;
   } casos[] = {
-      {2024y / 2 / 10, 2024y / 2 / 1, 2024y / 2 / 29},
-      {2023y / 2 / 28, 2023y / 2 / 1, 2023y / 2 / 28},
-      {2026y / 12 / 31, 2026y / 12 / 1, 2026y / 12 / 31},
-      {2026y / 4 / 1, 2026y / 4 / 1, 2026y / 4 / 30},
+      {2024y / 2 / 10, 2024y / 2 / 1, 2024y / 2 / 29},    {2023y / 2 / 28, 2023y / 2 / 1, 2023y / 2 / 28},
+      {2026y / 12 / 31, 2026y / 12 / 1, 2026y / 12 / 31}, {2026y / 4 / 1, 2026y / 4 / 1, 2026y / 4 / 30},
       {2100y / 2 / 5, 2100y / 2 / 1, 2100y / 2 / 28},
   };
   for (const auto& c : casos) {
@@ -207,8 +218,8 @@ class ConfiguracaoTeste : public ::testing::Test {
   void TearDown() override {
     for (const char* v : kVariaveis) unsetenv(v);
   }
-  static constexpr const char* kVariaveis[] = {"ZELU_SERVIDOR", "ZELU_SERVIDOR_USUARIO", "ZELU_SERVIDOR_SENHA",
-                                               "ZELU_CERTIFICADOS", "ZELU_BANCO_SENHA", "ZELU_MOTOR_SISTEMA"};
+  static constexpr const char* kVariaveis[] = {"ZELU_SERVIDOR",     "ZELU_SERVIDOR_USUARIO", "ZELU_SERVIDOR_SENHA",
+                                               "ZELU_CERTIFICADOS", "ZELU_BANCO_SENHA",      "ZELU_MOTOR_SISTEMA"};
   teste::TPastaTemp FPasta;
 };
 
@@ -252,8 +263,12 @@ namespace {
 
 TEST(Versao, TextoParaPessoas) {
   const std::pair<const char*, const char*> casos[] = {
-      {"2026.07.21.1957", "21/07/2026 19:57"}, {"2026.07.21", "21/07/2026"}, {"2026.07.21.957", "2026.07.21.957"},
-      {"2026.07", "2026.07"},                  {"", ""},                     {"2026.7.21", "21/7/2026"},
+      {"2026.07.21.1957", "21/07/2026 19:57"},
+      {"2026.07.21", "21/07/2026"},
+      {"2026.07.21.957", "2026.07.21.957"},
+      {"2026.07", "2026.07"},
+      {"", ""},
+      {"2026.7.21", "21/7/2026"},
       {"a.b.c.d.e", "a.b.c.d.e"},
   };
   for (auto [v, t] : casos) EXPECT_EQ(zelu::TextoVersao(v), t) << v;

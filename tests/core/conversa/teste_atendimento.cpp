@@ -51,8 +51,22 @@ TEST(Atendente, DecisaoDeCadaResposta) {
          r.texto = "Tá bom: sentar, depois dormir.";
          r.fila = {{"sentar", ""}, {"comer", "pizza"}};
        }),
-       {"FILA sentar", "FILA comer pizza"}, {"Tá bom: sentar, depois dormir."}, {"2 anotados na fila"}, false, "", false},
-      {"fila_de_um", Com([](TResposta& r) { r.fila = {{"dormir", ""}}; }), {"FILA dormir"}, {}, {"anotado na fila"}, false, "", false},
+       {"FILA sentar", "FILA comer pizza"},
+       {"Tá bom: sentar, depois dormir."},
+       {"2 anotados na fila"},
+       false,
+       "",
+       false},
+      {"fila_de_um",
+       Com([](TResposta& r) {
+         r.fila = {{"dormir", ""}};
+       }),
+       {"FILA dormir"},
+       {},
+       {"anotado na fila"},
+       false,
+       "",
+       false},
       {"acao_janela_comando_pose",
        Com([](TResposta& r) {
          r.acao = "banho";
@@ -61,8 +75,12 @@ TEST(Atendente, DecisaoDeCadaResposta) {
          r.nota = "timer: 5 minutos";
          r.pose = "feliz";
        }),
-       {"ACAO banho", "ABRIR lembretes", "LEMBRETE TIMER 300\tchá", "POSE feliz"}, {},
-       {"faz: tomar banho", "abre: lembretes e timer", "timer: 5 minutos"}, false, "", false},
+       {"ACAO banho", "ABRIR lembretes", "LEMBRETE TIMER 300\tchá", "POSE feliz"},
+       {},
+       {"faz: tomar banho", "abre: lembretes e timer", "timer: 5 minutos"},
+       false,
+       "",
+       false},
       {"detalhe_fechar_limpar",
        Com([](TResposta& r) {
          r.acao = "comer";
@@ -72,8 +90,12 @@ TEST(Atendente, DecisaoDeCadaResposta) {
          r.limpar = true;
          r.comando = "DESLIGAR CANCELA";  // an empty note is not shown
        }),
-       {"ACAO comer cachorro_quente", "FECHAR loja pedidos", "DESLIGAR CANCELA"}, {},
-       {"faz: comer cachorro quente", "fecha: loja e geladeira, pedidos"}, true, "", false},
+       {"ACAO comer cachorro_quente", "FECHAR loja pedidos", "DESLIGAR CANCELA"},
+       {},
+       {"faz: comer cachorro quente", "fecha: loja e geladeira, pedidos"},
+       true,
+       "",
+       false},
       {"nao_entendi_vai_para_o_log",
        Com([](TResposta& r) {
          r.intencao = "nao_entendi";
@@ -81,20 +103,35 @@ TEST(Atendente, DecisaoDeCadaResposta) {
          r.confianca = 0.3f;
          r.texto = "Hã?";
        }),
-       {}, {"Hã?"}, {}, false, "", true},
+       {},
+       {"Hã?"},
+       {},
+       false,
+       "",
+       true},
       {"duvida_vai_para_o_log",
        Com([](TResposta& r) {
          r.intencao = "duvida";
          r.opcao = "dormir";
          r.confianca = 0.5f;
        }),
-       {}, {}, {}, false, "", true},
+       {},
+       {},
+       {},
+       false,
+       "",
+       true},
       {"licao_sai_do_log",
        Com([](TResposta& r) {
          r.intencao = "aprendi";
          r.aprendizado = "quero rango\tfome";
        }),
-       {}, {}, {}, false, "quero rango", false},
+       {},
+       {},
+       {},
+       false,
+       "quero rango",
+       false},
   };
   const TPerfilConversa perfil{"Zelu", "Ana", {}, {}};
   for (const auto& c : casos) {

@@ -41,14 +41,14 @@ TEST(ConfigConversa, JanelaForaDaTelaVolta) {
     int esquerda, topo, largura;
     int esperadaEsquerda, esperadoTopo;
   } casos[] = {
-      {100, 100, 380, 100, 100},              // on screen: kept
-      {1201, 100, 380, 1280 - 380 - 12, 100}, // left beyond right - 80
-      {1200, 100, 380, 1200, 100},            // exactly at the limit: kept
-      {-301, 100, 380, 888, 100},             // right edge left of 80
-      {-300, 100, 380, -300, 100},            // right edge exactly at 80: kept
-      {100, 711, 380, 100, 236},              // top below bottom - 60
+      {100, 100, 380, 100, 100},               // on screen: kept
+      {1201, 100, 380, 1280 - 380 - 12, 100},  // left beyond right - 80
+      {1200, 100, 380, 1200, 100},             // exactly at the limit: kept
+      {-301, 100, 380, 888, 100},              // right edge left of 80
+      {-300, 100, 380, -300, 100},             // right edge exactly at 80: kept
+      {100, 711, 380, 100, 236},               // top below bottom - 60
       {100, 710, 380, 100, 710},
-      {100, -1, 380, 100, 236},               // above the work area
+      {100, -1, 380, 100, 236},  // above the work area
       {5000, 5000, 500, 1280 - 500 - 12, 236},
   };
   for (const auto& k : casos) {

@@ -19,8 +19,8 @@ TTamanhoTexto MedidorFixo(const std::string& texto, int32_t largura, bool nota) 
 
 TEST(ModeloConversa, BalaoDoPetAEsquerdaDoUsuarioADireitaNotaCentrada) {
   TModeloConversa m;
-  m.AdicionarMensagem(false, false, "oi");       // 14 x 16
-  m.AdicionarMensagem(true, false, "olá!!");     // 5 bytes: 35 x 16 ("á" is two)
+  m.AdicionarMensagem(false, false, "oi");    // 14 x 16
+  m.AdicionarMensagem(true, false, "olá!!");  // 5 bytes: 35 x 16 ("á" is two)
   m.AdicionarMensagem(false, true, "faz: x");
   ASSERT_TRUE(m.Diagramar(380, MedidorFixo));
   const auto& e = m.Mensagens();

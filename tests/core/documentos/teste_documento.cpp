@@ -21,7 +21,8 @@ TEST(Documento, SoUmObjetoSubstituiODocumentoAnterior) {
   EXPECT_TRUE(d.Json().is_object());
   EXPECT_EQ(d.Serializar(), "{}");
   ASSERT_TRUE(d.Ler(R"({"dinheiro": 12})"));
-  for (const char* ruim : {"[1,2,3]", "12", "\"texto\"", "null", "", "{", R"({"a":1} lixo)", "nada", "{\"a\":\"\xff\"}"})
+  for (const char* ruim :
+       {"[1,2,3]", "12", "\"texto\"", "null", "", "{", R"({"a":1} lixo)", "nada", "{\"a\":\"\xff\"}"})
     EXPECT_FALSE(d.Ler(ruim)) << ruim;
   EXPECT_EQ(d.Numero("dinheiro"), 12);
   ASSERT_TRUE(d.Ler(R"({"morta": true})"));
@@ -259,8 +260,9 @@ TEST(Catalogo, ListasEMembros) {
 TEST(Documento, EntradaHostilNaoDerrubaOsLeitores) {
   std::mt19937 sorte(20261220);
   std::uniform_int_distribution<int> byte(0, 255);
-  const std::string pedacos[] = {"{", "}", "[", "]", "\"barras\"", ":", ",", "1e999", "-0", "\"\\u0000\"",
-                                 "\xff", "\xc3", "true", "null", "\"estoque\"", "99999999999999999999999"};
+  const std::string pedacos[] = {
+      "{",  "}",           "[",    "]",    "\"barras\"", ":",    ",",           "1e999",
+      "-0", "\"\\u0000\"", "\xff", "\xc3", "true",       "null", "\"estoque\"", "99999999999999999999999"};
   TDocumento d = Doc(R"({"dinheiro": 7})");
   for (int rodada = 0; rodada < 3000; ++rodada) {
     std::string payload;

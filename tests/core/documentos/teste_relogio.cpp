@@ -16,9 +16,8 @@ struct TCasoData {
 // century that is not a leap year.
 TEST(CivilDeDias, VoltaADataDeDiasDesdeEpoca) {
   const TCasoData casos[] = {
-      {1970, 1, 1, 0},           {1969, 12, 31, -1},     {1900, 2, 28, -25509}, {1900, 3, 1, -25508},
-      {2000, 2, 29, 11016},      {2000, 3, 1, 11017},    {2024, 2, 29, 19782},  {2024, 3, 1, 19783},
-      {1, 1, 1, -719162},
+      {1970, 1, 1, 0},     {1969, 12, 31, -1},   {1900, 2, 28, -25509}, {1900, 3, 1, -25508}, {2000, 2, 29, 11016},
+      {2000, 3, 1, 11017}, {2024, 2, 29, 19782}, {2024, 3, 1, 19783},   {1, 1, 1, -719162},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(DiasDesdeEpoca(c.ano, c.mes, c.dia), c.dias) << c.dias;

@@ -34,8 +34,8 @@ TEST_F(Aprender, EnsinoNaFrase) {
       {"quando eu disser oi responde olá", true, "oi", "olá"},
       {"QUANDO EU TE DISSER “Bom Dia”, Você Responde “Olá!”", true, "Bom Dia", "Olá!"},
       {"quando eu disser ... responde olá", false, "...", "olá"},  // X has no words
-      {"quando eu disser, responde olá", false, "", ""},             // no prefix: each ends with a blank
-      {"quando eu disser oi, responde ", false, "", ""},             // nothing after the separator
+      {"quando eu disser, responde olá", false, "", ""},           // no prefix: each ends with a blank
+      {"quando eu disser oi, responde ", false, "", ""},           // nothing after the separator
       {"eu disse oi, responde olá", false, "", ""},
   };
   for (const Caso& c : casos) {
@@ -169,9 +169,9 @@ TEST(AprenderArquivo, ArquivoEditadoAMao) {
                                      "=\toi\t\n"
                                      "voar\talto\n"));
   TMente mente(LerFixture("intencoes_teste.txt"), LerFixture("respostas_teste.txt"), pasta.Caminho());
-  EXPECT_EQ(mente.Aprendidas(), (TStringArray{"dormir\tvai pra naninha", " # não é comentário\tmas fica",
-                                              "SENTAR\tvai pra naninha\textra", "=\toi\tOlá", "=\toi\t",
-                                              "voar\talto"}));
+  EXPECT_EQ(mente.Aprendidas(),
+            (TStringArray{"dormir\tvai pra naninha", " # não é comentário\tmas fica", "SENTAR\tvai pra naninha\textra",
+                          "=\toi\tOlá", "=\toi\t", "voar\talto"}));
   // Both lines train; the later one decides the exact match.
   EXPECT_EQ(mente.Frases().size(), static_cast<size_t>(mente.FrasesDeFabrica()) + 2);
   EXPECT_EQ(mente.Classificar("vai pra naninha").intencao, "sentar");

@@ -200,11 +200,9 @@ TEST_F(Conversa, NomesDoPetEDoUsuario) {
   EXPECT_EQ(Diz("oi").texto, "Oiê, João!");
 
   const std::pair<const char*, const char*> casos[] = {
-      {"vou te chamar de a zeca", "Zeca"},
-      {"a partir de agora você é a lulu da pomerânia", "Lulu"},
+      {"vou te chamar de a zeca", "Zeca"}, {"a partir de agora você é a lulu da pomerânia", "Lulu"},
       {"meu nome é ana beatriz", ""},  // a user-name prefix does not name the pet
-      {"seu nome é bem bonito", ""},
-      {"seu nome é", ""},
+      {"seu nome é bem bonito", ""},       {"seu nome é", ""},
   };
   for (const auto& [frase, nome] : casos) EXPECT_EQ(mente->NomeNaFrase(frase, PrefixosNomeDoPet), nome) << frase;
 

@@ -17,10 +17,14 @@ class Pedidos : public TMenteFixture {
 };
 
 TEST(TextoPreco, PontosDeMilhar) {
-  const std::pair<int64_t, const char*> casos[] = {
-      {0, "0"},           {950, "950"},           {1234, "1.234"},
-      {-1234, "-1.234"},  {123456, "123.456"},   {1234567, "1.234.567"},
-      {12345678, "12.345.678"}, {1234567890, "1234.567.890"}};
+  const std::pair<int64_t, const char*> casos[] = {{0, "0"},
+                                                   {950, "950"},
+                                                   {1234, "1.234"},
+                                                   {-1234, "-1.234"},
+                                                   {123456, "123.456"},
+                                                   {1234567, "1.234.567"},
+                                                   {12345678, "12.345.678"},
+                                                   {1234567890, "1234.567.890"}};
   for (const auto& [n, texto] : casos) EXPECT_EQ(TMente::TextoPreco(n), texto) << n;
 }
 
@@ -102,8 +106,8 @@ TEST_F(Pedidos, ComerEBeberEscolhemDoEstoque) {
     const char* texto;
   };
   const Caso casos[] = {
-      {"come", "comer", "sopa", "Vou comer sopa."},                  // the most filling in stock
-      {"come pão", "comer", "sopa", "Vou comer sopa."},              // "pão" is too short to count
+      {"come", "comer", "sopa", "Vou comer sopa."},      // the most filling in stock
+      {"come pão", "comer", "sopa", "Vou comer sopa."},  // "pão" is too short to count
       {"come pão de queijo", "comer", "pao_de_queijo", "Vou comer pão de queijo."},
       {"come o chocolate", "", "chocolate", "Acabou chocolate."},
       {"bebe", "beber", "suco_laranja", "Vou beber suco de laranja."},
@@ -293,9 +297,9 @@ TEST_F(Pedidos, FimDeUmPedidoDaFila) {
   const Caso casos[] = {
       {R"({"acao":"acordar","estado":"feito"})", "feito", "Pronto: acordar."},
       {R"({"acao":"dormir","estado":"feito","texto":"Dormir"})", "feito_dormir", "Dormi bem."},
-      {R"({"acao":"comer","estado":"pulado","texto":"Comer","motivo":"Sem fome"})", "pulado",
-       "Pulei comer: sem fome."},
-      {R"({"acao":"banho","estado":"cancelado","motivo":"Acabou a água"})", "parou", "Parei tomar banho: acabou a água."},
+      {R"({"acao":"comer","estado":"pulado","texto":"Comer","motivo":"Sem fome"})", "pulado", "Pulei comer: sem fome."},
+      {R"({"acao":"banho","estado":"cancelado","motivo":"Acabou a água"})", "parou",
+       "Parei tomar banho: acabou a água."},
       // Without "estado" the request stopped; it still names what stopped.
       {R"({"acao":"banho"})", "parou", "Parei tomar banho:."},
   };

@@ -75,8 +75,9 @@ TEST_F(TextosDeFabrica, PerguntasCotidianasTemResposta) {
   const char* estados[] = {"{}", R"({"morta":true})",
                            R"({"barras":{"comida":5,"sede":5,"energia":5,"banho":5,"humor":5,"banheiro":95}})",
                            R"({"fazendo":"dormindo","ocupada":true,"dinheiro":0})"};
-  const char* frases[] = {"oi", "tá com fome?", "vc ta com sono?", "como você está?", "que horas são?",
-                          "obrigado", "me conta uma piada", "tchau"};
+  const char* frases[] = {
+      "oi",   "tá com fome?", "vc ta com sono?", "como você está?", "que horas são?", "obrigado", "me conta uma piada",
+      "tchau"};
   for (const char* estado : estados) {
     ASSERT_TRUE(FMente->AtualizarEstado(estado));
     for (const char* frase : frases) {
@@ -121,15 +122,16 @@ TEST_F(Ferramenta, UmObjetoPorFraseComCadaCampo) {
   std::ofstream(estado) << R"({"barras":{"comida":10},"dinheiro":50})";
   const std::string catalogo = pasta / "catalogo.json";
   std::ofstream(catalogo) << LerFixture("catalogo_teste.json");
-  const auto saida = Rodar({"--estado", estado, "--catalogo", catalogo, "--semente", "3", "--agora", "2026-03-10 14:30"},
-                           "senta aí um pouquinho e depois dorme\n"
-                           "\n"
-                           "PRONTO {\"acao\":\"acordar\",\"estado\":\"feito\"}\n"
-                           "ESTADO {\"dinheiro\":30}\n"
-                           "desliga o computador daqui a meia hora\r\n");
+  const auto saida =
+      Rodar({"--estado", estado, "--catalogo", catalogo, "--semente", "3", "--agora", "2026-03-10 14:30"},
+            "senta aí um pouquinho e depois dorme\n"
+            "\n"
+            "PRONTO {\"acao\":\"acordar\",\"estado\":\"feito\"}\n"
+            "ESTADO {\"dinheiro\":30}\n"
+            "desliga o computador daqui a meia hora\r\n");
   ASSERT_EQ(saida.size(), 4u);
-  const char* campos[] = {"texto",  "acao",     "item",      "pose", "janela", "fechar", "comando",
-                          "nota",   "limpar",   "intencao",  "confianca", "fila", "opcao", "aprendizado"};
+  const char* campos[] = {"texto", "acao",   "item",     "pose",      "janela", "fechar", "comando",
+                          "nota",  "limpar", "intencao", "confianca", "fila",   "opcao",  "aprendizado"};
   for (const json& j : saida) {
     ASSERT_EQ(j.size(), std::size(campos)) << j.dump();
     for (const char* c : campos) EXPECT_TRUE(j.contains(c)) << c;

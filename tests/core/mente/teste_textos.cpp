@@ -66,8 +66,8 @@ TEST(Textos, PartesDeCondicao) {
   const Caso casos[] = {
       {"Energia <= 30", "energia", "<=", 30, true},  // "<=" wins over "<"
       {"hora<>12", "hora", "<>", 12, true},
-      {"saude > abc", "saude", ">", 0, true},        // a right side that does not read counts 0
-      {"dinheiro", "", "", 0, false},                // no operator
+      {"saude > abc", "saude", ">", 0, true},  // a right side that does not read counts 0
+      {"dinheiro", "", "", 0, false},          // no operator
       {"morta = 1.5", "morta", "=", 1.5, true},
   };
   for (const Caso& c : casos) {
@@ -130,8 +130,8 @@ TEST_F(Motor, Renderizar) {
       {"Oiê{, usuario}! {pose:Pose_V_Um}", "Oiê!", "Pose_V_Um"},
       {"São {hora} e tenho {dinheiro}  de dinheiro {desconhecido} .", "São 08:05 e tenho 50 de dinheiro.", ""},
       {"Lembro sim! Você gosta de {gostos}{, e não gosta de naogostos}.", "Lembro sim! Você gosta de.", ""},
-      {"Saúde {saude}, experiência {experiencia}, fome {comida}, tô {fazendo}", "Saúde 100, experiência 0, fome 50, tô à toa",
-       ""},
+      {"Saúde {saude}, experiência {experiencia}, fome {comida}, tô {fazendo}",
+       "Saúde 100, experiência 0, fome 50, tô à toa", ""},
       {"Sem fim {pose: Pose_X ", "Sem fim", "Pose_X"},
   };
   for (const Caso& c : casos) {
@@ -169,14 +169,14 @@ TEST_F(Motor, Condicoes) {
   const Caso casos[] = {
       {"saude < 30 e dinheiro", false},  // second part has no operator
       {"saude < 30 e dinheiro = 30", true},
-      {"saude = 20", true},               // 20.5 rounds to even
+      {"saude = 20", true},  // 20.5 rounds to even
       {"comida = 24", true},
       {"energia > 85 e dormindo = 1", true},
       {"hora = 8", true},
       {"menor = 24", true},
-      {"humor <> 50", false},             // missing bar counts 50
+      {"humor <> 50", false},  // missing bar counts 50
       {"temnome = 1 e temusuario = 0", true},
-      {"trabalha = 0", true},             // missing "pode_trabalhar" counts as studying
+      {"trabalha = 0", true},  // missing "pode_trabalhar" counts as studying
       {"inventado = 0", true},
       {"morta >= 1", false},
   };

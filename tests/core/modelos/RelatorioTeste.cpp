@@ -32,7 +32,11 @@ TEST(TextoRelatorio, Tabela) {
   const TCasoRelatorio casos[] = {
       {"sem janelas, contador do começo", 0, false, {}, "PET 0\n"},
       {"ouvindo o mouse", 7, true, {}, "PET 7 MOUSE\n"},
-      {"uma janela, tudo à vista", 1, false, {J(42, 10, 20, 310, 220)}, "PET 1\nW 42 10 20 310 220 10:310 E:20:220 D:20:220\n"},
+      {"uma janela, tudo à vista",
+       1,
+       false,
+       {J(42, 10, 20, 310, 220)},
+       "PET 1\nW 42 10 20 310 220 10:310 E:20:220 D:20:220\n"},
       {"a linha de exemplo: topo partido ao meio, lado direito cortado em cima",
        3,
        true,
@@ -75,7 +79,8 @@ TEST(TextoRelatorio, Tabela) {
 
 TEST(TextoRelatorio, SemCarriageReturnEComLinhaPorJanela) {
   TJanelas js;
-  for (uint32_t i = 0; i < 50; ++i) js.push_back(J(i + 1, int32_t(i) * 10, int32_t(i) * 7, int32_t(i) * 10 + 300, int32_t(i) * 7 + 200));
+  for (uint32_t i = 0; i < 50; ++i)
+    js.push_back(J(i + 1, int32_t(i) * 10, int32_t(i) * 7, int32_t(i) * 10 + 300, int32_t(i) * 7 + 200));
   std::string t = TextoRelatorio(99, true, js);
   EXPECT_EQ(t.find('\r'), std::string::npos);
   EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 51);

@@ -58,8 +58,7 @@ TEST(ArquivoRede, FormatoDoArquivo) {
   EXPECT_EQ(Real(*dados, 4244888 - 4 * 97), rede.ViesSaida[0]);
   EXPECT_EQ(Real(*dados, 4244888 - 4), rede.ViesSaida[96]);
   // Nothing but the file is left in the folder.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho()),
-                          std::filesystem::directory_iterator()),
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho()), std::filesystem::directory_iterator()),
             1);
 }
 
@@ -149,8 +148,7 @@ TEST(ArquivoRede, SalvarQueFalhaNaoDeixaTemporario) {
   TRede rede(3);
   EXPECT_NO_THROW(rede.Salvar(arquivo, 1));
   EXPECT_TRUE(std::filesystem::is_directory(arquivo + "/dentro"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho()),
-                          std::filesystem::directory_iterator()),
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho()), std::filesystem::directory_iterator()),
             1);
 }
 
@@ -168,11 +166,11 @@ TEST(ArquivoRede, PesoNaoFinitoRecusaOCacheInteiro) {
     uint32_t bits;
   };
   const TCaso casos[] = {
-      {20, 0x7FC00000u},                       // quiet NaN, first input weight
-      {4194324, 0x7F800000u},                  // +inf, hidden bias
-      {4194836, 0xFF800000u},                  // -inf, output weight
-      {ultimo, 0x7F800001u},                   // signalling NaN, last output bias
-      {ultimo, 0x7F7FFFFFu},                   // the largest finite float: accepted
+      {20, 0x7FC00000u},       // quiet NaN, first input weight
+      {4194324, 0x7F800000u},  // +inf, hidden bias
+      {4194836, 0xFF800000u},  // -inf, output weight
+      {ultimo, 0x7F800001u},   // signalling NaN, last output bias
+      {ultimo, 0x7F7FFFFFu},   // the largest finite float: accepted
   };
   for (const auto& c : casos) {
     std::string dados = bom;

@@ -101,9 +101,7 @@ struct TReferencia {
   }
 };
 
-bool MesmosBits(const float* a, const float* b, size_t n) {
-  return std::memcmp(a, b, n * sizeof(float)) == 0;
-}
+bool MesmosBits(const float* a, const float* b, size_t n) { return std::memcmp(a, b, n * sizeof(float)) == 0; }
 
 void EsperarIguais(const TRede& rede, const TReferencia& ref) {
   ASSERT_EQ(rede.PesosEntrada.size(), ref.pe.size());
@@ -245,8 +243,7 @@ TEST(Rede, FraseVaziaSoVeOsVieses) {
   TRede rede(5);
   float melhor, segunda, m2, s2;
   int32_t indiceSegunda, i2;
-  EXPECT_EQ(rede.Prever(Tracos("!..."), melhor, segunda, indiceSegunda),
-            rede.Prever({}, m2, s2, i2));
+  EXPECT_EQ(rede.Prever(Tracos("!..."), melhor, segunda, indiceSegunda), rede.Prever({}, m2, s2, i2));
   EXPECT_EQ(indiceSegunda, i2);
   EXPECT_EQ(melhor, m2);
 

@@ -26,8 +26,8 @@ TEST(Normalizar, FormaCanonica) {
       {"huashuashuas", "RISO"},
       {"huahuahua", "RISO"},
       {"ahah", "RISO"},
-      {"aha", "AHA"},        // three letters
-      {"huas", "HUAS"},      // one H
+      {"aha", "AHA"},    // three letters
+      {"huas", "HUAS"},  // one H
       {"hihihi kkk", "RISO KK"},
       {"isso esse seus", "ISSO ESSE SEUS"},  // H, S and vowels, but no H: words
       {"hahah homem", "RISO HOMEM"},
@@ -61,7 +61,7 @@ TEST(Normalizar, FormaCanonica) {
       {"Ação", "ACAO"},
       {"Á À Â Ã é ê í ó ô õ ú ü ç", "A A A A E E I O O O U U C"},
       {"café", "CAFE"},
-      {"cafè", "CAF"},       // è has no entry: a separator after upper-casing
+      {"cafè", "CAF"},  // è has no entry: a separator after upper-casing
       {"mèu", "M U"},
       {"  \t oi  \n", "OI"},
       {"oi,tudo.bem", "OI TUDO BEM"},
@@ -69,9 +69,9 @@ TEST(Normalizar, FormaCanonica) {
       {"??", "? ?"},
       {"", ""},
       {"!!! ...", ""},
-      {"err", "ERR"},        // final R and S keep their double letter
+      {"err", "ERR"},  // final R and S keep their double letter
       {"ass", "ASS"},
-      {"aaaah", "AAH"},      // the filter cuts runs to two, the word rule only trims the end
+      {"aaaah", "AAH"},  // the filter cuts runs to two, the word rule only trims the end
       {"ooi", "OOI"},
       {"blz obg", "BELEZA OBRIGADO"},
       {"vcs", "VOCES"},
@@ -95,10 +95,9 @@ TEST(Separar, PalavrasEmOrdem) {
 
 TEST(Radical, Tabela) {
   const TCaso casos[] = {
-      {"GATINHAS", "GAT"}, {"CASAS", "CAS"},  {"PAO", "PAO"},   {"OI", ""},
-      {"INHO", "INH"},     {"CASINHA", "CAS"}, {"PEZINHO", "PEZ"}, {"BELEZINHA", "BEL"},
-      {"MAIS", "MAIS"},    {"GATO", "GAT"},   {"VOCE", "VOC"},  {"OLA", "OLA"},
-      {"EU", ""},         {"RISO", "RIS"},   {"?", ""},
+      {"GATINHAS", "GAT"}, {"CASAS", "CAS"},   {"PAO", "PAO"},       {"OI", ""},       {"INHO", "INH"},
+      {"CASINHA", "CAS"},  {"PEZINHO", "PEZ"}, {"BELEZINHA", "BEL"}, {"MAIS", "MAIS"}, {"GATO", "GAT"},
+      {"VOCE", "VOC"},     {"OLA", "OLA"},     {"EU", ""},           {"RISO", "RIS"},  {"?", ""},
   };
   for (const TCaso& c : casos) EXPECT_EQ(Radical(c.entrada), c.esperado) << "palavra: " << c.entrada;
 }
@@ -119,15 +118,13 @@ TTracos Baldes(std::vector<std::string> textos) {
   return t;
 }
 
-TEST(Tracos, OiInterrogacao) {
-  EXPECT_EQ(Tracos("oi?"), Baldes({"P:OI", "D:^_OI", "L:#OI", "L:OI#", "?"}));
-}
+TEST(Tracos, OiInterrogacao) { EXPECT_EQ(Tracos("oi?"), Baldes({"P:OI", "D:^_OI", "L:#OI", "L:OI#", "?"})); }
 
 TEST(Tracos, PalavrasPares_RadicaisETrigramas) {
   EXPECT_EQ(Tracos("Gatinhas ?  pretas"),
-            Baldes({"P:GATINHAS", "D:^_GATINHAS", "R:GAT", "L:#GA", "L:GAT", "L:ATI", "L:TIN",
-                    "L:INH", "L:NHA", "L:HAS", "L:AS#", "?", "P:PRETAS", "D:GATINHAS_PRETAS",
-                    "R:PRET", "L:#PR", "L:PRE", "L:RET", "L:ETA", "L:TAS", "L:AS#"}));
+            Baldes({"P:GATINHAS", "D:^_GATINHAS", "R:GAT", "L:#GA", "L:GAT", "L:ATI",    "L:TIN",
+                    "L:INH",      "L:NHA",        "L:HAS", "L:AS#", "?",     "P:PRETAS", "D:GATINHAS_PRETAS",
+                    "R:PRET",     "L:#PR",        "L:PRE", "L:RET", "L:ETA", "L:TAS",    "L:AS#"}));
   // Each distinct string once.
   EXPECT_EQ(Tracos("oi oi"), Baldes({"P:OI", "D:^_OI", "D:OI_OI", "L:#OI", "L:OI#"}));
   EXPECT_TRUE(Tracos("").empty());

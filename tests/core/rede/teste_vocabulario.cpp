@@ -21,17 +21,17 @@ TEST(DistanciaUm, UmaEdicao) {
     bool esperado;
   };
   const Caso casos[] = {
-      {"FOME", "FMOE", true},    // neighbours swapped
-      {"FOME", "FOMEE", true},   // one added at the end
-      {"FOME", "XFOME", true},   // one added at the start
-      {"FOME", "FME", true},     // one dropped
-      {"FOME", "FOMA", true},    // one replaced
-      {"FOME", "FOME", false},   // equal
-      {"FOME", "MOFE", false},   // a swap of letters that are not neighbours
-      {"FOME", "FM", false},     // two dropped
-      {"FOME", "FOMEXX", false}, // two added
-      {"FOME", "FAMA", false},   // two replaced
-      {"FOME", "OFEM", false},   // two swaps
+      {"FOME", "FMOE", true},     // neighbours swapped
+      {"FOME", "FOMEE", true},    // one added at the end
+      {"FOME", "XFOME", true},    // one added at the start
+      {"FOME", "FME", true},      // one dropped
+      {"FOME", "FOMA", true},     // one replaced
+      {"FOME", "FOME", false},    // equal
+      {"FOME", "MOFE", false},    // a swap of letters that are not neighbours
+      {"FOME", "FM", false},      // two dropped
+      {"FOME", "FOMEXX", false},  // two added
+      {"FOME", "FAMA", false},    // two replaced
+      {"FOME", "OFEM", false},    // two swaps
       {"", "A", true},
   };
   for (const Caso& c : casos) {
@@ -46,17 +46,16 @@ TEST(Vocabulario, CorrigeUmaEdicaoDeUmaPalavraConhecida) {
     const char* escrita;
     const char* lida;
   } casos[] = {
-      {"FMOE", "FOME"},            // swapped
-      {"ESTUDNADO", "ESTUDANDO"},  // swapped in a long word
-      {"CNATA", "CANTA"},          // swapped after the first letter
-      {"FOMME", "FOME"},           // doubled (runs of two survive Normalizar)
-      {"AGROA", "AGORA"},
-      {"AGRA", "AGORA"},           // dropped
-      {"MUSIKA", "MUSICA"},        // replaced
-      {"ESTOUU", "ESTOU"},         // added
-      {"FOME", "FOME"},            // known words stay
-      {"GATO", "GATO"},            // nothing one edit away
-      {"FAMA", "FAMA"},            // two edits away
+      {"FMOE", "FOME"},                               // swapped
+      {"ESTUDNADO", "ESTUDANDO"},                     // swapped in a long word
+      {"CNATA", "CANTA"},                             // swapped after the first letter
+      {"FOMME", "FOME"},                              // doubled (runs of two survive Normalizar)
+      {"AGROA", "AGORA"},         {"AGRA", "AGORA"},  // dropped
+      {"MUSIKA", "MUSICA"},                           // replaced
+      {"ESTOUU", "ESTOU"},                            // added
+      {"FOME", "FOME"},                               // known words stay
+      {"GATO", "GATO"},                               // nothing one edit away
+      {"FAMA", "FAMA"},                               // two edits away
   };
   for (const auto& c : casos) EXPECT_EQ(v.Corrigir(c.escrita), c.lida) << c.escrita;
 }
@@ -65,7 +64,7 @@ TEST(Vocabulario, SoPalavrasDeQuatroLetrasOuMais) {
   const TVocabulario v = Vocabulario({"sono", "sede", "oi"});
   EXPECT_EQ(v.Corrigir("SNOO"), "SONO");  // four letters: read as the known word
   EXPECT_EQ(v.Corrigir("SDEE"), "SEDE");
-  EXPECT_EQ(v.Corrigir("SNO"), "SNO");    // three: left alone, though SONO is one letter away
+  EXPECT_EQ(v.Corrigir("SNO"), "SNO");  // three: left alone, though SONO is one letter away
   EXPECT_EQ(v.Corrigir("IO"), "IO");
   EXPECT_EQ(v.Corrigir("SON0"), "SON0");  // digits are no typo of a word
 }

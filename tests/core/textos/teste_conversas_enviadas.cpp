@@ -51,9 +51,12 @@ std::string Estado(const std::string& fazendo, int energia, int comida, const st
 
 // One turn: the phrase and what must hold of the answer. Empty fields are not checked.
 struct TTurno {
-  TTurno(std::string f, std::string i = {}, std::string d = {}, std::string n = {}, std::string a = "-",
-         int s = 5)
-      : frase(std::move(f)), intencao(std::move(i)), diz(std::move(d)), naoDiz(std::move(n)), acao(std::move(a)),
+  TTurno(std::string f, std::string i = {}, std::string d = {}, std::string n = {}, std::string a = "-", int s = 5)
+      : frase(std::move(f)),
+        intencao(std::move(i)),
+        diz(std::move(d)),
+        naoDiz(std::move(n)),
+        acao(std::move(a)),
         segundosDepois(s) {}
   std::string frase;
   std::string intencao;  // expected intent; "!x" means anything but x
@@ -215,16 +218,15 @@ TEST_F(ConversasEnviadas, OQueElaDizEOQueElaFazConcordam) {
   EXPECT_GE(vistas.size(), 2u);
 
   // A skipped request is said in her words, with the action in words too.
-  const TResposta r =
-      mente->ResponderFeito(R"({"acao":"jogar","estado":"pulado","motivo":"Não tem videogame"})");
+  const TResposta r = mente->ResponderFeito(R"({"acao":"jogar","estado":"pulado","motivo":"Não tem videogame"})");
   EXPECT_TRUE(Contem(r.texto, "jogar videogame")) << r.texto;
   EXPECT_FALSE(Contem(r.texto, "Pulei o pedido")) << r.texto;
 }
 
 TEST_F(ConversasEnviadas, BarrasDitasComoGenteDizNumerosSoQuandoPedidos) {
   ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 45, 56, R"({"pizza": 2})")));
-  const std::vector<std::string> perguntas = {"tá com fome?", "tá com sono?",       "tá com sede?",
-                                              "como você tá?", "você tá feliz?",     "como está sua saúde?",
+  const std::vector<std::string> perguntas = {"tá com fome?",           "tá com sono?",   "tá com sede?",
+                                              "como você tá?",          "você tá feliz?", "como está sua saúde?",
                                               "tá precisando de banho?"};
   for (const std::string& p : perguntas) {
     const TResposta r = mente->Responder(p);
@@ -271,7 +273,8 @@ TEST_F(ConversasEnviadas, ElaFalaDoPontoDeVistaDela) {
 TEST_F(ConversasEnviadas, SemGeneroQueOUsuarioNaoDisse) {
   Conversar({{"meu nome é Joana", "meu_nome", "Joana"}});
   for (int i = 0; i < 6; ++i)
-    Conversar({{"kkkk", "riso", "", "engraçado"}, {"tô cansada", "", "", "Tadinho"}, {"tô com medo", "", "", "tranquilo"}});
+    Conversar(
+        {{"kkkk", "riso", "", "engraçado"}, {"tô cansada", "", "", "Tadinho"}, {"tô com medo", "", "", "tranquilo"}});
 }
 
 TEST_F(ConversasEnviadas, NomesDoCatalogoEmMinusculasNaFrase) {

@@ -50,9 +50,12 @@ std::string SemEtiquetas(std::string_view texto) {
   std::string r;
   bool dentro = false;
   for (char c : texto) {
-    if (c == '{') dentro = true;
-    else if (c == '}') dentro = false;
-    else if (!dentro) r += c;
+    if (c == '{')
+      dentro = true;
+    else if (c == '}')
+      dentro = false;
+    else if (!dentro)
+      r += c;
   }
   return r;
 }
@@ -84,8 +87,7 @@ TEST(TextoDeTreino, NenhumaFraseVaziaOuEmDuasIntencoes) {
       EXPECT_FALSE(canonica.empty()) << s.nome << ": " << frase;
       auto [it, nova] = dona.emplace(canonica, s.nome);
       if (!nova) {
-        EXPECT_EQ(it->second, s.nome) << "\"" << frase << "\" está em " << it->second << " e em "
-                                      << s.nome;
+        EXPECT_EQ(it->second, s.nome) << "\"" << frase << "\" está em " << it->second << " e em " << s.nome;
       }
     }
   }
@@ -195,15 +197,12 @@ TEST(TextoDeRespostas, EtiquetasFechadasENomesConhecidos) {
 
       for (const auto& e : l.etiquetas) {
         switch (e.tipo) {
-          case TEtiqueta::TTipo::Pose:
-            EXPECT_TRUE(EstaEm(NomesDePose, e.pose)) << s.nome << ": pose " << e.pose;
-            break;
+          case TEtiqueta::TTipo::Pose: EXPECT_TRUE(EstaEm(NomesDePose, e.pose)) << s.nome << ": pose " << e.pose; break;
           case TEtiqueta::TTipo::Oferta:
             EXPECT_TRUE(EstaEm(NomesDeAcao, e.acao)) << s.nome << ": oferta " << e.acao;
             break;
           case TEtiqueta::TTipo::Marcador:
-            EXPECT_TRUE(EstaEm(NomesDeMarcador, e.nome))
-                << s.nome << ": marcador {" << e.bruto << "}: " << linha;
+            EXPECT_TRUE(EstaEm(NomesDeMarcador, e.nome)) << s.nome << ": marcador {" << e.bruto << "}: " << linha;
             break;
         }
       }
@@ -263,16 +262,16 @@ TEST(TextoDeRespostas, SignificadosDasDuvidas) {
 
 // Slots filled only by a request, a finished request, a timed request, a
 // taste or a lesson.
-const TStringArray kVagas = {"item", "preco", "falta", "lista", "pedido", "motivo", "tempo",
-                             "lembrete", "opcao", "aprendida", "resposta", "gosto"};
+const TStringArray kVagas = {"item",  "preco",    "falta", "lista",     "pedido",   "motivo",
+                             "tempo", "lembrete", "opcao", "aprendida", "resposta", "gosto"};
 
 // Text as it should reach the bubble: no doubled blanks, no blank before
 // punctuation, no empty brackets or money without an amount.
 ::testing::AssertionResult Limpo(const std::string& t) {
   if (t.empty()) return ::testing::AssertionFailure() << "vazio";
   if (t.front() == ' ' || t.back() == ' ') return ::testing::AssertionFailure() << "blank na ponta";
-  for (const char* ruim : {"  ", " ,", " .", " :", " !", " ?", "()", "( )", ": .", ":.", "$ ", "$.",
-                           "$,", "$!", "\"\""}) {
+  for (const char* ruim :
+       {"  ", " ,", " .", " :", " !", " ?", "()", "( )", ": .", ":.", "$ ", "$.", "$,", "$!", "\"\""}) {
     if (t.find(ruim) != std::string::npos) return ::testing::AssertionFailure() << "tem \"" << ruim << "\"";
   }
   if (t.back() == '$') return ::testing::AssertionFailure() << "$ sem valor";
@@ -285,7 +284,7 @@ struct TEstadoTeste {
   const char* nome;
   const char* estado;  // the pet's "ESTADO" document
   int hora;
-  bool conhecidos;     // the pet has a name, the user's name and tastes are known
+  bool conhecidos;  // the pet has a name, the user's name and tastes are known
 };
 
 const TEstadoTeste kEstados[] = {
@@ -351,8 +350,7 @@ TEST_P(TextosNaMente, TodaLinhaRenderizaLimpa) {
 INSTANTIATE_TEST_SUITE_P(Estados, TextosNaMente, ::testing::ValuesIn(kEstados),
                          [](const ::testing::TestParamInfo<TEstadoTeste>& i) {
                            std::string n;
-                           for (const char* c = i.param.nome; *c; ++c)
-                             n += (*c >= 'a' && *c <= 'z') ? *c : '_';
+                           for (const char* c = i.param.nome; *c; ++c) n += (*c >= 'a' && *c <= 'z') ? *c : '_';
                            return std::to_string(i.index) + "_" + n;
                          });
 
@@ -377,8 +375,7 @@ class TextosNosPedidos : public ::testing::Test {
 };
 
 TEST_F(TextosNosPedidos, AcoesRecusadasEAceitas) {
-  const std::string semNada =
-      R"({"dinheiro": 30, "estoque": {"pizza": 0, "xarope_azul": 0, "pula_pula": 0}})";
+  const std::string semNada = R"({"dinheiro": 30, "estoque": {"pizza": 0, "xarope_azul": 0, "pula_pula": 0}})";
   const std::string comTudo =
       R"({"dinheiro": 3000, "estoque": {"pizza": 2, "suco_laranja": -1, "xarope_azul": 1, "pula_pula": 1}})";
   struct TCaso {
@@ -459,8 +456,7 @@ TEST_F(TextosNosPedidos, PedidosComHora) {
   const TCaso casos[] = {
       {"criar_timer", "LEMBRETE TIMER 300\t5 minutos\t", "5 minutos"},
       {"criar_timer", "LEMBRETE TIMER 300 Tirar o bolo\t5 minutos\tTirar o bolo", "tirar o bolo"},
-      {"criar_lembrete", "LEMBRETE DAQUI 10.000 Tomar remédio\tdaqui a 10 minutos\tTomar remédio",
-       "tomar remédio"},
+      {"criar_lembrete", "LEMBRETE DAQUI 10.000 Tomar remédio\tdaqui a 10 minutos\tTomar remédio", "tomar remédio"},
       {"criar_lembrete", "LEMBRETE DAQUI 10.000\tdaqui a 10 minutos\t", "daqui a 10 minutos"},
       {"lembrete_quando", "\t\tPagar a conta", "pagar a conta"},
       {"desligar", "DESLIGAR 1800\tdaqui a 30 minutos\t", "daqui a 30 minutos"},
@@ -481,8 +477,8 @@ TEST_F(TextosNosPedidos, PedidosComHora) {
 }
 
 TEST_F(TextosNosPedidos, NomesEGostos) {
-  for (const char* frase : {"seu nome vai ser Mel", "meu nome é Ana", "eu gosto de pizza",
-                            "eu gosto de pizza", "não gosto de jiló", "não gosto de jiló"}) {
+  for (const char* frase : {"seu nome vai ser Mel", "meu nome é Ana", "eu gosto de pizza", "eu gosto de pizza",
+                            "não gosto de jiló", "não gosto de jiló"}) {
     const TResposta r = mente->Responder(frase);
     EXPECT_TRUE(Limpo(r.texto)) << frase << ": " << r.texto;
   }
@@ -501,10 +497,10 @@ TEST(TextosNaMenteOfertas, NecessidadeBaixaOfereceAAcao) {
     const char* acao;
   };
   const TCaso casos[] = {
-      {"p_fome", "comida", "comer"},        {"p_sede", "sede", "beber"},
-      {"p_sono", "energia", "dormir"},      {"p_banho", "banho", "banho"},
+      {"p_fome", "comida", "comer"},          {"p_sede", "sede", "beber"},
+      {"p_sono", "energia", "dormir"},        {"p_banho", "banho", "banho"},
       {"p_banheiro", "banheiro", "banheiro"}, {"p_saude", "saude", "remedio"},
-      {"p_humor", "humor", "jogar"},        {"p_experiencia", "experiencia", "estudar"},
+      {"p_humor", "humor", "jogar"},          {"p_experiencia", "experiencia", "estudar"},
   };
   for (const auto& c : casos) {
     TMente mente(TextoIntencoes(), TextoRespostas());
@@ -521,7 +517,6 @@ TEST(TextosNaMenteOfertas, NecessidadeBaixaOfereceAAcao) {
     EXPECT_EQ(cheia.OfertaAcao(), "") << c.pergunta;
   }
 }
-
 
 // A group of one or two lines repeats itself within a few turns ("Zzz... tô
 // bem..." six times in a row); three lines keep the never-twice-in-a-row rule
@@ -547,8 +542,8 @@ TEST(TextoDeRespostas, TodoGrupoTemPeloMenosTresLinhas) {
 // She says how she feels, not a bar's value: "tô com um pouquinho de fome",
 // never "minha comida tá em 56". Money and the clock are what people count.
 TEST(TextoDeRespostas, BarrasNuncaViramNumeroNaFala) {
-  const TStringArray barras = {"saude", "banho", "energia", "humor", "comida",
-                               "sede", "banheiro", "experiencia", "menor"};
+  const TStringArray barras = {"saude", "banho",    "energia",     "humor", "comida",
+                               "sede",  "banheiro", "experiencia", "menor"};
   for (const auto& s : Respostas()) {
     if (EhSignificados(s)) continue;
     for (const auto& linha : s.linhas)
