@@ -5,6 +5,7 @@
 
 #include "base/Texto.h"
 #include "contrato/Ferramentas.h"
+#include "mente/Textos.h"
 
 namespace zelu {
 
@@ -64,29 +65,6 @@ struct TDescricao {
   const char* texto;
 };
 
-constexpr TDescricao kAcoes[] = {
-    {"estudar", "estudar"},
-    {"trabalhar", "trabalhar"},
-    {"jogar", "jogar videogame"},
-    {"dormir", "dormir"},
-    {"acordar", "acordar"},
-    {"banho", "tomar banho"},
-    {"banheiro", "ir ao banheiro"},
-    {"sentar", "sentar"},
-    {"comer", "comer"},
-    {"beber", "beber"},
-    {"roupa", "trocar de roupa"},
-    {"remedio", "tomar remédio"},
-    {"renascer", "renascer"},
-    {"ioga", "fazer ioga"},
-    {"futebol", "jogar futebol"},
-    {"barra", "fazer barra"},
-    {"relaxar", "relaxar no sofá"},
-    {"esteira", "andar na esteira"},
-    {"pula_pula", "pular no pula-pula"},
-    {"comprar", "comprar"},
-};
-
 constexpr TDescricao kJanelas[] = {
     {"barras", "barras de status"}, {"lembretes", "lembretes e timer"},
     {"contas", "contas a pagar"},   {"loja", "loja e geladeira"},
@@ -96,12 +74,7 @@ constexpr TDescricao kJanelas[] = {
 }  // namespace
 
 std::string DescreverAcao(const std::string& acao, const std::string& item) {
-  std::string s = acao;
-  for (const auto& d : kAcoes)
-    if (acao == d.acao) {
-      s = d.texto;
-      break;
-    }
+  std::string s = PalavrasDoPasso(acao);
   if (item.empty()) return s;
   if (acao == "roupa") return s + " (" + item + ")";
   // Catalog ids are words joined by "_": read them as words.
