@@ -21,20 +21,6 @@ using zelu::teste::TAreaX;
 using zelu::teste::TPastaTemp;
 using zelu::teste::TProcessoFilho;
 
-double CpuDoProcesso(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-  std::string linha;
-  std::getline(f, linha);
-  std::istringstream in(linha.substr(linha.rfind(')') + 2));
-  std::string campo;
-  double utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && in >> campo; ++i) {
-    if (i == 14) utime = std::stod(campo);
-    if (i == 15) stime = std::stod(campo);
-  }
-  return (utime + stime) / double(sysconf(_SC_CLK_TCK));
-}
-
 struct TPetMedido {
   TAreaX area;
   TPastaTemp pasta;
@@ -75,11 +61,11 @@ void Medir(benchmark::State& estado, const char* comando) {
   p.Console(comando);
   std::this_thread::sleep_for(1s);
   for (auto _ : estado) {
-    double antes = CpuDoProcesso(p.pet->Pid());
+    double antes = zelu::teste::CpuDoProcesso(p.pet->Pid());
     auto inicio = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(10s);
     double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    double cpu = CpuDoProcesso(p.pet->Pid()) - antes;
+    double cpu = zelu::teste::CpuDoProcesso(p.pet->Pid()) - antes;
     estado.SetIterationTime(segundos);
     estado.counters["cpu_pct"] = 100.0 * cpu / segundos;
   }

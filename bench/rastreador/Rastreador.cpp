@@ -107,32 +107,18 @@ void BM_MovimentoAteRelatorio(benchmark::State& estado) {
 }
 BENCHMARK(BM_MovimentoAteRelatorio)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
-double CpuDoProcesso(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-  std::string linha;
-  std::getline(f, linha);
-  std::istringstream in(linha.substr(linha.rfind(')') + 2));
-  std::string campo;
-  double utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && in >> campo; ++i) {
-    if (i == 14) utime = std::stod(campo);
-    if (i == 15) stime = std::stod(campo);
-  }
-  return (utime + stime) / double(sysconf(_SC_CLK_TCK));
-}
-
 void BM_OciosoVinteJanelas(benchmark::State& estado) {
   CriarJanelas(20);
   TRastreadorMedido r;
   r.relatorios.EsperarPrefixo("PET ", 5s);
   for (auto _ : estado) {
-    double antes = CpuDoProcesso(r.processo.Pid());
+    double antes = zelu::teste::CpuDoProcesso(r.processo.Pid());
     auto inicio = std::chrono::steady_clock::now();
     int relatorios = 0;
     while (std::chrono::steady_clock::now() - inicio < 10s)
       if (r.relatorios.Receber(500ms)) ++relatorios;
     double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    double cpu = CpuDoProcesso(r.processo.Pid()) - antes;
+    double cpu = zelu::teste::CpuDoProcesso(r.processo.Pid()) - antes;
     estado.SetIterationTime(segundos);
     estado.counters["cpu_pct"] = 100.0 * cpu / segundos;
     estado.counters["relatorios"] = relatorios;

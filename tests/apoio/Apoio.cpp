@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -230,5 +232,19 @@ void AplicarAmbienteDoTeste(const char* linhas) {
 }
 
 std::string Binario(const std::string& nome) { return std::string(ZELU_BUILD_DIR) + "/" + nome; }
+
+double CpuDoProcesso(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string linha;
+  std::getline(f, linha);
+  std::istringstream in(linha.substr(linha.rfind(')') + 2));
+  std::string campo;
+  double utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && in >> campo; ++i) {
+    if (i == 14) utime = std::stod(campo);
+    if (i == 15) stime = std::stod(campo);
+  }
+  return (utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
 
 }  // namespace zelu::teste

@@ -71,6 +71,9 @@ class TProcessoFilho {
 // environment, unless the variable is set already.
 void AplicarAmbienteDoTeste(const char* linhas);
 
+// CPU seconds (user + system) a process has used so far, from /proc.
+double CpuDoProcesso(pid_t pid);
+
 // Path of a binary built into build/ (e.g. "ZeluPet", "pet-substituto").
 std::string Binario(const std::string& nome);
 

@@ -1,6 +1,7 @@
 #include "contas/janelas/ContasComum.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -93,6 +94,18 @@ QLineEdit* NovoCampo(QWidget* pai, const QString& nome) {
   e->setObjectName(nome);
   e->setMinimumHeight(28);
   return e;
+}
+
+QLabel* NovaColuna(QHBoxLayout* linha, QWidget* pai, const QString& nome, const QString& texto, QWidget* campo,
+                   int largura) {
+  auto* l = new QVBoxLayout;
+  l->setSpacing(2);
+  QLabel* rotulo = NovoRotulo(pai, nome, texto);
+  campo->setFixedWidth(largura);
+  l->addWidget(rotulo);
+  l->addWidget(campo);
+  linha->addLayout(l);
+  return rotulo;
 }
 
 QTableView* NovaGrade(QWidget* pai, QAbstractItemModel* modelo) {

@@ -15,6 +15,7 @@ class QAbstractItemModel;
 class QDateEdit;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,10 @@ QFrame* NovoPainel(QWidget* pai, const QString& nome);
 QGroupBox* NovoGrupo(QWidget* pai, const QString& nome, const QString& titulo);
 QDateEdit* NovaData(QWidget* pai, const QString& nome);
 QLineEdit* NovoCampo(QWidget* pai, const QString& nome);
+// A field of an edit strip: its label above it, `largura` wide, added to the
+// strip's row; returns the label.
+QLabel* NovaColuna(QHBoxLayout* linha, QWidget* pai, const QString& nome, const QString& texto, QWidget* campo,
+                   int largura);
 QTableView* NovaGrade(QWidget* pai, QAbstractItemModel* modelo);
 // The 24 x 24 glyphs of the buttons, one list per window.
 TListaImagens* NovasImagens(QWidget* pai);

@@ -61,22 +61,15 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
   auto* campos = new QHBoxLayout(PanelCampos);
   campos->setContentsMargins(0, 2, 0, 0);
   campos->setSpacing(10);
-  auto coluna = [&](QLabel*& rotulo, const char* nome, const QString& texto, QWidget* campo, int largura) {
-    auto* l = new QVBoxLayout;
-    l->setSpacing(2);
-    rotulo = NovoRotulo(PanelCampos, QString::fromLatin1(nome), texto);
-    campo->setFixedWidth(largura);
-    l->addWidget(rotulo);
-    l->addWidget(campo);
-    campos->addLayout(l);
-  };
   EditDescr = NovoCampo(PanelCampos, QStringLiteral("EditDescr"));
   EditValor = NovoCampo(PanelCampos, QStringLiteral("EditValor"));
   EditValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   dtpOperacao = NovaData(PanelCampos, QStringLiteral("dtpOperacao"));
-  coluna(LabelDescr, "LabelDescr", QStringLiteral("Descrição"), EditDescr, 300);
-  coluna(LabelValor, "LabelValor", QStringLiteral("Valor"), EditValor, 100);
-  coluna(LabelOperacao, "LabelOperacao", QStringLiteral("Operação"), dtpOperacao, 120);
+  LabelDescr =
+      NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 300);
+  LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 100);
+  LabelOperacao =
+      NovaColuna(campos, PanelCampos, QStringLiteral("LabelOperacao"), QStringLiteral("Operação"), dtpOperacao, 120);
   raiz->addWidget(PanelCampos, 0, Qt::AlignHCenter);
 
   PanelBtn = NovoPainel(this, QStringLiteral("PanelBtn"));

@@ -196,15 +196,6 @@ void TContasPagarView::Montar() {
   auto* campos = new QHBoxLayout(PanelCampos);
   campos->setContentsMargins(0, 4, 0, 0);
   campos->setSpacing(10);
-  auto coluna = [&](QLabel*& rotulo, const char* nome, const QString& texto, QWidget* campo, int largura) {
-    auto* l = new QVBoxLayout;
-    l->setSpacing(2);
-    rotulo = NovoRotulo(PanelCampos, QString::fromLatin1(nome), texto);
-    campo->setFixedWidth(largura);
-    l->addWidget(rotulo);
-    l->addWidget(campo);
-    campos->addLayout(l);
-  };
   EditDescr = NovoCampo(PanelCampos, QStringLiteral("EditDescr"));
   EditValor = NovoCampo(PanelCampos, QStringLiteral("EditValor"));
   EditValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -213,11 +204,15 @@ void TContasPagarView::Montar() {
   ComboBoxRepetir->setObjectName(QStringLiteral("ComboBoxRepetir"));
   ComboBoxRepetir->setMaxVisibleItems(15);
   dtpOperacao = NovaData(PanelCampos, QStringLiteral("dtpOperacao"));
-  coluna(LabelDescr, "LabelDescr", QStringLiteral("Descrição"), EditDescr, 380);
-  coluna(LabelValor, "LabelValor", QStringLiteral("Valor"), EditValor, 110);
-  coluna(LabelVencimento, "LabelVencimento", QStringLiteral("Vencimento"), dtpVencimento, 125);
-  coluna(LabelRepetir, "LabelRepetir", QStringLiteral("Repetir"), ComboBoxRepetir, 85);
-  coluna(LabelOperacao, "LabelOperacao", QStringLiteral("Operação"), dtpOperacao, 125);
+  LabelDescr =
+      NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 380);
+  LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 110);
+  LabelVencimento = NovaColuna(campos, PanelCampos, QStringLiteral("LabelVencimento"), QStringLiteral("Vencimento"),
+                               dtpVencimento, 125);
+  LabelRepetir =
+      NovaColuna(campos, PanelCampos, QStringLiteral("LabelRepetir"), QStringLiteral("Repetir"), ComboBoxRepetir, 85);
+  LabelOperacao =
+      NovaColuna(campos, PanelCampos, QStringLiteral("LabelOperacao"), QStringLiteral("Operação"), dtpOperacao, 125);
   raiz->addWidget(PanelCampos, 0, Qt::AlignHCenter);
 
   // Action buttons.
