@@ -5,6 +5,8 @@
 #include "Loja.h"
 #include "PetSubstituto.h"
 #include "Vencimentos.h"
+#include "pedidos/Atividades.h"
+#include "pedidos/EstadoPedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,12 @@ TEST(Lembretes, ProximoToquePelaRegra) {
       {"exatamente agora nao conta", Lembrete("todo_dia", "10:00"), quarta10h, Em(2027, 2, 11, 10, 0)},
       {"semana: seg e qua, depois da hora de quarta", Lembrete("semana", "09:00", {}, {1, 3}), quarta10h,
        Em(2027, 2, 15, 9, 0)},
+      {"semana: so quarta, hora passada: a outra quarta", Lembrete("semana", "09:00", {}, {3}), quarta10h,
+       Em(2027, 2, 17, 9, 0)},
+      {"semana: so quarta, exatamente agora: a outra quarta", Lembrete("semana", "10:00", {}, {3}), quarta10h,
+       Em(2027, 2, 17, 10, 0)},
+      {"semana: so quarta, hora por vir: hoje", Lembrete("semana", "10:01", {}, {3}), quarta10h,
+       Em(2027, 2, 10, 10, 1)},
       {"semana vazia nunca toca", Lembrete("semana", "09:00"), quarta10h, 0},
       {"dia 31 em fevereiro: ultimo dia", Lembrete("mes", "07:00", {}, {31}), quarta10h, Em(2027, 2, 28, 7, 0)},
       {"dia 30 em fevereiro bissexto", Lembrete("mes", "07:00", {}, {30}), Em(2028, 2, 1, 0, 0), Em(2028, 2, 29, 7, 0)},
@@ -153,13 +161,13 @@ TEST(FilaPedidos, PedidosQueNaoPodemSerFeitosSaoPulados) {
     const char* motivo;
   };
   const Caso casos[] = {
-      {"trabalhar", "", "precisa estudar antes"},
-      {"jogar", "", "precisa comprar video game na loja"},
+      {"trabalhar", "", "preciso estudar antes"},
+      {"jogar", "", "falta comprar na loja (Video Game)"},
       {"comer", "pizza", "não tem pizza na geladeira"},
-      {"comer", "agua", "não conhece essa comida"},
+      {"comer", "agua", "não conheço essa comida"},
       {"remedio", "verde", "não tem injeção verde"},
       {"roupa", "capa", "não tem essa roupa"},
-      {"renascer", "", "ela está viva"},
+      {"renascer", "", "estou viva"},
   };
   for (const auto& c : casos) {
     ASSERT_TRUE(fila.Enfileirar(c.acao, c.arg, "menu", "10:00"));
@@ -202,7 +210,7 @@ TEST(FilaPedidos, OrdemCancelamentoEMorte) {
   estado.DefinirBarra("saude", 1);
   EXPECT_TRUE(estado.Avancar(10, fila.AcaoAtual()));
   EXPECT_TRUE(estado.morta);
-  fila.Interromper("ela virou fantasminha");
+  fila.Interromper("virei fantasminha");
   auto fim = fila.Avancar(0);
   ASSERT_EQ(fim.size(), 1u);
   EXPECT_EQ(fim[0].estado, "parou");
@@ -356,6 +364,26 @@ TEST(PetNaJanela, PoseRelatorioCliqueEMouseDaJanelaDela) {
   ASSERT_EQ(s.envios.size(), 1u);
   EXPECT_EQ(s.envios[0].second, "MOUSE 77 1") << "any window, as before";
   EXPECT_FALSE(pet.Console("mouse 2", {8, 0}, s));
+}
+
+// The shop shows the catalogue's names and the interactions window its own
+// captions: one activity, one name in both.
+TEST(Catalogo, CadaAtividadeTemONomeDasInteracoes) {
+  TEstadoPedidos estado;
+  estado.LerLista(R"({"fila": [], "feitos": [], "itens": {}})");
+  ASSERT_TRUE(estado.Recebido());
+  const TElementosAtividade botoes = MontarCatalogo(estado);
+  const TCatalogo cat;
+  int atividades = 0;
+  for (const TItemCatalogo& i : cat.Itens()) {
+    if (i.grupo != "atividade") continue;
+    ++atividades;
+    const auto b = std::find_if(botoes.begin(), botoes.end(),
+                                [&](const TElementoAtividade& e) { return e.tipo == TTipoElemento::Botao && e.acao == i.acao; });
+    ASSERT_NE(b, botoes.end()) << i.id;
+    EXPECT_EQ(i.nome, b->legenda) << i.id;
+  }
+  EXPECT_EQ(atividades, 7);
 }
 
 }  // namespace
