@@ -4,6 +4,7 @@
 #include "Lembretes.h"
 #include "Loja.h"
 #include "PetSubstituto.h"
+#include "Registro.h"
 #include "Vencimentos.h"
 #include "pedidos/Atividades.h"
 #include "pedidos/EstadoPedidos.h"
@@ -384,6 +385,38 @@ TEST(Catalogo, CadaAtividadeTemONomeDasInteracoes) {
     EXPECT_EQ(i.nome, b->legenda) << i.id;
   }
   EXPECT_EQ(atividades, 7);
+}
+
+std::string Estado(int dinheiro, const char* fazendo, int sede, bool comprando = false) {
+  return "ESTADO " + nlohmann::json{{"dinheiro", dinheiro},
+                                    {"fazendo", fazendo},
+                                    {"comprando", comprando},
+                                    {"barras", {{"saude", 90}, {"comida", 60}, {"sede", sede}, {"energia", 65}}}}
+                         .dump();
+}
+
+// The console of scripts/demo: the pet republishes every few seconds, so a
+// document shows whole once and then only by what changed.
+TEST(Registro, DocumentosMostramSoOQueMudou) {
+  TMudancas r;
+  const struct {
+    std::string canal, mensagem, linha;
+  } passos[] = {
+      {"", Estado(120, "à toa", 55), "ESTADO $ 120 · à toa · saude 90 · comida 60 · sede 55 · energia 65 · experiencia 0"},
+      {"", Estado(120, "à toa", 55), ""},
+      {"", Estado(120, "à toa", 54), "ESTADO sede 54"},
+      {"", Estado(110, "estudando", 54, true), "ESTADO $ 110 · estudando · comprando"},
+      {"", Estado(110, "estudando", 54), "ESTADO não comprando"},
+      // Each tool's LISTA is its own document.
+      {"lembretes", R"(LISTA {"itens": [], "tocando": []})", "LISTA 0 lembretes/timers"},
+      {"pedidos", R"(LISTA {"fila": [], "feitos": [], "fazendo": "à toa"})", "LISTA agora: à toa · fila 0 · feitos 0"},
+      {"lembretes", R"(LISTA {"itens": [], "tocando": []})", ""},
+      {"lembretes", R"(LISTA {"itens": [{"id": 1}], "tocando": [1]})", "LISTA 1 lembretes/timers · tocando 1"},
+      // Anything else always shows.
+      {"", "MOSTRAR", "MOSTRAR"},
+      {"", "MOSTRAR", "MOSTRAR"},
+  };
+  for (const auto& p : passos) EXPECT_EQ(r.Linha(p.canal, p.mensagem), p.linha) << p.mensagem;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Ferramentas.h"
 #include "PetSubstituto.h"
+#include "Registro.h"
 #include "contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 
@@ -64,7 +65,8 @@ class TLaco {
   double Relogio() const;
   TInstante Agora();
   bool RelatorioRepetido(TFerramenta f, std::string_view m);
-  void Enviar(TFerramenta f, const std::string& texto);
+  // Sends; true when the datagram went out.
+  bool Enviar(TFerramenta f, const std::string& texto);
   bool Rodando(TFerramenta f) const { return FFilhos.count(f) > 0; }
   void AbrirFerramenta(TFerramenta f, const std::string& pagina);
   void FecharFerramenta(TFerramenta f);
@@ -87,7 +89,7 @@ class TLaco {
   std::pair<int64_t, int64_t> FMarcaContas{};
   int64_t FDiaContas = 0;
   std::string FUltimoRelatorio;
-  int FRelatoriosOcultos = 0;
+  TMudancas FMudancas;
   bool FAvisouSemContas = false;
 };
 
