@@ -1,3 +1,5 @@
+#include "Apoio.h"
+#include "Arrumacao.h"
 #include "Calendario.h"
 #include "Ferramentas.h"
 #include "FilaPedidos.h"
@@ -6,10 +8,15 @@
 #include "PetSubstituto.h"
 #include "Registro.h"
 #include "Vencimentos.h"
+#include "base/Colocacao.h"
+#include "base/Ini.h"
 #include "pedidos/Atividades.h"
 #include "pedidos/EstadoPedidos.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace zelu::pet {
 namespace {
@@ -379,8 +386,9 @@ TEST(Catalogo, CadaAtividadeTemONomeDasInteracoes) {
   for (const TItemCatalogo& i : cat.Itens()) {
     if (i.grupo != "atividade") continue;
     ++atividades;
-    const auto b = std::find_if(botoes.begin(), botoes.end(),
-                                [&](const TElementoAtividade& e) { return e.tipo == TTipoElemento::Botao && e.acao == i.acao; });
+    const auto b = std::find_if(botoes.begin(), botoes.end(), [&](const TElementoAtividade& e) {
+      return e.tipo == TTipoElemento::Botao && e.acao == i.acao;
+    });
     ASSERT_NE(b, botoes.end()) << i.id;
     EXPECT_EQ(i.nome, b->legenda) << i.id;
   }
@@ -402,7 +410,8 @@ TEST(Registro, DocumentosMostramSoOQueMudou) {
   const struct {
     std::string canal, mensagem, linha;
   } passos[] = {
-      {"", Estado(120, "à toa", 55), "ESTADO $ 120 · à toa · saude 90 · comida 60 · sede 55 · energia 65 · experiencia 0"},
+      {"", Estado(120, "à toa", 55),
+       "ESTADO $ 120 · à toa · saude 90 · comida 60 · sede 55 · energia 65 · experiencia 0"},
       {"", Estado(120, "à toa", 55), ""},
       {"", Estado(120, "à toa", 54), "ESTADO sede 54"},
       {"", Estado(110, "estudando", 54, true), "ESTADO $ 110 · estudando · comprando"},
@@ -417,6 +426,74 @@ TEST(Registro, DocumentosMostramSoOQueMudou) {
       {"", "MOSTRAR", "MOSTRAR"},
   };
   for (const auto& p : passos) EXPECT_EQ(r.Linha(p.canal, p.mensagem), p.linha) << p.mensagem;
+}
+
+// Width of `a` that no other window covers, whatever their stacking.
+int32_t LarguraLivre(const TColocacao& a, const std::vector<TJanelaArrumada>& todas) {
+  int32_t livre = 0;
+  for (int32_t x = a.esquerda; x < a.esquerda + a.largura; ++x) {
+    bool coberta = false;
+    for (const auto& o : todas)
+      if (!(o.colocacao == a) && x >= o.colocacao.esquerda && x < o.colocacao.esquerda + o.colocacao.largura)
+        coberta = true;
+    livre += !coberta;
+  }
+  return livre;
+}
+
+TEST(Arrumacao, CadaJanelaDaDemoFicaVisivelNaArea) {
+  const std::vector<TFerramenta> demo = {TFerramenta::Conversa, TFerramenta::Pedidos, TFerramenta::Lembretes,
+                                         TFerramenta::Loja};
+  const struct {
+    TRetangulo area;
+    double parteLivre;  // share of each window's width nothing can cover
+  } casos[] = {
+      {{0, 0, 2560, 1440}, 1.0},  // the default sizes fit side by side
+      {{0, 0, 1920, 1080}, 0.6},
+      {{0, 28, 1920, 1080}, 0.6},  // a panel on top
+      {{1920, 0, 3840, 1050}, 0.6},
+      {{0, 0, 1366, 768}, 0.0},  // too small for them not to overlap; still inside the area
+  };
+  for (const auto& c : casos) {
+    const auto r = ArrumarJanelas(demo, c.area, 1.0);
+    ASSERT_EQ(r.size(), 4u);
+    for (const auto& j : r) {
+      const std::string nome = std::string(Info(j.ferramenta).nome) + " em " + std::to_string(c.area.Largura());
+      const TColocacao& p = j.colocacao;
+      EXPECT_GE(p.esquerda, c.area.esquerda) << nome;
+      EXPECT_LE(p.esquerda + p.largura, c.area.direita) << nome;
+      EXPECT_GE(p.topo - 30, c.area.topo) << nome << ": the title bar too";
+      EXPECT_LE(p.topo + p.altura, c.area.base) << nome;
+      EXPECT_GE(LarguraLivre(p, r), static_cast<int32_t>(c.parteLivre * p.largura)) << nome;
+    }
+  }
+  // The tool's minimum widths hold.
+  for (const auto& j : ArrumarJanelas(demo, {0, 0, 1920, 1080}, 1.0))
+    if (j.ferramenta == TFerramenta::Pedidos) EXPECT_GE(j.colocacao.largura, 800);
+  // Only tools with a window and a placement file.
+  EXPECT_TRUE(ArrumarJanelas({TFerramenta::Contas, TFerramenta::Rastreador}, {0, 0, 1920, 1080}, 1.0).empty());
+}
+
+TEST(Arrumacao, SoNaPrimeiraVezEOQueExisteNaoSeToca) {
+  teste::TPastaTemp pasta;
+  const std::vector<TFerramenta> duas = {TFerramenta::Conversa, TFerramenta::Lembretes};
+  const TRetangulo area{0, 0, 1920, 1080};
+  ASSERT_TRUE(ArrumarNaPrimeiraVez(pasta.Caminho(), duas, area, 1.0));
+  const auto esperadas = ArrumarJanelas(duas, area, 1.0);
+  for (const auto& j : esperadas) {
+    const TIni ini(pasta / Info(j.ferramenta).colocacao);
+    EXPECT_EQ(LerColocacao(ini, TColocacao{}), j.colocacao) << Info(j.ferramenta).nome;
+  }
+  // A second run, or a user's own placement: nothing is written.
+  {
+    TIni ini(pasta / "conversa.ini");
+    ini.EscreverInteiro("janela", "esquerda", 77);
+    ASSERT_TRUE(ini.Salvar());
+  }
+  std::remove((pasta / "lembretes.ini").c_str());
+  EXPECT_FALSE(ArrumarNaPrimeiraVez(pasta.Caminho(), duas, area, 1.0));
+  EXPECT_EQ(TIni(pasta / "conversa.ini").LerInteiro("janela", "esquerda", 0), 77);
+  EXPECT_FALSE(std::ifstream(pasta / "lembretes.ini").good());
 }
 
 }  // namespace

@@ -243,7 +243,7 @@ TEST_F(JanelaLembretes, EnterComDoisTocandoReconheceSoOPrimeiro) {
   EXPECT_EQ(W<QLabel>("lbAlarmeTexto")->text(), QStringLiteral("aniversário  (e mais 1)"));
   Tecla(Qt::Key_Return);
   EXPECT_EQ(Proximo(), "OK 7");
-  NadaEnviado();  // the second one is not acknowledged
+  NadaEnviado();                                      // the second one is not acknowledged
   QTest::qWait(lembretes::TGuardaCliques::kPausaMs);  // the banner has just moved the controls
   Clicar("btSoneca10");
   EXPECT_EQ(Proximo(), "SONECA 7 10");

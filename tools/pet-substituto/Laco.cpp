@@ -1,5 +1,7 @@
 #include "Laco.h"
 
+#include "Arrumacao.h"
+
 #include "Calendario.h"
 #include "Registro.h"
 #include "Texto.h"
@@ -53,6 +55,8 @@ const char* kUso =
     "  --sem-rastreador  não abre o rastreador de janelas\n"
     "  --visivel         ela aparece na tela, andando nas janelas\n"
     "  --sem-janela      ela não aparece (vale mais que --visivel)\n"
+    "  --arrumar-janelas na primeira vez (sem arquivos de posição), põe as\n"
+    "                    janelas abertas lado a lado (com --visivel)\n"
     "  --velocidade X    a vida do pet corre X vezes mais rápido (lembretes e\n"
     "                    timers seguem o relógio de verdade)\n"
     "  --zelupet CAMINHO o programa das ferramentas (padrão: ZeluPet ao lado deste)\n"
@@ -74,6 +78,8 @@ bool LerOpcoes(int argc, char** argv, TOpcoes& o) {
       o.rastreador = false;
     } else if (a == "--visivel") {
       o.visivel = true;
+    } else if (a == "--arrumar-janelas") {
+      o.arrumarJanelas = true;
     } else if (a == "--sem-janela") {
       semJanela = true;
     } else if (a == "--registro-completo") {
@@ -158,6 +164,13 @@ bool TLaco::Abrir() {
 }
 
 void TLaco::Fechar() { Registrar("pet substituto saindo"); }
+
+void TLaco::ArrumarJanelas(const TRetangulo& area, double escala) {
+  if (!FOpcoes.arrumarJanelas) return;
+  const std::string pasta = PastaDados();
+  if (CriarPastas(pasta) && ArrumarNaPrimeiraVez(pasta, FOpcoes.abrir, area, escala))
+    Registrar("· primeira vez: janelas postas lado a lado (arquivos .ini em " + pasta + ")");
+}
 
 double TLaco::Relogio() const { return RelogioLocal() + FOpcoes.desvioRelogio; }
 

@@ -3,6 +3,7 @@
 #include "Ferramentas.h"
 #include "PetSubstituto.h"
 #include "Registro.h"
+#include "base/Retangulo.h"
 #include "contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 
@@ -26,8 +27,9 @@ struct TOpcoes {
   std::string zelupet;
   std::optional<int64_t> dinheiro;
   bool registroCompleto = false;
-  double desvioRelogio = 0;  // added to the wall clock (--relogio)
-  bool visivel = false;      // she shows on the desktop (--visivel, undone by --sem-janela)
+  double desvioRelogio = 0;     // added to the wall clock (--relogio)
+  bool visivel = false;         // she shows on the desktop (--visivel, undone by --sem-janela)
+  bool arrumarJanelas = false;  // --arrumar-janelas: lay the windows out on a first run
 };
 
 extern const char* kUso;
@@ -44,6 +46,9 @@ class TLaco {
 
   // Binds the ports and starts the first tools; false when a port is taken.
   bool Abrir();
+  // With --arrumar-janelas, before Abrir: placement files for the tools to
+  // open, when none exists yet (see Arrumacao.h).
+  void ArrumarJanelas(const TRetangulo& area, double escala);
   // The headless loop, until the end.
   void Rodar();
   void Fechar();  // logs the end

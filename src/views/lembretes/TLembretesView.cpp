@@ -11,11 +11,11 @@
 #include "views/lembretes/TPainelEditor.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>

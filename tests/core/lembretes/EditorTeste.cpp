@@ -163,8 +163,10 @@ TEST(GuardaCliques, CliquesDeUmMomentoDepoisDeUmaMudancaNaoContam) {
   const struct {
     int64_t ms;
     bool aceita;
-  } casos[] = {{10000, false}, {10000 + TGuardaCliques::kPausaMs - 1, false},
-               {10000 + TGuardaCliques::kPausaMs, true}, {9000, true}};  // a clock that went back does not lock
+  } casos[] = {{10000, false},
+               {10000 + TGuardaCliques::kPausaMs - 1, false},
+               {10000 + TGuardaCliques::kPausaMs, true},
+               {9000, true}};  // a clock that went back does not lock
   for (const auto& c : casos) EXPECT_EQ(g.Aceita(c.ms), c.aceita) << c.ms;
 }
 
