@@ -428,16 +428,20 @@ TEST(Registro, DocumentosMostramSoOQueMudou) {
   for (const auto& p : passos) EXPECT_EQ(r.Linha(p.canal, p.mensagem), p.linha) << p.mensagem;
 }
 
-// Width of `a` that no other window covers, whatever their stacking.
-int32_t LarguraLivre(const TColocacao& a, const std::vector<TJanelaArrumada>& todas) {
-  int32_t livre = 0;
-  for (int32_t x = a.esquerda; x < a.esquerda + a.largura; ++x) {
-    bool coberta = false;
-    for (const auto& o : todas)
-      if (!(o.colocacao == a) && x >= o.colocacao.esquerda && x < o.colocacao.esquerda + o.colocacao.largura)
-        coberta = true;
-    livre += !coberta;
-  }
+// How much of `a` (title bar included) no other window covers, whatever
+// their stacking.
+int64_t AreaLivre(const TColocacao& a, const std::vector<TJanelaArrumada>& todas) {
+  auto dentro = [](const TColocacao& c, int32_t x, int32_t y) {
+    return x >= c.esquerda && x < c.esquerda + c.largura && y >= c.topo - 30 && y < c.topo + c.altura;
+  };
+  int64_t livre = 0;
+  for (int32_t y = a.topo - 30; y < a.topo + a.altura; y += 4)
+    for (int32_t x = a.esquerda; x < a.esquerda + a.largura; x += 4) {
+      bool coberta = false;
+      for (const auto& o : todas)
+        if (!(o.colocacao == a) && dentro(o.colocacao, x, y)) coberta = true;
+      livre += coberta ? 0 : 16;
+    }
   return livre;
 }
 
@@ -449,9 +453,10 @@ TEST(Arrumacao, CadaJanelaDaDemoFicaVisivelNaArea) {
     double parteLivre;  // share of each window's width nothing can cover
   } casos[] = {
       {{0, 0, 2560, 1440}, 1.0},  // the default sizes fit side by side
-      {{0, 0, 1920, 1080}, 0.6},
-      {{0, 28, 1920, 1080}, 0.6},  // a panel on top
-      {{1920, 0, 3840, 1050}, 0.6},
+      {{0, 0, 1920, 1080}, 0.9},
+      {{0, 28, 1920, 1080}, 0.9},  // a panel on top
+      {{1920, 0, 3840, 1050}, 0.9},
+      {{0, 0, 1600, 900}, 0.3},
       {{0, 0, 1366, 768}, 0.0},  // too small for them not to overlap; still inside the area
   };
   for (const auto& c : casos) {
@@ -464,7 +469,7 @@ TEST(Arrumacao, CadaJanelaDaDemoFicaVisivelNaArea) {
       EXPECT_LE(p.esquerda + p.largura, c.area.direita) << nome;
       EXPECT_GE(p.topo - 30, c.area.topo) << nome << ": the title bar too";
       EXPECT_LE(p.topo + p.altura, c.area.base) << nome;
-      EXPECT_GE(LarguraLivre(p, r), static_cast<int32_t>(c.parteLivre * p.largura)) << nome;
+      EXPECT_GE(AreaLivre(p, r), static_cast<int64_t>(c.parteLivre * p.largura * p.altura)) << nome;
     }
   }
   // The tool's minimum widths hold.

@@ -35,16 +35,27 @@ bool Existe(const std::string& caminho) {
 std::vector<TJanelaArrumada> ArrumarJanelas(const std::vector<TFerramenta>& ferramentas, const TRetangulo& area,
                                             double escala) {
   auto S = [&](int v) { return static_cast<int32_t>(std::lround(v * escala)); };
-  std::vector<const TTamanho*> escolhidas;
+  auto pedida = [&](TFerramenta f) { return std::find(ferramentas.begin(), ferramentas.end(), f) != ferramentas.end(); };
+  std::vector<const TTamanho*> linha;
+  const TTamanho* conversa = nullptr;
   for (const auto& t : kTamanhos)
-    if (std::find(ferramentas.begin(), ferramentas.end(), t.ferramenta) != ferramentas.end()) escolhidas.push_back(&t);
+    if (pedida(t.ferramenta)) (t.ferramenta == TFerramenta::Conversa ? conversa : linha.emplace_back()) = &t;
+  const int32_t topo = area.topo + kTitulo;
+  // The chat is small: under the first window of the row when there is room
+  // for it, otherwise in the row too.
+  auto cabeEmbaixo = [&](const TTamanho& primeira) {
+    const int32_t altura = std::min(S(primeira.altura), area.base - topo - kMargem);
+    return area.base - (topo + altura + kMargem + kTitulo) - kMargem >= S(conversa->alturaMinima);
+  };
+  const bool conversaEmbaixo = conversa && !linha.empty() && cabeEmbaixo(*linha.front());
+  if (conversa && !conversaEmbaixo) linha.insert(linha.begin(), conversa);
   std::vector<TJanelaArrumada> r;
-  if (escolhidas.empty()) return r;
-  const int n = static_cast<int>(escolhidas.size());
+  if (linha.empty()) return r;
+  const int n = static_cast<int>(linha.size());
 
   std::vector<int32_t> larguras;
   int64_t soma = 0, folga = 0;
-  for (const TTamanho* t : escolhidas) {
+  for (const TTamanho* t : linha) {
     larguras.push_back(S(t->largura));
     soma += S(t->largura);
     folga += S(t->largura) - S(t->larguraMinima);
@@ -55,9 +66,9 @@ std::vector<TJanelaArrumada> ArrumarJanelas(const std::vector<TFerramenta>& ferr
   if (excesso > 0 && folga > 0) {
     const int64_t tirar = std::min(excesso, folga);
     for (int i = 0; i < n; ++i) {
-      const int64_t pode = larguras[i] - S(escolhidas[i]->larguraMinima);
+      const int64_t pode = larguras[i] - S(linha[i]->larguraMinima);
       larguras[i] -= static_cast<int32_t>((pode * tirar + folga - 1) / folga);
-      larguras[i] = std::max(larguras[i], S(escolhidas[i]->larguraMinima));
+      larguras[i] = std::max(larguras[i], S(linha[i]->larguraMinima));
     }
     soma = 0;
     for (int32_t l : larguras) soma += l;
@@ -65,10 +76,9 @@ std::vector<TJanelaArrumada> ArrumarJanelas(const std::vector<TFerramenta>& ferr
   }
   // Still too wide: neighbours overlap by the same amount.
   const int64_t sobreposicao = excesso > 0 && n > 1 ? (excesso + n - 2) / (n - 1) : 0;
-  const int32_t topo = area.topo + kTitulo;
   int64_t x = area.esquerda + kMargem;
   for (int i = 0; i < n; ++i) {
-    const TTamanho* t = escolhidas[i];
+    const TTamanho* t = linha[i];
     TColocacao c;
     c.largura = larguras[i];
     c.altura = std::max(std::min(S(t->altura), area.base - topo - kMargem), S(t->alturaMinima));
@@ -77,6 +87,15 @@ std::vector<TJanelaArrumada> ArrumarJanelas(const std::vector<TFerramenta>& ferr
     c.topo = topo;
     r.push_back({t->ferramenta, c});
     x += c.largura + kMargem - sobreposicao;
+  }
+  if (conversaEmbaixo) {
+    const TColocacao& primeira = r.front().colocacao;
+    TColocacao c;
+    c.esquerda = primeira.esquerda;
+    c.topo = primeira.topo + primeira.altura + kMargem + kTitulo;
+    c.largura = std::min(S(conversa->largura), primeira.largura);
+    c.altura = std::min(S(conversa->altura), area.base - c.topo - kMargem);
+    r.insert(r.begin(), {TFerramenta::Conversa, c});
   }
   return r;
 }

@@ -20,10 +20,11 @@ struct TJanelaArrumada {
   TColocacao colocacao;  // the client area, as the placement files keep it
 };
 
-// Side by side in the work area, in a fixed order (the two widest in the
-// middle, so the narrow ones lose least where they overlap): each at its
+// Side by side in the work area (interactions, shop, reminders), each at its
 // default size, narrowed towards its minimum width when the row does not
-// fit, and overlapping its neighbours only when even that is too wide.
+// fit, and overlapping its neighbours only when even that is too wide; the
+// chat under the first of them when the area is tall enough, else first in
+// the row.
 // Tools without a window or placement file are left out. `escala` is the
 // screen's pixels per 96-dpi unit.
 std::vector<TJanelaArrumada> ArrumarJanelas(const std::vector<TFerramenta>& ferramentas, const TRetangulo& area,
