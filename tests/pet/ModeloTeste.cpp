@@ -452,11 +452,9 @@ TEST(Arrumacao, CadaJanelaDaDemoFicaVisivelNaArea) {
     TRetangulo area;
     double parteLivre;  // share of each window's width nothing can cover
   } casos[] = {
-      {{0, 0, 2560, 1440}, 1.0},  // the default sizes fit side by side
-      {{0, 0, 1920, 1080}, 0.9},
-      {{0, 28, 1920, 1080}, 0.9},  // a panel on top
-      {{1920, 0, 3840, 1050}, 0.9},
-      {{0, 0, 1600, 900}, 0.3},
+      {{0, 0, 2560, 1440}, 1.0},                                 // the default sizes fit side by side
+      {{0, 0, 1920, 1080}, 0.9},    {{0, 28, 1920, 1080}, 0.9},  // a panel on top
+      {{1920, 0, 3840, 1050}, 0.9}, {{0, 0, 1600, 900}, 0.3},
       {{0, 0, 1366, 768}, 0.0},  // too small for them not to overlap; still inside the area
   };
   for (const auto& c : casos) {

@@ -35,7 +35,9 @@ bool Existe(const std::string& caminho) {
 std::vector<TJanelaArrumada> ArrumarJanelas(const std::vector<TFerramenta>& ferramentas, const TRetangulo& area,
                                             double escala) {
   auto S = [&](int v) { return static_cast<int32_t>(std::lround(v * escala)); };
-  auto pedida = [&](TFerramenta f) { return std::find(ferramentas.begin(), ferramentas.end(), f) != ferramentas.end(); };
+  auto pedida = [&](TFerramenta f) {
+    return std::find(ferramentas.begin(), ferramentas.end(), f) != ferramentas.end();
+  };
   std::vector<const TTamanho*> linha;
   const TTamanho* conversa = nullptr;
   for (const auto& t : kTamanhos)

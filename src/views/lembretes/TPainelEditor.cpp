@@ -116,7 +116,10 @@ TPainelEditor::TPainelEditor(const TCoresLembretes& cores, double escala, TRelog
 
   btSalvarLembrete = BotaoEm(QStringLiteral("Salvar lembrete"), "btSalvarLembrete", 12, 222, 220, 32, ed, FEscala);
   btSalvarLembrete->setFont(Fonte(font(), 10, true));
-  btSalvarLembrete->setStyleSheet(EstiloDestaque(TCores{}));
+  // Disabled (nothing written yet), it must look it.
+  btSalvarLembrete->setStyleSheet(EstiloDestaque(TCores{}) +
+                                  QStringLiteral("QPushButton:disabled { background: %1; color: %2; }")
+                                      .arg(FCores.alternadorDesligado.name(), FCores.apagado.name()));
   connect(btSalvarLembrete, &QPushButton::clicked, this, &TPainelEditor::salvar);
   auto* novo = BotaoEm(QStringLiteral("Novo"), "btNovoLembrete", 238, 222, 110, 32, ed, FEscala);
   connect(novo, &QPushButton::clicked, this, &TPainelEditor::novo);
