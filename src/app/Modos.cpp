@@ -1,4 +1,5 @@
 #include "app/Modos.h"
+#include "app/TraducoesQt.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -83,6 +84,7 @@ void RemoverTemporariosDoModo(const TFerramenta& f, const std::string& pasta) {
 int SemModo() {
   QApplication app(gArgc, gArgv);
   app.setApplicationName(QStringLiteral("Vopel"));
+  CarregarTraducoesQt();
   PrepararCaixas();
   MostrarCaixa(TIconeCaixa::Informacao, QStringLiteral("Vopel"),
                QStringLiteral("Este programa é aberto pelo Vopel (o Vopel.exe)."));
@@ -106,6 +108,7 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
   }
   QApplication app(gArgc, gArgv);
   app.setApplicationName(QString::fromUtf8(f.titulo));
+  CarregarTraducoesQt();
   PrepararCaixas();
   c.pasta = PastaDoModo(f.pasta);
   // Only the bills mode cannot work without its folder; the others find out

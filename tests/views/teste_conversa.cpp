@@ -55,6 +55,13 @@ class Conversa : public ::testing::Test {
     Abrir();
     ASSERT_TRUE(EsperarPronta());
     ASSERT_EQ(Recebidas(), std::vector<std::string>{"OI"});
+    PetResponde();
+  }
+
+  // The pet answers "OI" with its state, as a running pet does.
+  void PetResponde() {
+    pet.EnviarPara(porta, "ESTADO {}");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janela->PetFalou(); }, 5000));
   }
 
   bool EsperarPronta(int ms = 30000) {
@@ -152,7 +159,32 @@ TEST_F(Conversa, FraseAntesDeProntaEsperaESoAUltimaEhRespondida) {
   EXPECT_TRUE(esquecer->isEnabled());
   EXPECT_EQ(janela->TextoStatus(), QStringLiteral("Pronta"));
   EXPECT_EQ(Recebidas(), (std::vector<std::string>{"OI", "ABRIR lembretes"}));
-  EXPECT_EQ(Notas(), std::vector<std::string>{"abre: lembretes e timer"});
+  // No pet has answered here: the note does not pretend it was heard.
+  EXPECT_EQ(Notas(), std::vector<std::string>{TConversaView::NotaSemPet("abre: lembretes e timer")});
+}
+
+// Without a pet the chat still answers, but her notes do not read as if she
+// obeyed; once the pet speaks they are plain again.
+TEST_F(Conversa, SemPetANotaDizQueNadaChegou) {
+  Abrir();
+  ASSERT_TRUE(EsperarPronta());
+  Recebidas();
+  Digitar("toma banho");
+  EXPECT_EQ(Recebidas(), std::vector<std::string>{"ACAO banho"});
+  EXPECT_EQ(Notas().back(), "faz: tomar banho · não chegou ao pet (ela não está respondendo)");
+  PetResponde();
+  Digitar("toma banho");
+  EXPECT_EQ(Notas().back(), "faz: tomar banho");
+
+  // No link at all (the port is taken): the same.
+  janela.reset();
+  teste::TSocketUdp ocupante(porta);
+  Abrir();
+  ASSERT_TRUE(EsperarPronta());
+  pet.EnviarPara(porta, "ESTADO {}");  // reaches the other socket, not this window
+  QTest::qWait(250);
+  Digitar("toma banho");
+  EXPECT_EQ(Notas().back(), TConversaView::NotaSemPet("faz: tomar banho"));
 }
 
 TEST_F(Conversa, PerfilDoArquivoNomeNoInicioELimparMantemAMemoria) {
