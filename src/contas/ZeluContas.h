@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDate>
 #include <QString>
+#include <cstdint>
 
 #include "contas/Configuracao.h"
 #include "contas/IZeluProgresso.h"
@@ -12,6 +13,14 @@ class QStyleOptionViewItem;
 class QWidget;
 
 namespace zelu {
+
+// What an archive may unpack to: the whole, and how many times larger than
+// its compressed form an entry above 1 MiB may become.
+struct TLimitesZip {
+  uint64_t total = uint64_t{512} << 20;
+  uint64_t razao = 100;
+  uint64_t entradas = 10000;
+};
 
 // What the bills windows, the bills database and the download and update
 // tools share. Stateless; everyone uses the one instance from Zelu().
@@ -43,9 +52,14 @@ class TZelu {
 
   // Extracts every entry of the archive into destino, reporting to progresso
   // (may be empty) with total 100 and a whole percentage. An archive with an
-  // entry that is absolute or would land outside destino (also through a
-  // symbolic link) is refused before anything is written.
+  // entry that is absolute or would land outside destino (also through its
+  // own symbolic links, however chained), or that is larger than the limits,
+  // is refused before anything is written. The archive is unpacked into a
+  // private folder inside destino and moved into place only when all of it
+  // came out; a failure leaves nothing of it behind.
   void Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso) const;
+  void Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso,
+                    const TLimitesZip& limites) const;
 
   // Writes the embedded resource named after the file (no folder, no
   // extension) to caminho, unless the file exists already.
