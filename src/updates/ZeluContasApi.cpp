@@ -276,19 +276,23 @@ QString TZeluApi::VersaoServidor() {
   }
 }
 
-QString TZeluApi::HashDoServidor(const QString& rota) {
-  const nlohmann::ordered_json doc = PegarJson(rota);
+nlohmann::ordered_json JsonDaResposta(const std::string& corpo, const QString& rota) {
+  if (QString::fromUtf8(corpo).trimmed().isEmpty()) Falhar(QStringLiteral("O servidor respondeu vazio. Rota: ") + rota);
+  return nlohmann::ordered_json::parse(corpo);
+}
+
+QString ResumoDaResposta(const nlohmann::ordered_json& doc, const QString& rota) {
   const auto m = doc.is_object() ? doc.find("hash") : doc.end();
   if (m == doc.end() || !m->is_string() || m->get<std::string>().empty())
     Falhar(QStringLiteral("Servidor não devolveu o hash de %1!").arg(UltimaParte(rota)));
   return QString::fromStdString(m->get<std::string>());
 }
 
+QString TZeluApi::HashDoServidor(const QString& rota) { return ResumoDaResposta(PegarJson(rota), rota); }
+
 nlohmann::ordered_json TZeluApi::PegarJson(const QString& rota) {
-  const std::string corpo =
-      PegarCorpo(FConfig, FLimites, Espera(), rota, FLimites.prazoJson, "Accept: application/json");
-  if (QString::fromUtf8(corpo).trimmed().isEmpty()) Falhar(QStringLiteral("O servidor respondeu vazio. Rota: ") + rota);
-  return nlohmann::ordered_json::parse(corpo);
+  return JsonDaResposta(
+      PegarCorpo(FConfig, FLimites, Espera(), rota, FLimites.prazoJson, "Accept: application/json"), rota);
 }
 
 QString TZeluApi::PegarTexto(const QString& rota) {
