@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Alvo.h"
-#include "contas/ZeluContas.h"
+#include "contas/Descompactar.h"
 
 using namespace zelu;
 namespace fs = std::filesystem;
@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   try {
     TLimitesZip limites;
     limites.total = 64 << 20;
-    Zelu().Descompactar(QString::fromStdString(zip.string()), QString::fromStdString(destino.string()), nullptr,
-                        limites);
+    ExtrairZip(zip.string(), destino.string(), nullptr, limites);
   } catch (const std::exception&) {
   }
   for (const auto& e : fs::directory_iterator(raiz))

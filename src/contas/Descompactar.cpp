@@ -1,16 +1,17 @@
-// TZelu::Descompactar: libzip. Every entry is placed on a model of the tree
+// The extraction behind TZelu::Descompactar: libzip. Every entry is placed on a model of the tree
 // the archive makes (its own links followed as the system would follow them)
 // before anything is written; the archive is then unpacked into a private
 // folder and moved into place only when all of it came out.
+#include "contas/Descompactar.h"
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
-#include <QFileInfo>
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -20,7 +21,6 @@
 #include <vector>
 
 #include "contas/TPonteZip.h"
-#include "contas/ZeluContas.h"
 
 namespace zelu {
 namespace {
@@ -312,14 +312,9 @@ void Gravar(zip_t* z, const TPlano& e, const fs::path& alvo, TPonteZip& ponte, u
 
 }  // namespace
 
-void TZelu::Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso) const {
-  Descompactar(zip, destino, progresso, TLimitesZip{});
-}
-
-void TZelu::Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso,
-                         const TLimitesZip& limites) const {
-  TPonteZip ponte(progresso, QFileInfo(zip).fileName().toStdString());
-  const std::string arquivo = zip.toStdString();
+void ExtrairZip(const std::string& arquivo, const std::string& destino, const TProgresso& progresso,
+                const TLimitesZip& limites) {
+  TPonteZip ponte(progresso, Folha(arquivo));
   int erro = 0;
   std::unique_ptr<zip_t, void (*)(zip_t*)> z(zip_open(arquivo.c_str(), ZIP_RDONLY, &erro), &zip_discard);
   if (!z) {
@@ -335,7 +330,7 @@ void TZelu::Descompactar(const QString& zip, const QString& destino, const TProg
     if (e.tipo == TTipo::Arquivo) total += e.tamanho;
 
   std::error_code ec;
-  const fs::path raizTexto = fs::path(destino.toStdString());
+  const fs::path raizTexto = fs::path(destino);
   fs::create_directories(raizTexto, ec);
   const fs::path raiz = fs::canonical(raizTexto, ec);
   if (ec) Falhar("Não foi possível criar a pasta " + raizTexto.string() + ": " + ec.message());

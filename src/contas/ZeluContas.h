@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QDate>
 #include <QString>
-#include <cstdint>
 
 #include "contas/Configuracao.h"
+#include "contas/Descompactar.h"
 #include "contas/IZeluProgresso.h"
 
 class QComboBox;
@@ -13,14 +13,6 @@ class QStyleOptionViewItem;
 class QWidget;
 
 namespace zelu {
-
-// What an archive may unpack to: the whole, and how many times larger than
-// its compressed form an entry above 1 MiB may become.
-struct TLimitesZip {
-  uint64_t total = uint64_t{512} << 20;
-  uint64_t razao = 100;
-  uint64_t entradas = 10000;
-};
 
 // What the bills windows, the bills database and the download and update
 // tools share. Stateless; everyone uses the one instance from Zelu().

@@ -17,6 +17,7 @@
 #include "platform/LinkPet.h"
 #include "platform/ProcessoPet.h"
 #include "updates/Instalador.h"
+#include "updates/Respostas.h"
 #include "updates/TProgressoView.h"
 #include "updates/ZeluContasApi.h"
 
@@ -69,9 +70,10 @@ TVersaoServidor ConsultarVersao(TZeluApi& api, bool interativo) {
       return !(espera && espera->Cancelado());
     };
   try {
-    r.versao = api.PegarTexto(QStringLiteral("/api/download/Vopel-versao.txt")).trimmed();
-    if (!r.versao.isEmpty() && !VersaoValida(r.versao.toStdString())) {
-      r.versao.clear();
+    const TVersaoLida lida = LerVersao(api.PegarTexto(QStringLiteral("/api/download/Vopel-versao.txt")).toStdString());
+    if (lida.valida) {
+      r.versao = QString::fromStdString(lida.texto);
+    } else if (!lida.texto.empty()) {
       r.invalida = true;
       r.erro = QStringLiteral("resposta inválida do servidor");
     }

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "contas/ZeluContas.h"
+#include "updates/Respostas.h"
 
 namespace zelu {
 namespace {
@@ -276,23 +277,14 @@ QString TZeluApi::VersaoServidor() {
   }
 }
 
-nlohmann::ordered_json JsonDaResposta(const std::string& corpo, const QString& rota) {
-  if (QString::fromUtf8(corpo).trimmed().isEmpty()) Falhar(QStringLiteral("O servidor respondeu vazio. Rota: ") + rota);
-  return nlohmann::ordered_json::parse(corpo);
+QString TZeluApi::HashDoServidor(const QString& rota) {
+  return QString::fromStdString(ResumoDaResposta(PegarJson(rota), rota.toStdString()));
 }
-
-QString ResumoDaResposta(const nlohmann::ordered_json& doc, const QString& rota) {
-  const auto m = doc.is_object() ? doc.find("hash") : doc.end();
-  if (m == doc.end() || !m->is_string() || m->get<std::string>().empty())
-    Falhar(QStringLiteral("Servidor não devolveu o hash de %1!").arg(UltimaParte(rota)));
-  return QString::fromStdString(m->get<std::string>());
-}
-
-QString TZeluApi::HashDoServidor(const QString& rota) { return ResumoDaResposta(PegarJson(rota), rota); }
 
 nlohmann::ordered_json TZeluApi::PegarJson(const QString& rota) {
   return JsonDaResposta(
-      PegarCorpo(FConfig, FLimites, Espera(), rota, FLimites.prazoJson, "Accept: application/json"), rota);
+      PegarCorpo(FConfig, FLimites, Espera(), rota, FLimites.prazoJson, "Accept: application/json"),
+      rota.toStdString());
 }
 
 QString TZeluApi::PegarTexto(const QString& rota) {

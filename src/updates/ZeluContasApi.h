@@ -31,11 +31,6 @@ class TCancelado : public std::runtime_error {
   TCancelado() : std::runtime_error("Cancelado.") {}
 };
 
-// How the answers are read, apart from the network (so outside input can be
-// tried on them alone): a JSON answer parsed, the digest out of it.
-nlohmann::ordered_json JsonDaResposta(const std::string& corpo, const QString& rota);
-QString ResumoDaResposta(const nlohmann::ordered_json& documento, const QString& rota);
-
 // The program's only network client: files and small answers from the
 // download server over HTTPS, every file checked against the SHA-1 digest the
 // server publishes for it. Failures are thrown as std::runtime_error.
