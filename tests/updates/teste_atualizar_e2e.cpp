@@ -148,11 +148,14 @@ TEST_F(AtualizarTeste, AutoSemServidorNaoRegistraODia) {
   EXPECT_EQ(Rodar({"--auto"}, 0, origem), "");
   EXPECT_FALSE(fs::exists(PastaAtualizar() + "/atualizar.ini"));
   EXPECT_FALSE(FPet.Receber(300ms).has_value());
-  // Interactive, the same failure is told.
-  EXPECT_NE(Rodar({}, 0, origem)
-                .find("caixa: Atualizar o Vopel: Não consegui ver a versão no servidor (sem internet, "
-                      "ou nenhuma versão publicada)."),
-            std::string::npos);
+  // Interactive, the same failure is told, with what went wrong.
+  const std::string saida = Rodar({}, 0, origem);
+  const std::string caixa =
+      "caixa: Atualizar o Vopel: Não consegui ver a versão no servidor (sem internet, ou nenhuma versão publicada).";
+  const size_t onde = saida.find(caixa);
+  ASSERT_NE(onde, std::string::npos) << saida;
+  EXPECT_EQ(saida.substr(onde + caixa.size(), 2), "\n\n") << saida;
+  EXPECT_GT(saida.size(), onde + caixa.size() + 3) << saida;
 }
 
 TEST_F(AtualizarTeste, SemVersaoIniExplicaComoInstalar) {
