@@ -197,6 +197,15 @@ QString TZelu::ExtraiSha1(const QString& caminho) const {
   return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(resumo), static_cast<int>(tam)).toHex());
 }
 
+void TZelu::Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso) const {
+  ExtrairZip(zip.toStdString(), destino.toStdString(), progresso);
+}
+
+void TZelu::Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso,
+                         const TLimitesZip& limites) const {
+  ExtrairZip(zip.toStdString(), destino.toStdString(), progresso, limites);
+}
+
 void TZelu::ExtrairResource(const QString& caminho) const { SalvarRecursoEmArquivo(caminho); }
 
 void TZelu::AjustarTela(QWidget* form, bool teclasProprias) const {

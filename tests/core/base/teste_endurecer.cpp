@@ -2,6 +2,7 @@
 // private modes, FIFOs, leftovers of a killed write, absurd placements.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <climits>
@@ -12,6 +13,7 @@
 #include "base/Arquivo.h"
 #include "base/Colocacao.h"
 #include "base/Ini.h"
+#include "base/Log.h"
 
 using namespace zelu;
 namespace fs = std::filesystem;
@@ -44,6 +46,51 @@ TEST(ArquivoAtomico, LinkSimbolicoContinuaLinkEOAlvoRecebeOConteudo) {
   ASSERT_TRUE(EscreverArquivoAtomico(solto, "[janela]\n"));
   EXPECT_TRUE(fs::is_symlink(solto));
   EXPECT_EQ(LerArquivo(pasta / "sincronizada/conversa.ini"), "[janela]\n");
+}
+
+// What a link (or the name itself) leads to that is not a regular file is
+// never replaced: the write is refused, said in the log, and the thing stays.
+TEST(ArquivoAtomico, LinkParaOQueNaoEArquivoComumERecusado) {
+  teste::TPastaTemp pasta;
+  const std::string fifo = pasta / "fila", dispositivo = pasta / "zero", dir = pasta / "pasta";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(dir);
+  // A character device of our own (like /dev/zero); needs root, else skipped.
+  const bool comDispositivo = ::mknod(dispositivo.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+  fs::create_symlink("laco-b", pasta / "laco-a");
+  fs::create_symlink("laco-a", pasta / "laco-b");
+  struct TCaso {
+    std::string nome, alvo;
+    mode_t tipo;  // what must still be there
+  };
+  std::vector<TCaso> casos = {
+      {"loja.ini", fifo, S_IFIFO},
+      {"conversa.ini", dir, S_IFDIR},
+      {"laco-a", "", S_IFLNK},
+      {"fila", "", S_IFIFO},  // the FIFO named directly
+  };
+  if (comDispositivo) casos.push_back({"pedidos.ini", dispositivo, S_IFCHR});
+  std::vector<std::string> linhas;
+  DefinirSaidaDoLog([&](const std::string& l) { linhas.push_back(l); });
+  for (const auto& c : casos) {
+    const std::string caminho = pasta / c.nome;
+    if (!c.alvo.empty()) fs::create_symlink(c.alvo, caminho);
+    linhas.clear();
+    EXPECT_FALSE(EscreverArquivoAtomico(caminho, "[janela]\nlargura=1\n")) << c.nome;
+    ASSERT_EQ(linhas.size(), 1u) << c.nome;
+    EXPECT_NE(linhas[0].find("não gravei " + caminho), std::string::npos) << linhas[0];
+    struct stat s {};
+    ASSERT_EQ(::lstat((c.alvo.empty() ? caminho : c.alvo).c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & S_IFMT, c.tipo) << c.nome;
+    if (!c.alvo.empty()) {
+      EXPECT_TRUE(fs::is_symlink(caminho)) << c.nome;
+    }
+  }
+  DefinirSaidaDoLog({});
+  EXPECT_TRUE(fs::is_empty(dir));
+  // No temporary file is left anywhere.
+  for (const auto& e : fs::directory_iterator(pasta.Caminho()))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST(ArquivoAtomico, ModoDoArquivoExistenteFicaONovoGanha0644) {
