@@ -471,8 +471,11 @@ TEST(Arrumacao, CadaJanelaDaDemoFicaVisivelNaArea) {
     }
   }
   // The tool's minimum widths hold.
-  for (const auto& j : ArrumarJanelas(demo, {0, 0, 1920, 1080}, 1.0))
-    if (j.ferramenta == TFerramenta::Pedidos) EXPECT_GE(j.colocacao.largura, 800);
+  for (const auto& j : ArrumarJanelas(demo, {0, 0, 1920, 1080}, 1.0)) {
+    if (j.ferramenta == TFerramenta::Pedidos) {
+      EXPECT_GE(j.colocacao.largura, 800);
+    }
+  }
   // Only tools with a window and a placement file.
   EXPECT_TRUE(ArrumarJanelas({TFerramenta::Contas, TFerramenta::Rastreador}, {0, 0, 1920, 1080}, 1.0).empty());
 }
