@@ -155,4 +155,22 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b) {
   return MinusculasUnicode(a) == MinusculasUnicode(b);
 }
 
+// A phrase quoted in her bubble: a short one, or its start and "…".
+std::string Citacao(const std::string& frase, size_t maxPalavras, size_t maxBytes) {
+  const TStringArray palavras = DividirEmBrancos(frase);
+  if (palavras.size() <= maxPalavras && frase.size() <= maxBytes) return frase;
+  std::string r;
+  for (const std::string& w : palavras) {
+    if (r.size() + w.size() + 1 > maxBytes - 8) break;
+    if (!r.empty()) r += ' ';
+    r += w;
+  }
+  if (r.empty()) {  // one huge word: cut at a character boundary
+    size_t i = 0;
+    while (i < frase.size() && i < maxBytes - 8) i += TamanhoUtf8(static_cast<unsigned char>(frase[i]));
+    r = frase.substr(0, i);
+  }
+  return r + "…";
+}
+
 }  // namespace zelu::mente

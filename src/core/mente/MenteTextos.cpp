@@ -175,18 +175,27 @@ std::string TMente::Valor(std::string_view nome) const {
     const std::string dela = NaVozDela(FLembrete);
     return ComecaCom(MinusculasAscii(FLembrete), "eu ") ? "que " + dela : dela;
   }
-  if (nome == "data" || nome == "semana") {
+  if (nome == "data" || nome == "semana" || nome == "amanha" || nome == "amanha_semana" || nome == "ano" ||
+      nome == "mes" || nome == "natal" || nome == "natal_semana") {
     static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                          "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
     static const char* const kDias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
                                         "quinta-feira", "sexta-feira",   "sábado"};
-    const TDataHora agora = FRelogio();
-    if (nome == "semana") return kDias[DiaDaSemana(agora.ano, agora.mes, agora.dia) % 7];
-    if (agora.mes < 1 || agora.mes > 12) return {};
-    return std::to_string(agora.dia) + " de " + kMeses[agora.mes - 1] + " de " + std::to_string(agora.ano);
+    TDataHora dia = FRelogio();
+    if (nome == "ano") return std::to_string(dia.ano);
+    if (nome == "natal") return TextoInteiro(Numero("natal"));
+    if (nome == "natal_semana") {
+      const int ano = dia.mes == 12 && dia.dia > 25 ? dia.ano + 1 : dia.ano;
+      return kDias[DiaDaSemana(ano, 12, 25) % 7];
+    }
+    if (nome == "amanha" || nome == "amanha_semana") dia = SomarDias(dia, 1);
+    if (nome == "semana" || nome == "amanha_semana") return kDias[DiaDaSemana(dia.ano, dia.mes, dia.dia) % 7];
+    if (dia.mes < 1 || dia.mes > 12) return {};
+    if (nome == "mes") return kMeses[dia.mes - 1];
+    return std::to_string(dia.dia) + " de " + kMeses[dia.mes - 1] + " de " + std::to_string(dia.ano);
   }
   if (nome == "opcao") return FOpcao;
-  if (nome == "aprendida") return FAprendida;
+  if (nome == "aprendida") return Citacao(FAprendida, kMaxPalavrasParaAprender, kMaxBytesParaCitar);
   if (nome == "resposta") return FRespostaAprendida;
   if (nome == "gosto") return FGosto;
   if (nome == "gostos") return ListaDeGostos(FGostos);
@@ -211,6 +220,13 @@ double TMente::Numero(std::string_view nome) const {
   if (nome == "jasabia") return FJaSabia ? 1 : 0;
   if (nome == "gostos") return static_cast<double>(FGostos.size());
   if (nome == "naogostos") return static_cast<double>(FNaoGostos.size());
+  if (nome == "natal") {  // days until the next Christmas, 0 on the day itself
+    const TDataHora hoje = FRelogio();
+    const int64_t d = DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia);
+    int64_t natal = DiasDesdeEpoca(hoje.ano, 12, 25);
+    if (natal < d) natal = DiasDesdeEpoca(hoje.ano + 1, 12, 25);
+    return static_cast<double>(natal - d);
+  }
   return 0;
 }
 

@@ -178,13 +178,15 @@ bool EstaEm(const TStringArray& lista, std::string_view nome) {
 const TStringArray NomesDeCondicao = {"saude",      "banho",    "energia",     "humor",    "comida",
                                       "sede",       "banheiro", "experiencia", "dinheiro", "hora",
                                       "morta",      "trabalha", "dormindo",    "menor",    "temnome",
-                                      "temusuario", "ocupada",  "jasabia",     "gostos",   "naogostos"};
+                                      "temusuario", "ocupada",  "jasabia",     "gostos",   "naogostos",
+                                      "natal"};
 
 const TStringArray NomesDeMarcador = {
     "saude",     "banho",   "energia",   "humor",    "comida",  "sede",      "banheiro", "experiencia", "dinheiro",
     "hora",      "fazendo", "roupa",     "nome",     "usuario", "item",      "preco",    "falta",       "lista",
     "pedido",    "motivo",  "tempo",     "lembrete", "opcao",   "aprendida", "resposta", "gosto",       "gostos",
-    "naogostos", "menor",   "geladeira", "remedios", "data",    "semana"};
+    "naogostos", "menor",   "geladeira", "remedios", "data",    "semana",    "amanha",   "amanha_semana",
+    "ano",       "mes",     "natal",     "natal_semana"};
 
 const TStringArray NomesDePose = {"Pose_V", "Pose_V_Um",      "Pose_V_Olhos",  "Pose_Piscadela",
                                   "Pose_X", "Pose_Bailarina", "Pose_Descanso", "Tossir"};
@@ -316,6 +318,10 @@ const TStringArray SecoesDeResposta = {"criar_timer",
                                        "sem_comida",
                                        "sem_bebida",
                                        "p_data",
+                                       "p_data_amanha",
+                                       "p_ano",
+                                       "p_mes",
+                                       "p_natal",
                                        "anotei_fila",
                                        "feito",
                                        "pulado",

@@ -149,18 +149,39 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
   return p;
 }
 
-// "que dia é hoje?", "qual a data de hoje?", "hoje é que dia da semana?"
-bool PerguntaDeData(std::string_view frase) {
-  static const char* const kPadroes[] = {" QUE DIA E HOJE ",     " QUE DIA HOJE ",         " QUAL E A DATA ",
-                                         " QUAL A DATA ",        " QUE DATA E HOJE ",      " DATA DE HOJE ",
-                                         " HOJE E QUE DIA ",     " HOJE E DIA DE QUE ",    " QUE DIA DA SEMANA ",
-                                         " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ", " QUAL O DIA DE HOJE ",
-                                         " QUE DIA QUE E HOJE "};
-  std::string n = " " + TrocarTodos(Normalizar(frase), "?", " ") + " ";
-  n = TrocarTodos(n, "  ", " ");
-  for (const char* p : kPadroes)
-    if (n.find(p) != std::string::npos) return true;
-  return false;
+// Calendar questions, answered from the clock: the section that answers, or
+// empty. "que dia é hoje?", "e amanhã é que dia?", "que ano é esse?",
+// "em que mês a gente tá", "quanto falta pro natal?".
+std::string PerguntaDeCalendario(std::string_view frase) {
+  static const char* const kHoje[] = {" QUE DIA E HOJE ",     " QUE DIA HOJE ",         " QUAL E A DATA ",
+                                      " QUAL A DATA ",        " QUE DATA E HOJE ",      " DATA DE HOJE ",
+                                      " HOJE E QUE DIA ",     " HOJE E DIA DE QUE ",    " QUE DIA DA SEMANA ",
+                                      " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ", " QUAL O DIA DE HOJE ",
+                                      " QUE DIA QUE E HOJE ", " HOJE E DIA QUANTO ",    " DIA QUANTO HOJE ",
+                                      " ESTAMOS EM QUE DIA ", " QUE DIA ESTAMOS ",      " QUE DIA E ? ",
+                                      " HOJE E QUE DATA ",    " QUE DIA A GENTE ",      " QUE DIA E $ "};
+  static const char* const kDia[] = {" QUE DIA ", " QUAL DIA ", " DIA QUANTO ", " QUE DATA ", " QUAL A DATA ",
+                                     " QUAL E A DATA "};
+  static const char* const kAno[] = {" QUE ANO ",       " QUAL ANO ",        " QUAL O ANO ", " QUAL E O ANO ",
+                                     " ANO E ESSE ",    " ANO E ESTE ",      " ANO ESTAMOS ", " ANO A GENTE ",
+                                     " ANO QUE ESTAMOS "};
+  static const char* const kMes[] = {" QUE MES ",    " QUAL MES ",   " QUAL O MES ", " QUAL E O MES ",
+                                     " MES E ESSE ", " MES ESTAMOS ", " MES A GENTE "};
+  static const char* const kNatal[] = {" QUANTO FALTA ", " QUANTOS DIAS ", " QUANDO ",   " QUE DIA ", " CAI ",
+                                       " FALTA ",        " FALTAM ",       " QUAL DIA ", " DIA QUANTO "};
+  std::string n = " " + Normalizar(frase) + " $ ";
+  auto tem = [&n](const auto& padroes) {
+    for (const char* p : padroes)
+      if (n.find(p) != std::string::npos) return true;
+    return false;
+  };
+  if (n.find(" NATAL ") != std::string::npos) return tem(kNatal) ? "p_natal" : "";
+  if (n.find(" AMANHA ") != std::string::npos && n.find(" DEPOIS DE AMANHA ") == std::string::npos && tem(kDia))
+    return "p_data_amanha";
+  if (n.find(" ANO NOVO ") == std::string::npos && tem(kAno)) return "p_ano";
+  if (tem(kMes)) return "p_mes";
+  if (tem(kHoje)) return "p_data";
+  return {};
 }
 
 // "responda que é minha fruta preferida": reported speech, said in her voice as
@@ -181,6 +202,30 @@ bool TemLetra(std::string_view s) {
     const unsigned char c = static_cast<unsigned char>(ch);
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC3 && c <= 0xC5);
   });
+}
+
+// Swear words and insults: never a lesson, never an offer.
+bool TemPalavrao(const TStringArray& palavras) {
+  static const TStringArray kPalavroes = {
+      "FERRAR", "FERRA",  "MERDA",   "PORRA",   "CARALHO",  "BOSTA",     "IDIOTA",      "BURRA",  "BURRO",
+      "OTARIA", "OTARIO", "IMBECIL", "ESTUPIDA", "ESTUPIDO", "INUTIL",   "IMPRESTAVEL", "LIXO",   "FDP",
+      "VSF",    "TNC",    "CU",      "BABACA",  "CRETINA",  "DESGRACA", "DESGRACADA",  "INFERNO", "PQP",
+      "ODEIO",  "CHATA",  "FEIA",    "BESTA",   "BOBA",     "OTARIA",   "CORNO",       "PUTA",   "VTNC"};
+  for (const std::string& w : palavras)
+    if (EstaEm(kPalavroes, w)) return true;
+  return false;
+}
+
+// "vai se ferrar", "vai tomar no cu": an insult, whatever verb it holds.
+bool InsultoDito(const TStringArray& p) {
+  static const char* const kFrases[] = {" VAI SE FERRAR ", " VAI TOMAR NO ", " VAI A MERDA ", " VAI PRO INFERNO ",
+                                        " VAI PARA O INFERNO ", " VAI SE LASCAR ", " VAI CATAR COQUINHO ",
+                                        " VSF ", " TNC ", " VTNC ", " SE FERRA ", " VAI SE DANAR "};
+  std::string n = " ";
+  for (const std::string& w : p) n += w + " ";
+  for (const char* f : kFrases)
+    if (n.find(f) != std::string::npos) return true;
+  return false;
 }
 
 // Start of a prefix's match at position s, at least one word after it.
@@ -280,6 +325,57 @@ bool TMente::ConhecePalavra(const std::string& w) const {
   return false;
 }
 
+bool TMente::Aprendivel(std::string_view frase) const {
+  const TStringArray palavras = Separar(frase);
+  if (palavras.empty() || palavras.size() > kMaxPalavrasParaAprender || Aparar(frase).size() > 2 * kMaxBytesParaCitar ||
+      !TemLetra(frase))
+    return false;
+  if (TemPalavrao(palavras) || InsultoDito(palavras)) return false;
+  // Another language ("go to sleep"): English words, and few of hers. An
+  // unknown word alone may well be slang worth learning ("nana").
+  static const TStringArray kIngles = {"GO",    "THE",  "YOU",     "ARE", "IS",   "SLEEP", "WHAT", "HOW", "PLEASE",
+                                       "NIGHT", "GOOD", "MORNING", "EAT", "TIME", "DO",    "IT",   "MY",  "YOUR",
+                                       "TO",    "BED",  "TAKE",    "BATH", "WANT", "LETS", "PLAY", "NOW", "ME"};
+  size_t conhecidas = 0, inglesas = 0, total = 0;
+  // The words as typed (no abbreviations: "to" is not "tô" here).
+  for (const std::string& w : Palavras(frase)) {
+    ++total;
+    if (EstaEm(kIngles, w))
+      ++inglesas;
+    else if (ConhecePalavra(w))
+      ++conhecidas;
+  }
+  return inglesas < 2 && !(inglesas == 1 && 2 * conhecidas < total);
+}
+
+bool TMente::Plausivel(std::string_view antiga, std::string_view agora, const std::string& intencao) const {
+  float melhor = 0, segunda = 0;
+  int32_t indiceSegunda = -1;
+  const int32_t indice = PreverFrase(antiga, melhor, segunda, indiceSegunda);
+  for (int32_t k : {indice, indiceSegunda})
+    if (k >= 0 && k < static_cast<int32_t>(FIntencoes.size()) && FIntencoes[static_cast<size_t>(k)] == intencao)
+      return true;
+  static const TStringArray kVazias = {"VOCE", "ESTA",  "ESTOU", "PARA", "QUE",  "COMO", "MUITO", "AGORA",
+                                       "ISSO", "AQUI",  "ESSE",  "ESSA", "MAIS", "UMA",  "COISA", "TUDO"};
+  // Stems of one word family: one starts the other ("SON" of "SONOLENT"), or
+  // they share four letters ("DORMIR", "DORMENT").
+  auto parentes = [](const std::string& a, const std::string& b) {
+    size_t k = 0;
+    while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+    return k >= 4 || k == std::min(a.size(), b.size());
+  };
+  TStringArray radicais;
+  for (const std::string& w : PalavrasParaPrever(agora))
+    if (!EstaEm(kVazias, w))
+      if (std::string r = Radical(w); !r.empty()) radicais.push_back(std::move(r));
+  for (const std::string& w : PalavrasParaPrever(antiga)) {
+    const std::string r = EstaEm(kVazias, w) ? std::string() : Radical(w);
+    if (!r.empty() && std::any_of(radicais.begin(), radicais.end(), [&](const std::string& x) { return parentes(r, x); }))
+      return true;
+  }
+  return false;
+}
+
 TClassificacao TMente::Classificar(std::string_view frase) {
   TClassificacao c;
 
@@ -292,6 +388,11 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   // A pasted wall of text is not something to act on, whatever rule it trips.
   if (Separar(frase).size() > kMaxPalavrasParaEntender) {
     c.intencao = "nao_entendi";
+    return c;
+  }
+  if (InsultoDito(Separar(frase))) {
+    c.intencao = "insulto";
+    c.confianca = 1;
     return c;
   }
   if (LimpezaPedida(frase)) {
@@ -321,8 +422,8 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     return c;
   }
 
-  if (PerguntaDeData(frase)) {
-    c.intencao = "p_data";
+  if (std::string calendario = PerguntaDeCalendario(frase); !calendario.empty()) {
+    c.intencao = std::move(calendario);
     c.confianca = 1;
     return c;
   }
@@ -649,6 +750,9 @@ bool TMente::CompletarLembrete(TTurno& t, TResposta& r) {
   const std::string lembretePendente = std::move(FLembretePendente);
   FLembretePendente.clear();
   if (lembretePendente.empty()) return false;
+  // A new timed request is read on its own, not as the time of the old one.
+  TPedidoTempo proprio;
+  if (LerPedidoTempo(t.frase, proprio, FRelogio())) return false;
   std::string pedido = "me lembra " + t.frase;
   if (lembretePendente.size() > 1) pedido += " de " + lembretePendente.substr(1);
   TPedidoTempo pt;
@@ -720,7 +824,7 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     t.intencao = t.ofertaAcao;
     t.detalhe = t.ofertaItem;
     if (!t.fraseDuvida.empty()) t.fraseLembrar = t.fraseDuvida;
-    if (t.emDuvida) {
+    if (t.emDuvida && Aprendivel(t.fraseDuvida)) {
       r.aprendizado = t.fraseDuvida + "\t" + t.ofertaAcao;
       t.prefixo = ConfirmarAprendida(t.fraseDuvida, t.ofertaAcao);
     }
@@ -735,13 +839,15 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     t.assuntoForcado = "corrigir";
   } else if (!t.naoEntendida.empty() && c >= kConfiancaParaAprender && !Significado(t.intencao).empty() &&
              t.canonica != Normalizar(t.naoEntendida) && t.segundosDesdeAnterior <= kSegundosParaAprender &&
-             PodeReformular(t.intencao) && EhPergunta(t.naoEntendida) == ComecaCom(t.intencao, "p_")) {
+             PodeReformular(t.intencao) && EhPergunta(t.naoEntendida) == ComecaCom(t.intencao, "p_") &&
+             Aprendivel(t.naoEntendida) && Plausivel(t.naoEntendida, t.frase, t.intencao)) {
     FAprendida = t.naoEntendida;
     FOpcao = Significado(t.intencao);
     t.sufixo = TextoEmRascunho("aprender_pergunta");
     FPerguntaPendente = t.naoEntendida + "\t" + t.intencao;
-  } else if ((t.intencao == "nao_entendi" && c >= kConfiancaPalpite && !Significado(t.bruta).empty()) ||
-             (t.intencao != "nao_entendi" && c < kConfiancaSemDuvida && !Significado(t.intencao).empty())) {
+  } else if (((t.intencao == "nao_entendi" && c >= kConfiancaPalpite && !Significado(t.bruta).empty()) ||
+              (t.intencao != "nao_entendi" && c < kConfiancaSemDuvida && !Significado(t.intencao).empty())) &&
+             !TemPalavrao(Separar(t.frase))) {
     if (t.intencao != "nao_entendi") t.bruta = t.intencao;
     FOpcao = Significado(t.bruta);
     FOfertaAcao = t.bruta;

@@ -170,8 +170,8 @@ TEST_F(ConversasEnviadas, PerguntaDeAprenderSoQuandoAFraseSeguinteRepeteAPrimeir
   Conversar({
       {"qual é a capital da França?", ""},
       {"vai pra caminha", "dormir", "", "capital", "dormir"},
-      {"xablau pimpolho?", "nao_entendi"},
-      {"tá com sono?", "p_sono", "xablau pimpolho"},
+      {"xablau sonolenta?", "nao_entendi"},
+      {"tá com sono?", "p_sono", "xablau sonolenta"},
   });
   EXPECT_FALSE(mente->PerguntaPendente().empty());
   Conversar({{"não", ""}});
@@ -183,9 +183,9 @@ TEST_F(ConversasEnviadas, PerguntaDeAprenderSoQuandoAFraseSeguinteRepeteAPrimeir
   };
   for (const TCaso c : {TCaso{30, true}, TCaso{static_cast<int>(kSegundosParaAprender) - 1, true},
                         TCaso{static_cast<int>(kSegundosParaAprender) + 1, false}}) {
-    Conversar({{"xablau pimpolho", "nao_entendi"}, {"vai dormir", "dormir", "", "", "dormir", c.segundos}});
+    Conversar({{"xablau dormente", "nao_entendi"}, {"vai dormir", "dormir", "", "", "dormir", c.segundos}});
     EXPECT_EQ(mente->PerguntaPendente().empty(), !c.pergunta) << c.segundos;
-    EXPECT_EQ(Contem(ultima.texto, "xablau pimpolho"), c.pergunta) << c.segundos << ": " << ultima.texto;
+    EXPECT_EQ(Contem(ultima.texto, "xablau dormente"), c.pergunta) << c.segundos << ": " << ultima.texto;
     Conversar({{"não", ""}});
   }
 }
