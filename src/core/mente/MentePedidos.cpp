@@ -351,6 +351,7 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
   FLista.clear();
   int n = 0;
   for (const std::string& passo : DividirPedidos(frase)) {
+    if (SoChamaPorEla(passo)) continue;
     TPedidoFila p = ClassificarPasso(passo);
     if (p.acao.empty()) continue;
     if (n > 0) FLista += ", depois ";

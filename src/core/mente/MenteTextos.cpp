@@ -1,4 +1,5 @@
 // The response lines: choosing one, its conditions and its tags.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -18,6 +19,22 @@ bool EhBarra(std::string_view nome) {
   return false;
 }
 
+// A sentence of her own lines starts with a capital, also when it starts with
+// a placeholder ("Pizza custa..."); "..." goes on the same sentence. Taught
+// answers stay as the user wrote them.
+std::string FrasesComMaiuscula(std::string s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const bool inicio = i == 0 || (i >= 2 && s[i - 1] == ' ' && (s[i - 2] == '!' || s[i - 2] == '?' ||
+                                                               (s[i - 2] == '.' && (i < 3 || s[i - 3] != '.'))));
+    if (!inicio) continue;
+    const size_t tam = std::min(TamanhoUtf8(static_cast<unsigned char>(s[i])), s.size() - i);
+    const std::string letra = s.substr(i, tam);
+    const std::string maiuscula = MaiusculasUnicode(letra);
+    if (maiuscula.size() == tam) s.replace(i, tam, maiuscula);
+  }
+  return s;
+}
+
 std::string Arrumar(std::string s) {
   s = TrocarTodos(s, "  ", " ");
   s = Aparado(s);
@@ -25,6 +42,33 @@ std::string Arrumar(std::string s) {
   s = TrocarTodos(s, " ?", "?");
   s = TrocarTodos(s, " .", ".");
   return s;
+}
+
+// "de" joined to what follows, as a Brazilian says it: "de ir no médico",
+// "da reunião", "do dentista", "da sua mãe", "dos boletos".
+std::string ComPreposicao(const std::string& texto) {
+  const size_t espaco = texto.find(' ');
+  const std::string primeira = MinusculasUnicode(texto.substr(0, espaco));
+  const std::string resto = espaco == std::string::npos ? std::string() : texto.substr(espaco);
+  static const std::pair<const char*, const char*> kContracoes[] = {
+      {"o", "do"}, {"a", "da"}, {"os", "dos"}, {"as", "das"}, {"um", "de um"}, {"uma", "de uma"}};
+  for (const auto& [artigo, contraido] : kContracoes)
+    if (primeira == artigo) return contraido + resto;
+  auto termina = [&](std::string_view fim) { return TerminaCom(primeira, fim); };
+  // A verb in the infinitive ("ligar", "beber", "ir", "pôr") takes a plain "de".
+  if (termina("ar") || termina("er") || termina("ir") || termina("or") || termina("ôr") || termina("ur"))
+    return "de " + texto;
+  if (primeira == "sua" || primeira == "suas") return (primeira == "sua" ? "da " : "das ") + texto;
+  if (primeira == "seu" || primeira == "seus") return (primeira == "seu" ? "do " : "dos ") + texto;
+  const bool plural = termina("s") && primeira.size() > 3;
+  const std::string singular = plural ? primeira.substr(0, primeira.size() - 1) : primeira;
+  auto singularTermina = [&](std::string_view fim) { return TerminaCom(singular, fim); };
+  const bool feminina = singularTermina("a") || singularTermina("ção") || singularTermina("são") ||
+                        singularTermina("ião") || singularTermina("dade") || singularTermina("agem") ||
+                        singularTermina("ãe") || singularTermina("çõe") || singularTermina("iõe");
+  const bool palavra = !primeira.empty() && static_cast<unsigned char>(primeira[0]) >= 'a';
+  if (!palavra) return "de " + texto;  // "de 3 boletos"
+  return std::string(feminina ? "da" : "do") + (plural ? "s " : " ") + texto;
 }
 
 }  // namespace
@@ -66,7 +110,7 @@ std::string TMente::ResponderAssunto(const std::string& nome, TResposta& r) {
   const int escolhida = candidatas[k];
   FUltimaLinha[nome] = escolhida;
 
-  std::string texto = Renderizar(linhas[escolhida].texto, r);
+  std::string texto = FrasesComMaiuscula(Renderizar(linhas[escolhida].texto, r));
   FAssuntoDaVez = nome;
   return texto;
 }
@@ -170,10 +214,13 @@ std::string TMente::Valor(std::string_view nome) const {
   if (nome == "pedido") return FPedido;
   if (nome == "motivo") return FMotivo;
   if (nome == "tempo") return FTempo;
-  if (nome == "lembrete") {
-    // "me lembra que eu tenho dentista": a clause, said "de que você tem dentista".
+  if (nome == "lembrete" || nome == "delembrete") {
+    // "me lembra que eu tenho dentista": a clause, said "que você tem dentista".
     const std::string dela = NaVozDela(FLembrete);
-    return ComecaCom(MinusculasAscii(FLembrete), "eu ") ? "que " + dela : dela;
+    const bool oracao = ComecaCom(MinusculasAscii(FLembrete), "eu ");
+    if (nome == "lembrete") return oracao ? "que " + dela : dela;
+    if (dela.empty()) return {};
+    return oracao ? "que " + dela : ComPreposicao(dela);
   }
   if (nome == "data" || nome == "semana" || nome == "amanha" || nome == "amanha_semana" || nome == "ano" ||
       nome == "mes" || nome == "natal" || nome == "natal_semana") {

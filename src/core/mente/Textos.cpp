@@ -186,7 +186,7 @@ const TStringArray NomesDeMarcador = {
     "hora",      "fazendo", "roupa",     "nome",     "usuario", "item",      "preco",    "falta",       "lista",
     "pedido",    "motivo",  "tempo",     "lembrete", "opcao",   "aprendida", "resposta", "gosto",       "gostos",
     "naogostos", "menor",   "geladeira", "remedios", "data",    "semana",    "amanha",   "amanha_semana",
-    "ano",       "mes",     "natal",     "natal_semana"};
+    "ano",       "mes",     "natal",     "natal_semana", "delembrete"};
 
 const TStringArray NomesDePose = {"Pose_V", "Pose_V_Um",      "Pose_V_Olhos",  "Pose_Piscadela",
                                   "Pose_X", "Pose_Bailarina", "Pose_Descanso", "Tossir"};
@@ -322,6 +322,7 @@ const TStringArray SecoesDeResposta = {"criar_timer",
                                        "p_ano",
                                        "p_mes",
                                        "p_natal",
+                                       "usuario_saudade_alguem",
                                        "anotei_fila",
                                        "feito",
                                        "pulado",

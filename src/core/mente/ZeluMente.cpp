@@ -228,6 +228,53 @@ bool InsultoDito(const TStringArray& p) {
   return false;
 }
 
+// Words the user calls her by: address, never a step or a taste.
+bool EhApelido(const std::string& w) {
+  static const TStringArray kApelidos = {
+      "DORMINHOCA", "PREGUICOSA", "FOFA",     "FOFINHA",   "LINDA",   "LINDINHA", "QUERIDA", "QUERIDINHA", "AMOR",
+      "AMORZINHO",  "BEBE",       "GATINHA",  "PRINCESA",  "FLOR",    "FLORZINHA", "MOCA",   "MENINA",     "BICHINHO",
+      "BICHINHA",   "PET",        "GULOSA",   "NENEM",     "DOCINHO", "XUXU",     "CHUCHU", "AMIGA",      "AMIGUINHA",
+      "BOBINHA",    "PEQUENA",    "COISINHA", "FOFURA",    "MOZAO",   "MOZINHO",  "ANJO"};
+  return EstaEm(kApelidos, w);
+}
+
+// "tchau, vou trabalhar", "vou tomar banho e já volto": the user telling his
+// own plan. Whatever action it names is his, not a request to her.
+bool FalaDoPlanoDele(const TStringArray& p) {
+  static const TStringArray kParaEla = {"VOCE", "TE", "VAI", "VA", "VAMOS", "BORA", "VAMO", "GENTE", "NOS", "TU"};
+  bool vou = false;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (EstaEm(kParaEla, p[i])) return false;
+    if (p[i] == "VOU" || p[i] == "IREI" || (p[i] == "ESTOU" && i + 1 < p.size() && p[i + 1] == "INDO") ||
+        (p[i] == "PRECISO" && i + 1 < p.size()) || (p[i] == "TENHO" && i + 1 < p.size() && p[i + 1] == "QUE"))
+      vou = true;
+  }
+  return vou;
+}
+
+// What the user's own plan is answered with.
+const char* AssuntoDoPlanoDele(const std::string& acao, const TStringArray& p) {
+  static const TStringArray kDespedida = {"TCHAU", "XAU", "FLW", "FALOU", "ATE", "BYE", "FUI", "INTE"};
+  for (const std::string& w : p)
+    if (EstaEm(kDespedida, w)) return "tchau";
+  if (acao == "trabalhar") return "usuario_trabalhando";
+  if (acao == "estudar") return "usuario_estudando";
+  if (acao == "comer") return "usuario_comendo";
+  return "usuario_ja_volto";
+}
+
+// "saudade da minha vó": someone else is missed, not her.
+bool SaudadeDeOutro(const TStringArray& p) {
+  static const TStringArray kDela = {"VOCE", "TE", "TUA", "SUA", "CONTIGO", "VC"};
+  static const TStringArray kOutro = {"MINHA", "MEU", "MINHAS", "MEUS", "DELA", "DELE", "DA", "DO", "DAS", "DOS"};
+  bool outro = false;
+  for (const std::string& w : p) {
+    if (EstaEm(kDela, w)) return false;
+    if (EstaEm(kOutro, w)) outro = true;
+  }
+  return outro;
+}
+
 // Start of a prefix's match at position s, at least one word after it.
 bool CasaPrefixo(const TStringArray& canonicas, const TStringArray& prefixo, size_t s) {
   for (size_t j = 0; j < prefixo.size(); ++j)
@@ -325,6 +372,14 @@ bool TMente::ConhecePalavra(const std::string& w) const {
   return false;
 }
 
+bool TMente::SoChamaPorEla(std::string_view passo) const {
+  const TStringArray nome = Separar(FNome);
+  const TStringArray p = Separar(passo);
+  return !p.empty() && std::all_of(p.begin(), p.end(), [&](const std::string& w) {
+    return EhApelido(w) || EstaEm(nome, w) || w == "MEU" || w == "MINHA" || w == "SUA" || w == "OI" || w == "EI";
+  });
+}
+
 bool TMente::Aprendivel(std::string_view frase) const {
   const TStringArray palavras = Separar(frase);
   if (palavras.empty() || palavras.size() > kMaxPalavrasParaAprender || Aparar(frase).size() > 2 * kMaxBytesParaCitar ||
@@ -416,9 +471,10 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   }
   std::string acao, detalhe;
   if (AcaoPedida(frase, acao, detalhe) && !acao.empty()) {
-    c.intencao = acao;
+    const TStringArray p = Separar(frase);
+    c.intencao = FalaDoPlanoDele(p) ? AssuntoDoPlanoDele(acao, p) : acao;
     c.confianca = 1;
-    c.detalhe = detalhe;
+    if (c.intencao == acao) c.detalhe = detalhe;
     return c;
   }
 
@@ -455,6 +511,15 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.intencao = "nao_entendi";
   } else if ((ComecaCom(c.intencao, "abrir_") || c.intencao == "fechar_barras") && TemNegacao(frase)) {
     c.intencao = "nao_entendi";
+  }
+
+  // The user's own plan is about him.
+  if (PerguntaDaAcao(c.intencao)) {
+    const TStringArray p = Separar(frase);
+    if (FalaDoPlanoDele(p)) {
+      c.intencao = AssuntoDoPlanoDele(c.intencao, p);
+      c.bruta = c.intencao;
+    }
   }
 
   // An action said as a question is a question about the pet.
@@ -576,6 +641,8 @@ bool TMente::GostoNaFrase(std::string_view frase, std::string& gosto, bool& gost
       for (size_t s = 0; s + prefixo.size() < n; ++s) {
         if (!CasaPrefixo(p.canonicas, prefixo, s)) continue;
         gosta = tabela == 1;
+        // "te amo", "eu te adoro": said to her, whatever follows.
+        if (s > 0 && (p.canonicas[s - 1] == "TE" || p.canonicas[s - 1] == "VOCE")) return false;
         size_t k = s + prefixo.size();
         while (k < n && EstaEm(kArtigos, p.canonicas[k])) ++k;
         if (k >= n) return false;
@@ -588,6 +655,10 @@ bool TMente::GostoNaFrase(std::string_view frase, std::string& gosto, bool& gost
           texto += MinusculasUnicode(p.digitadas[i]);
         }
         if (!TemLetra(texto)) return false;  // "te amo 😍❤️" is no taste
+        // "amo você, jujuba": her name or a nickname is the one spoken to.
+        const TStringArray palavrasDoGosto = Separar(texto);
+        if (!palavrasDoGosto.empty() && (EhApelido(palavrasDoGosto[0]) || (!FNome.empty() && Normalizar(texto) == Normalizar(FNome))))
+          return false;
         gosto = std::move(texto);
         return true;
       }
@@ -893,7 +964,8 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
   } else if (EstaEm(kAssuntosDeTempo, intencao)) {
     ResponderTempo(intencao, t.detalhe, r);
   } else {
-    r.texto = ResponderAssunto(intencao, r);
+    const bool deOutro = intencao == "usuario_saudade" && SaudadeDeOutro(Separar(t.frase));
+    r.texto = ResponderAssunto(deOutro ? "usuario_saudade_alguem" : intencao, r);
     if (r.texto.empty()) {
       r.texto = ResponderAssunto("nao_entendi", r);
       r.intencao = "nao_entendi";

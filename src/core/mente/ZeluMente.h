@@ -143,6 +143,8 @@ class TMente {
   // A phrase the pet may keep as a lesson: short, with letters, in Portuguese
   // (most words known), and no insult.
   bool Aprendivel(std::string_view frase) const;
+  // A step that only calls her ("dorminhoca", her name): address, not a request.
+  bool SoChamaPorEla(std::string_view passo) const;
   // Whether a phrase not understood may have meant `intencao`, said again as
   // `agora`: the network had it among its two guesses, or they share a word.
   bool Plausivel(std::string_view antiga, std::string_view agora, const std::string& intencao) const;
