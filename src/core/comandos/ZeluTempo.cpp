@@ -40,7 +40,8 @@ const TLista kIntroDuracao = {"DAQUI", "A", "EM", "DE", "DENTRO", "POR", "DURANT
 const TLista kMarcaHora = {"H", "HR", "HRS", "HORA", "HORAS", "HS"};
 const TLista kMarcaMinuto = {"M", "MIN", "MINUTO", "MINUTOS"};
 const TLista kIntroRelogio = {"PARA", "PRA", "AO", "NO", "PELO", "PRO", "A", "ATE"};
-const TLista kTimer = {"TIMER", "TIMERS", "TEMPORIZADOR", "CRONOMETRO", "TAIMER", "TAIMERS", "CONTAGEM"};
+const TLista kTimer = {"TIMER",      "TIMERS",      "TEMPORIZADOR", "CRONOMETRO", "TAIMER",
+                       "TAIMERS",    "CONTAGEM",    "CRONOMETRA",   "CRONOMETRAR", "CRONOMETRE"};
 const TLista kLembrar = {"LEMBRA", "LEMBRE", "LEMBRAR", "LEMBRETE",    "AVISA",
                          "AVISE",  "AVISAR", "ALARME",  "DESPERTADOR", "LEMBRAS"};
 const TLista kChamar = {"CHAMA", "CHAME", "ACORDA", "ACORDE", "DESPERTA", "CUTUCA"};

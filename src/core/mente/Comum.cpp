@@ -1,6 +1,7 @@
 #include "mente/Comum.h"
 
 #include "base/Unicode.h"
+#include "mente/Textos.h"
 
 namespace zelu::mente {
 
@@ -171,6 +172,22 @@ std::string Citacao(const std::string& frase, size_t maxPalavras, size_t maxByte
     r = frase.substr(0, i);
   }
   return r + "…";
+}
+
+// "tchau, vou trabalhar", "vou tomar banho e já volto": the user telling his
+// own plan. Whatever action it names is his, not a request to her.
+bool FalaDoPlanoDele(const TStringArray& p) {
+  static const TStringArray kParaEla = {"VOCE", "TE", "VAI", "VA", "VAMOS", "BORA", "VAMO", "GENTE", "NOS", "TU"};
+  bool vou = false;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (EstaEm(kParaEla, p[i])) return false;
+    const bool seguido = i + 1 < p.size();
+    if (p[i] == "VOU" || p[i] == "IREI" || p[i] == "CONSIGO" || (p[i] == "ESTOU" && seguido && p[i + 1] == "INDO") ||
+        (p[i] == "PRECISO" && seguido) || (p[i] == "TENHO" && seguido && p[i + 1] == "QUE") ||
+        (p[i] == "QUERO" && seguido && p[i + 1] != "QUE"))
+      vou = true;
+  }
+  return vou;
 }
 
 }  // namespace zelu::mente

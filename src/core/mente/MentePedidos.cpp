@@ -348,6 +348,8 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
   // "depois me lembra de tomar banho" is a reminder for the user, not her bath.
   TPedidoTempo pt;
   if (LerPedidoTempo(frase, pt, FRelogio())) return false;
+  // "vou trabalhar agora e depois durmo": his plans, not her queue.
+  if (FalaDoPlanoDele(Separar(frase))) return false;
   FLista.clear();
   int n = 0;
   for (const std::string& passo : DividirPedidos(frase)) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Unicode.h"
+#include "comandos/ZeluTempo.h"
 #include "mente/Comum.h"
 #include "mente/ZeluMente.h"
 
@@ -223,7 +224,8 @@ std::string TMente::Valor(std::string_view nome) const {
     return oracao ? "que " + dela : ComPreposicao(dela);
   }
   if (nome == "data" || nome == "semana" || nome == "amanha" || nome == "amanha_semana" || nome == "ano" ||
-      nome == "mes" || nome == "natal" || nome == "natal_semana") {
+      nome == "mes" || nome == "natal" || nome == "natal_semana" || nome == "anonovo" || nome == "depois_amanha" ||
+      nome == "depois_amanha_semana") {
     static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                          "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
     static const char* const kDias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
@@ -235,8 +237,17 @@ std::string TMente::Valor(std::string_view nome) const {
       const int ano = dia.mes == 12 && dia.dia > 25 ? dia.ano + 1 : dia.ano;
       return kDias[DiaDaSemana(ano, 12, 25) % 7];
     }
+    if (nome == "anonovo") {  // time left to the next 1st of January
+      const double agora = SegundosLocais(dia);
+      const double virada = static_cast<double>(DiasDesdeEpoca(dia.ano + 1, 1, 1)) * 86400.0;
+      const int64_t falta = static_cast<int64_t>(virada - agora);
+      if (falta >= 2 * 86400) return std::to_string((falta + 86399) / 86400) + " dias";
+      return DuracaoPorExtenso(std::max<int64_t>(60, (falta + 59) / 60 * 60));
+    }
     if (nome == "amanha" || nome == "amanha_semana") dia = SomarDias(dia, 1);
-    if (nome == "semana" || nome == "amanha_semana") return kDias[DiaDaSemana(dia.ano, dia.mes, dia.dia) % 7];
+    if (nome == "depois_amanha" || nome == "depois_amanha_semana") dia = SomarDias(dia, 2);
+    if (nome == "semana" || nome == "amanha_semana" || nome == "depois_amanha_semana")
+      return kDias[DiaDaSemana(dia.ano, dia.mes, dia.dia) % 7];
     if (dia.mes < 1 || dia.mes > 12) return {};
     if (nome == "mes") return kMeses[dia.mes - 1];
     return std::to_string(dia.dia) + " de " + kMeses[dia.mes - 1] + " de " + std::to_string(dia.ano);

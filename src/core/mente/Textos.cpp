@@ -186,7 +186,7 @@ const TStringArray NomesDeMarcador = {
     "hora",      "fazendo", "roupa",     "nome",     "usuario", "item",      "preco",    "falta",       "lista",
     "pedido",    "motivo",  "tempo",     "lembrete", "opcao",   "aprendida", "resposta", "gosto",       "gostos",
     "naogostos", "menor",   "geladeira", "remedios", "data",    "semana",    "amanha",   "amanha_semana",
-    "ano",       "mes",     "natal",     "natal_semana", "delembrete"};
+    "ano",       "mes",     "natal",     "natal_semana", "delembrete", "anonovo", "depois_amanha", "depois_amanha_semana"};
 
 const TStringArray NomesDePose = {"Pose_V", "Pose_V_Um",      "Pose_V_Olhos",  "Pose_Piscadela",
                                   "Pose_X", "Pose_Bailarina", "Pose_Descanso", "Tossir"};
@@ -323,6 +323,14 @@ const TStringArray SecoesDeResposta = {"criar_timer",
                                        "p_mes",
                                        "p_natal",
                                        "usuario_saudade_alguem",
+                                       "usuario_vai_dormir",
+                                       "usuario_sem_sono",
+                                       "alguem_doente",
+                                       "festas",
+                                       "p_preco",
+                                       "p_ano_novo",
+                                       "p_aniversario_usuario",
+                                       "p_data_depois",
                                        "anotei_fila",
                                        "feito",
                                        "pulado",

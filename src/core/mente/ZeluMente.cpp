@@ -176,12 +176,41 @@ std::string PerguntaDeCalendario(std::string_view frase) {
     return false;
   };
   if (n.find(" NATAL ") != std::string::npos) return tem(kNatal) ? "p_natal" : "";
+  if (n.find(" ANO NOVO ") != std::string::npos || n.find(" REVEILLON ") != std::string::npos ||
+      n.find(" VIRADA ") != std::string::npos)
+    return tem(kNatal) ? "p_ano_novo" : "";
+  if (n.find(" MEU ANIVERSARIO ") != std::string::npos &&
+      (tem(kNatal) || n.find(" PARA O MEU ") != std::string::npos || n.find(" E O MEU ") != std::string::npos))
+    return "p_aniversario_usuario";
+  if (n.find(" DEPOIS DE AMANHA ") != std::string::npos && (tem(kDia) || n.find(" E DIA ") != std::string::npos))
+    return "p_data_depois";
+  if (n.find(" AMANHA E DIA ") != std::string::npos) return "p_data_amanha";
+  if (n.find(" HOJE E DIA ") != std::string::npos) return "p_data";
   if (n.find(" AMANHA ") != std::string::npos && n.find(" DEPOIS DE AMANHA ") == std::string::npos && tem(kDia))
     return "p_data_amanha";
   if (n.find(" ANO NOVO ") == std::string::npos && tem(kAno)) return "p_ano";
   if (tem(kMes)) return "p_mes";
   if (tem(kHoje)) return "p_data";
   return {};
+}
+
+// "feliz natal!", "feliz ano novo": her wishes back.
+std::string VotosDeFesta(std::string_view frase) {
+  const std::string n = " " + Normalizar(frase) + " ";
+  if (n.find(" FELIZ NATAL ") != std::string::npos || n.find(" BOAS FESTAS ") != std::string::npos ||
+      n.find(" FELIZ ANO NOVO ") != std::string::npos || n.find(" FELIZ ANO ") != std::string::npos ||
+      n.find(" FELIZ PASCOA ") != std::string::npos || n.find(" PROSPERO ANO NOVO ") != std::string::npos)
+    return "festas";
+  return {};
+}
+
+bool PerguntaDePreco(std::string_view frase) {
+  static const char* const kPadroes[] = {" QUANTO CUSTA ", " QUANTO E ", " QUANTO ESTA ", " QUAL O PRECO ",
+                                         " QUAL E O PRECO ", " PRECO D ", " QUANTO SAI ", " QUANTO CUSTAM "};
+  const std::string n = " " + Normalizar(frase) + " ";
+  for (const char* p : kPadroes)
+    if (n.find(p) != std::string::npos) return true;
+  return false;
 }
 
 // "responda que é minha fruta preferida": reported speech, said in her voice as
@@ -238,29 +267,27 @@ bool EhApelido(const std::string& w) {
   return EstaEm(kApelidos, w);
 }
 
-// "tchau, vou trabalhar", "vou tomar banho e já volto": the user telling his
-// own plan. Whatever action it names is his, not a request to her.
-bool FalaDoPlanoDele(const TStringArray& p) {
-  static const TStringArray kParaEla = {"VOCE", "TE", "VAI", "VA", "VAMOS", "BORA", "VAMO", "GENTE", "NOS", "TU"};
-  bool vou = false;
-  for (size_t i = 0; i < p.size(); ++i) {
-    if (EstaEm(kParaEla, p[i])) return false;
-    if (p[i] == "VOU" || p[i] == "IREI" || (p[i] == "ESTOU" && i + 1 < p.size() && p[i + 1] == "INDO") ||
-        (p[i] == "PRECISO" && i + 1 < p.size()) || (p[i] == "TENHO" && i + 1 < p.size() && p[i + 1] == "QUE"))
-      vou = true;
-  }
-  return vou;
-}
-
 // What the user's own plan is answered with.
 const char* AssuntoDoPlanoDele(const std::string& acao, const TStringArray& p) {
   static const TStringArray kDespedida = {"TCHAU", "XAU", "FLW", "FALOU", "ATE", "BYE", "FUI", "INTE"};
   for (const std::string& w : p)
     if (EstaEm(kDespedida, w)) return "tchau";
+  if (acao == "dormir")  // "não consigo dormir" is no plan but a sleepless night
+    return EstaEm(p, "NAO") ? "usuario_sem_sono" : "usuario_vai_dormir";
   if (acao == "trabalhar") return "usuario_trabalhando";
   if (acao == "estudar") return "usuario_estudando";
   if (acao == "comer") return "usuario_comendo";
   return "usuario_ja_volto";
+}
+
+// "meu irmão tá gripado": the phrase is about someone of his, not about her.
+bool SobreAlguemDele(const TStringArray& p) {
+  static const TStringArray kDela = {"VOCE", "TE", "TUA", "SUA", "CONTIGO", "TU"};
+  if (p.empty()) return false;
+  for (const std::string& w : p)
+    if (EstaEm(kDela, w)) return false;
+  const size_t i = (p[0] == "A" || p[0] == "O") && p.size() > 1 ? 1 : 0;
+  return p[i] == "MINHA" || p[i] == "MEU" || p[i] == "MINHAS" || p[i] == "MEUS";
 }
 
 // "saudade da minha vó": someone else is missed, not her.
@@ -482,6 +509,20 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.intencao = std::move(calendario);
     c.confianca = 1;
     return c;
+  }
+  if (std::string festa = VotosDeFesta(frase); !festa.empty()) {
+    c.intencao = std::move(festa);
+    c.confianca = 1;
+    return c;
+  }
+  // "quanto custa o chocolate?": the price of an item of the catalog.
+  if (PerguntaDePreco(frase)) {
+    if (auto o = AcharItem(frase, {}, true)) {
+      c.intencao = "p_preco";
+      c.confianca = 1;
+      c.detalhe = o->id;
+      return c;
+    }
   }
 
   // The network. Whatever its probabilities, a phrase with no word it was ever
@@ -964,8 +1005,19 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
   } else if (EstaEm(kAssuntosDeTempo, intencao)) {
     ResponderTempo(intencao, t.detalhe, r);
   } else {
-    const bool deOutro = intencao == "usuario_saudade" && SaudadeDeOutro(Separar(t.frase));
-    r.texto = ResponderAssunto(deOutro ? "usuario_saudade_alguem" : intencao, r);
+    std::string secao = intencao;
+    const TStringArray palavras = Separar(t.frase);
+    if (intencao == "usuario_saudade" && SaudadeDeOutro(palavras))
+      secao = "usuario_saudade_alguem";
+    else if ((intencao == "p_saude" || intencao == "usuario_doente") && SobreAlguemDele(palavras))
+      secao = "alguem_doente";
+    if (intencao == "p_preco") {
+      if (auto o = ItemPorId(t.detalhe)) {
+        FItem = NomeDoItem(*o);
+        FPreco = TextoPreco(static_cast<int64_t>(std::nearbyint(o->preco)));
+      }
+    }
+    r.texto = ResponderAssunto(secao, r);
     if (r.texto.empty()) {
       r.texto = ResponderAssunto("nao_entendi", r);
       r.intencao = "nao_entendi";
