@@ -59,9 +59,9 @@ const TLista kEnchimento = {"ME",     "MI",     "POR",    "FAVOR",        "PODE"
                             "VC",     "UM",     "UMA",    "LEMBRA",       "LEMBRE",      "LEMBRAR", "LEMBRETE",
                             "AVISA",  "AVISE",  "AVISAR", "ALARME",       "DESPERTADOR", "CHAMA",   "CHAME",
                             "ACORDA", "ACORDE", "TIMER",  "TEMPORIZADOR", "CRONOMETRO",  "TAIMER",  "NOVO",
-                            "AI",     "ENTAO",  "OI"};
+                            "AI",     "ENTAO",  "OI",     "CRONOMETRA",   "CRONOMETRAR", "CRONOMETRE"};
 const TLista kLigacao = {"DE", "DO", "DA", "DOS", "DAS", "PRA", "PARA", "PRO", "QUE", "SOBRE", "PRAS"};
-const TLista kCortesia = {"POR", "FAVOR", "PFV", "PF", "PLS", "OK", "TA", "VIU", "AI"};
+const TLista kCortesia = {"POR", "FAVOR", "PFV", "PF", "PLS", "OK", "TA", "VIU", "AI", "MIM"};
 
 constexpr int64_t kSegundosPorDia = 86400;
 
@@ -340,7 +340,8 @@ void Consumir(TTokens& t, size_t de, size_t ate) {
 
 // Words before a day that belong to it: "na quinta", "no dia 25", "até sexta".
 void ConsumirAntesDoDia(TTokens& t, size_t i) {
-  static const TLista kAntes = {"NA", "NO", "NESTA", "NESSA", "NESTE", "NESSE", "ATE", "PRA", "PRO", "PARA", "DIA"};
+  static const TLista kAntes = {"NA",  "NO",  "NESTA", "NESSA", "NESTE", "NESSE",
+                                "ATE", "PRA", "PRO",   "PARA",  "EM",    "DIA"};
   for (size_t k = i; k > 0; --k) {
     TToken& antes = t[k - 1];
     if (antes.usado || !Em(antes.normal, kAntes)) break;

@@ -64,7 +64,11 @@ std::string ComPreposicao(const std::string& texto) {
   const bool plural = termina("s") && primeira.size() > 3;
   const std::string singular = plural ? primeira.substr(0, primeira.size() - 1) : primeira;
   auto singularTermina = [&](std::string_view fim) { return TerminaCom(singular, fim); };
-  const bool feminina = singularTermina("a") || singularTermina("ção") || singularTermina("são") ||
+  // "o dentista", "o dia", "o problema": masculine words ending in "a".
+  static const TStringArray kMasculinas = {"dia", "problema", "sistema", "programa", "tema", "mapa",
+                                           "clima", "planeta", "idioma", "pijama", "sofá", "guarda"};
+  const bool masculinaEmA = singularTermina("ista") || EstaEm(kMasculinas, singular);
+  const bool feminina = (singularTermina("a") && !masculinaEmA) || singularTermina("ção") || singularTermina("são") ||
                         singularTermina("ião") || singularTermina("dade") || singularTermina("agem") ||
                         singularTermina("ãe") || singularTermina("çõe") || singularTermina("iõe");
   const bool palavra = !primeira.empty() && static_cast<unsigned char>(primeira[0]) >= 'a';
