@@ -413,11 +413,17 @@ bool TMente::Aprendivel(std::string_view frase) const {
       !TemLetra(frase))
     return false;
   if (TemPalavrao(palavras) || InsultoDito(palavras)) return false;
-  // Another language ("go to sleep"): English words, and few of hers. An
-  // unknown word alone may well be slang worth learning ("nana").
-  static const TStringArray kIngles = {"GO",    "THE",  "YOU",     "ARE", "IS",   "SLEEP", "WHAT", "HOW", "PLEASE",
-                                       "NIGHT", "GOOD", "MORNING", "EAT", "TIME", "DO",    "IT",   "MY",  "YOUR",
-                                       "TO",    "BED",  "TAKE",    "BATH", "WANT", "LETS", "PLAY", "NOW", "ME"};
+  return !OutraLingua(frase);
+}
+
+bool TMente::OutraLingua(std::string_view frase) const {
+  // English words, and few of hers ("go to sleep"). An unknown word alone may
+  // well be slang worth learning ("nana").
+  // Only words that are no Portuguese ("to", "do", "me", "time" are).
+  static const TStringArray kIngles = {"GO",    "THE",   "YOU",  "ARE",  "IS",    "SLEEP", "WHAT", "HOW",
+                                       "NIGHT", "GOOD",  "EAT",  "MY",   "YOUR",  "BED",   "TAKE", "BATH",
+                                       "WANT",  "LETS",  "NOW",  "WHERE", "WHO",  "CAN",   "WITH", "THIS",
+                                       "THAT",  "FOR",   "AND",  "OF",   "IT",    "PLEASE", "MORNING"};
   size_t conhecidas = 0, inglesas = 0, total = 0;
   // The words as typed (no abbreviations: "to" is not "tô" here).
   for (const std::string& w : Palavras(frase)) {
@@ -427,7 +433,7 @@ bool TMente::Aprendivel(std::string_view frase) const {
     else if (ConhecePalavra(w))
       ++conhecidas;
   }
-  return inglesas < 2 && !(inglesas == 1 && 2 * conhecidas < total);
+  return inglesas >= 2 || (inglesas == 1 && 2 * conhecidas < total);
 }
 
 bool TMente::Plausivel(std::string_view antiga, std::string_view agora, const std::string& intencao) const {
@@ -548,7 +554,8 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.confiancaSegunda = segunda;
   }
   c.bruta = c.intencao;
-  if (c.confianca < kConfiancaMinima) {
+  // Another language is only taken when the network is sure ("good night").
+  if (c.confianca < kConfiancaMinima || (c.confianca < kConfiancaOutraLingua && OutraLingua(frase))) {
     c.intencao = "nao_entendi";
   } else if ((ComecaCom(c.intencao, "abrir_") || c.intencao == "fechar_barras") && TemNegacao(frase)) {
     c.intencao = "nao_entendi";

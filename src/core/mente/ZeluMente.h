@@ -63,6 +63,8 @@ inline constexpr float kConfiancaParaAprender = 0.8f;
 inline constexpr float kConfiancaPalpite = 0.2f;
 // Below this an understood intent is asked back as a doubt first.
 inline constexpr float kConfiancaSemDuvida = 0.55f;
+// A phrase in another language is understood only from this on.
+inline constexpr float kConfiancaOutraLingua = 0.9f;
 // A phrase longer than this (a paste) is not read by the network.
 inline constexpr size_t kMaxPalavrasParaEntender = 40;
 // The learning question is only asked when the clearer phrase comes within
@@ -143,6 +145,8 @@ class TMente {
   // A phrase the pet may keep as a lesson: short, with letters, in Portuguese
   // (most words known), and no insult.
   bool Aprendivel(std::string_view frase) const;
+  // Mostly another language (English words, few of hers).
+  bool OutraLingua(std::string_view frase) const;
   // A step that only calls her ("dorminhoca", her name): address, not a request.
   bool SoChamaPorEla(std::string_view passo) const;
   // Whether a phrase not understood may have meant `intencao`, said again as

@@ -415,6 +415,7 @@ TEST_F(ConversasEnviadas, PalavrasDoDiaADia) {
       {"fala aí, tudo certo?", "!nao_entendi"},
       {"suave por aí?", "p_como_esta"},
       {"good night!", "boa_noite"},
+      {"where is my phone?", "nao_entendi"},  // another language, not a guess
       {"oq tu tá fznd?", "p_fazendo"},
       {"quanto custa a pizza?", "p_preco", "Pizza custa $20"},
       {"feliz natal!!", "festas"},
