@@ -966,7 +966,7 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     FPerguntaPendente = t.naoEntendida + "\t" + t.intencao;
   } else if (((t.intencao == "nao_entendi" && c >= kConfiancaPalpite && !Significado(t.bruta).empty()) ||
               (t.intencao != "nao_entendi" && c < kConfiancaSemDuvida && !Significado(t.intencao).empty())) &&
-             !TemPalavrao(Separar(t.frase))) {
+             !TemPalavrao(Separar(t.frase)) && !OutraLingua(t.frase)) {
     if (t.intencao != "nao_entendi") t.bruta = t.intencao;
     FOpcao = Significado(t.bruta);
     FOfertaAcao = t.bruta;
