@@ -40,8 +40,8 @@ const TLista kIntroDuracao = {"DAQUI", "A", "EM", "DE", "DENTRO", "POR", "DURANT
 const TLista kMarcaHora = {"H", "HR", "HRS", "HORA", "HORAS", "HS"};
 const TLista kMarcaMinuto = {"M", "MIN", "MINUTO", "MINUTOS"};
 const TLista kIntroRelogio = {"PARA", "PRA", "AO", "NO", "PELO", "PRO", "A", "ATE"};
-const TLista kTimer = {"TIMER",      "TIMERS",      "TEMPORIZADOR", "CRONOMETRO", "TAIMER",
-                       "TAIMERS",    "CONTAGEM",    "CRONOMETRA",   "CRONOMETRAR", "CRONOMETRE"};
+const TLista kTimer = {"TIMER",   "TIMERS",   "TEMPORIZADOR", "CRONOMETRO",  "TAIMER",
+                       "TAIMERS", "CONTAGEM", "CRONOMETRA",   "CRONOMETRAR", "CRONOMETRE"};
 const TLista kLembrar = {"LEMBRA", "LEMBRE", "LEMBRAR", "LEMBRETE",    "AVISA",
                          "AVISE",  "AVISAR", "ALARME",  "DESPERTADOR", "LEMBRAS"};
 const TLista kChamar = {"CHAMA", "CHAME", "ACORDA", "ACORDE", "DESPERTA", "CUTUCA"};
@@ -55,10 +55,10 @@ const TLista kFecharPrograma = {"FECHA",   "FECHAR",   "FECHE",    "ENCERRA",  "
                                 "DESLIGA", "DESLIGAR", "DESLIGUE", "FINALIZA", "FINALIZAR"};
 const TLista kSair = {"SAI", "SAIR", "SAIA"};
 const TLista kPrograma = {"PROGRAMA", "APLICATIVO", "APP", "PET", "JOGO"};
-const TLista kEnchimento = {"ME",     "MI",     "POR",    "FAVOR",        "PODE",        "PODERIA", "VOCE",
-                            "VC",     "UM",     "UMA",    "LEMBRA",       "LEMBRE",      "LEMBRAR", "LEMBRETE",
-                            "AVISA",  "AVISE",  "AVISAR", "ALARME",       "DESPERTADOR", "CHAMA",   "CHAME",
-                            "ACORDA", "ACORDE", "TIMER",  "TEMPORIZADOR", "CRONOMETRO",  "TAIMER",  "NOVO",
+const TLista kEnchimento = {"ME",     "MI",     "POR",    "FAVOR",        "PODE",        "PODERIA",   "VOCE",
+                            "VC",     "UM",     "UMA",    "LEMBRA",       "LEMBRE",      "LEMBRAR",   "LEMBRETE",
+                            "AVISA",  "AVISE",  "AVISAR", "ALARME",       "DESPERTADOR", "CHAMA",     "CHAME",
+                            "ACORDA", "ACORDE", "TIMER",  "TEMPORIZADOR", "CRONOMETRO",  "TAIMER",    "NOVO",
                             "AI",     "ENTAO",  "OI",     "CRONOMETRA",   "CRONOMETRAR", "CRONOMETRE"};
 const TLista kLigacao = {"DE", "DO", "DA", "DOS", "DAS", "PRA", "PARA", "PRO", "QUE", "SOBRE", "PRAS"};
 const TLista kCortesia = {"POR", "FAVOR", "PFV", "PF", "PLS", "OK", "TA", "VIU", "AI", "MIM"};
@@ -163,7 +163,7 @@ TDataHora InicioDoDia(const TDataHora& agora) {
 
 // "na quinta-feira, dia 24" or "no sábado, dia 2 de janeiro".
 std::string DiaPorExtenso(const TDataHora& data, const TDataHora& hoje) {
-  static const char* const kSemana[] = {"no domingo",     "na segunda-feira", "na terça-feira", "na quarta-feira",
+  static const char* const kSemana[] = {"no domingo",      "na segunda-feira", "na terça-feira", "na quarta-feira",
                                         "na quinta-feira", "na sexta-feira",   "no sábado"};
   static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                        "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
@@ -171,7 +171,8 @@ std::string DiaPorExtenso(const TDataHora& data, const TDataHora& hoje) {
   r += ", dia " + std::to_string(data.dia);
   if ((data.mes != hoje.mes || data.ano != hoje.ano) && data.mes >= 1 && data.mes <= 12)
     r += std::string(" de ") + kMeses[data.mes - 1];
-  if (data.ano != hoje.ano && DiasDesdeEpoca(data.ano, data.mes, data.dia) - DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia) > 300)
+  if (data.ano != hoje.ano &&
+      DiasDesdeEpoca(data.ano, data.mes, data.dia) - DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia) > 300)
     r += " de " + std::to_string(data.ano);
   return r;
 }
@@ -328,8 +329,7 @@ int DiasNoMes(int ano, int mes) {
 // A whole number from 1 to `maximo` at token i (digits or words), or -1.
 int NumeroAte(const TTokens& t, size_t i, int maximo, int& ultimo) {
   double v = 0;
-  if (i >= t.size() || t[i].usado || !NumeroEm(t, static_cast<int>(i), v, ultimo) || !Inteiro(v) || v < 1 ||
-      v > maximo)
+  if (i >= t.size() || t[i].usado || !NumeroEm(t, static_cast<int>(i), v, ultimo) || !Inteiro(v) || v < 1 || v > maximo)
     return -1;
   return static_cast<int>(v);
 }

@@ -54,9 +54,9 @@ struct TDiasPedidos {
   // The day asked for, in days after today's date ("quinta", "dia 25",
   // "daqui a 2 dias", "depois de amanhã"); -1 when no day was named.
   int deslocamento = -1;
-  bool dataExata = false;   // a calendar date ("dia 25", "25/12"): never moved by a day
-  int horaPadrao = -1;      // minutes after midnight of a part of the day ("amanhã cedo")
-  bool vago = false;        // "mais tarde", "depois": a time that still has to be asked
+  bool dataExata = false;      // a calendar date ("dia 25", "25/12"): never moved by a day
+  int horaPadrao = -1;         // minutes after midnight of a part of the day ("amanhã cedo")
+  bool vago = false;           // "mais tarde", "depois": a time that still has to be asked
   int64_t segundosPadrao = 0;  // "daqui a pouco": a short default delay
 };
 // `frase` lets "25/12" be read as a date; `agora` fixes which Thursday or

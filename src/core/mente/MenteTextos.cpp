@@ -25,8 +25,9 @@ bool EhBarra(std::string_view nome) {
 // answers stay as the user wrote them.
 std::string FrasesComMaiuscula(std::string s) {
   for (size_t i = 0; i < s.size(); ++i) {
-    const bool inicio = i == 0 || (i >= 2 && s[i - 1] == ' ' && (s[i - 2] == '!' || s[i - 2] == '?' ||
-                                                               (s[i - 2] == '.' && (i < 3 || s[i - 3] != '.'))));
+    const bool inicio =
+        i == 0 || (i >= 2 && s[i - 1] == ' ' &&
+                   (s[i - 2] == '!' || s[i - 2] == '?' || (s[i - 2] == '.' && (i < 3 || s[i - 3] != '.'))));
     if (!inicio) continue;
     const size_t tam = std::min(TamanhoUtf8(static_cast<unsigned char>(s[i])), s.size() - i);
     const std::string letra = s.substr(i, tam);
@@ -51,8 +52,8 @@ std::string ComPreposicao(const std::string& texto) {
   const size_t espaco = texto.find(' ');
   const std::string primeira = MinusculasUnicode(texto.substr(0, espaco));
   const std::string resto = espaco == std::string::npos ? std::string() : texto.substr(espaco);
-  static const std::pair<const char*, const char*> kContracoes[] = {
-      {"o", "do"}, {"a", "da"}, {"os", "dos"}, {"as", "das"}, {"um", "de um"}, {"uma", "de uma"}};
+  static const std::pair<const char*, const char*> kContracoes[] = {{"o", "do"},   {"a", "da"},     {"os", "dos"},
+                                                                    {"as", "das"}, {"um", "de um"}, {"uma", "de uma"}};
   for (const auto& [artigo, contraido] : kContracoes)
     if (primeira == artigo) return contraido + resto;
   auto termina = [&](std::string_view fim) { return TerminaCom(primeira, fim); };
@@ -65,8 +66,8 @@ std::string ComPreposicao(const std::string& texto) {
   const std::string singular = plural ? primeira.substr(0, primeira.size() - 1) : primeira;
   auto singularTermina = [&](std::string_view fim) { return TerminaCom(singular, fim); };
   // "o dentista", "o dia", "o problema": masculine words ending in "a".
-  static const TStringArray kMasculinas = {"dia", "problema", "sistema", "programa", "tema", "mapa",
-                                           "clima", "planeta", "idioma", "pijama", "sofá", "guarda"};
+  static const TStringArray kMasculinas = {"dia",   "problema", "sistema", "programa", "tema", "mapa",
+                                           "clima", "planeta",  "idioma",  "pijama",   "sofá", "guarda"};
   const bool masculinaEmA = singularTermina("ista") || EstaEm(kMasculinas, singular);
   const bool feminina = (singularTermina("a") && !masculinaEmA) || singularTermina("ção") || singularTermina("são") ||
                         singularTermina("ião") || singularTermina("dade") || singularTermina("agem") ||

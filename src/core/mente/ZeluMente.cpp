@@ -160,14 +160,14 @@ std::string PerguntaDeCalendario(std::string_view frase) {
                                       " QUE DIA QUE E HOJE ", " HOJE E DIA QUANTO ",    " DIA QUANTO HOJE ",
                                       " ESTAMOS EM QUE DIA ", " QUE DIA ESTAMOS ",      " QUE DIA E ? ",
                                       " HOJE E QUE DATA ",    " QUE DIA A GENTE ",      " QUE DIA E $ "};
-  static const char* const kDia[] = {" QUE DIA ", " QUAL DIA ", " DIA QUANTO ", " QUE DATA ", " QUAL A DATA ",
-                                     " QUAL E A DATA "};
-  static const char* const kAno[] = {" QUE ANO ",       " QUAL ANO ",        " QUAL O ANO ", " QUAL E O ANO ",
-                                     " ANO E ESSE ",    " ANO E ESTE ",      " ANO ESTAMOS ", " ANO A GENTE ",
-                                     " ANO QUE ESTAMOS "};
-  static const char* const kMes[] = {" QUE MES ",    " QUAL MES ",   " QUAL O MES ", " QUAL E O MES ",
+  static const char* const kDia[] = {" QUE DIA ",  " QUAL DIA ",    " DIA QUANTO ",
+                                     " QUE DATA ", " QUAL A DATA ", " QUAL E A DATA "};
+  static const char* const kAno[] = {" QUE ANO ",      " QUAL ANO ",    " QUAL O ANO ",
+                                     " QUAL E O ANO ", " ANO E ESSE ",  " ANO E ESTE ",
+                                     " ANO ESTAMOS ",  " ANO A GENTE ", " ANO QUE ESTAMOS "};
+  static const char* const kMes[] = {" QUE MES ",    " QUAL MES ",    " QUAL O MES ", " QUAL E O MES ",
                                      " MES E ESSE ", " MES ESTAMOS ", " MES A GENTE "};
-  static const char* const kNatal[] = {" QUANTO FALTA ", " QUANTOS DIAS ", " QUANDO ",   " QUE DIA ", " CAI ",
+  static const char* const kNatal[] = {" QUANTO FALTA ", " QUANTOS DIAS ", " QUANDO ",   " QUE DIA ",   " CAI ",
                                        " FALTA ",        " FALTAM ",       " QUAL DIA ", " DIA QUANTO "};
   std::string n = " " + Normalizar(frase) + " $ ";
   auto tem = [&n](const auto& padroes) {
@@ -205,8 +205,8 @@ std::string VotosDeFesta(std::string_view frase) {
 }
 
 bool PerguntaDePreco(std::string_view frase) {
-  static const char* const kPadroes[] = {" QUANTO CUSTA ", " QUANTO E ", " QUANTO ESTA ", " QUAL O PRECO ",
-                                         " QUAL E O PRECO ", " PRECO D ", " QUANTO SAI ", " QUANTO CUSTAM "};
+  static const char* const kPadroes[] = {" QUANTO CUSTA ",   " QUANTO E ", " QUANTO ESTA ", " QUAL O PRECO ",
+                                         " QUAL E O PRECO ", " PRECO D ",  " QUANTO SAI ",  " QUANTO CUSTAM "};
   const std::string n = " " + Normalizar(frase) + " ";
   for (const char* p : kPadroes)
     if (n.find(p) != std::string::npos) return true;
@@ -236,10 +236,10 @@ bool TemLetra(std::string_view s) {
 // Swear words and insults: never a lesson, never an offer.
 bool TemPalavrao(const TStringArray& palavras) {
   static const TStringArray kPalavroes = {
-      "FERRAR", "FERRA",  "MERDA",   "PORRA",   "CARALHO",  "BOSTA",     "IDIOTA",      "BURRA",  "BURRO",
-      "OTARIA", "OTARIO", "IMBECIL", "ESTUPIDA", "ESTUPIDO", "INUTIL",   "IMPRESTAVEL", "LIXO",   "FDP",
-      "VSF",    "TNC",    "CU",      "BABACA",  "CRETINA",  "DESGRACA", "DESGRACADA",  "INFERNO", "PQP",
-      "ODEIO",  "CHATA",  "FEIA",    "BESTA",   "BOBA",     "OTARIA",   "CORNO",       "PUTA",   "VTNC"};
+      "FERRAR", "FERRA",  "MERDA",   "PORRA",    "CARALHO",  "BOSTA",    "IDIOTA",      "BURRA",   "BURRO",
+      "OTARIA", "OTARIO", "IMBECIL", "ESTUPIDA", "ESTUPIDO", "INUTIL",   "IMPRESTAVEL", "LIXO",    "FDP",
+      "VSF",    "TNC",    "CU",      "BABACA",   "CRETINA",  "DESGRACA", "DESGRACADA",  "INFERNO", "PQP",
+      "ODEIO",  "CHATA",  "FEIA",    "BESTA",    "BOBA",     "OTARIA",   "CORNO",       "PUTA",    "VTNC"};
   for (const std::string& w : palavras)
     if (EstaEm(kPalavroes, w)) return true;
   return false;
@@ -247,9 +247,18 @@ bool TemPalavrao(const TStringArray& palavras) {
 
 // "vai se ferrar", "vai tomar no cu": an insult, whatever verb it holds.
 bool InsultoDito(const TStringArray& p) {
-  static const char* const kFrases[] = {" VAI SE FERRAR ", " VAI TOMAR NO ", " VAI A MERDA ", " VAI PRO INFERNO ",
-                                        " VAI PARA O INFERNO ", " VAI SE LASCAR ", " VAI CATAR COQUINHO ",
-                                        " VSF ", " TNC ", " VTNC ", " SE FERRA ", " VAI SE DANAR "};
+  static const char* const kFrases[] = {" VAI SE FERRAR ",
+                                        " VAI TOMAR NO ",
+                                        " VAI A MERDA ",
+                                        " VAI PRO INFERNO ",
+                                        " VAI PARA O INFERNO ",
+                                        " VAI SE LASCAR ",
+                                        " VAI CATAR COQUINHO ",
+                                        " VSF ",
+                                        " TNC ",
+                                        " VTNC ",
+                                        " SE FERRA ",
+                                        " VAI SE DANAR "};
   std::string n = " ";
   for (const std::string& w : p) n += w + " ";
   for (const char* f : kFrases)
@@ -260,10 +269,10 @@ bool InsultoDito(const TStringArray& p) {
 // Words the user calls her by: address, never a step or a taste.
 bool EhApelido(const std::string& w) {
   static const TStringArray kApelidos = {
-      "DORMINHOCA", "PREGUICOSA", "FOFA",     "FOFINHA",   "LINDA",   "LINDINHA", "QUERIDA", "QUERIDINHA", "AMOR",
-      "AMORZINHO",  "BEBE",       "GATINHA",  "PRINCESA",  "FLOR",    "FLORZINHA", "MOCA",   "MENINA",     "BICHINHO",
-      "BICHINHA",   "PET",        "GULOSA",   "NENEM",     "DOCINHO", "XUXU",     "CHUCHU", "AMIGA",      "AMIGUINHA",
-      "BOBINHA",    "PEQUENA",    "COISINHA", "FOFURA",    "MOZAO",   "MOZINHO",  "ANJO"};
+      "DORMINHOCA", "PREGUICOSA", "FOFA",     "FOFINHA",  "LINDA",   "LINDINHA",  "QUERIDA", "QUERIDINHA", "AMOR",
+      "AMORZINHO",  "BEBE",       "GATINHA",  "PRINCESA", "FLOR",    "FLORZINHA", "MOCA",    "MENINA",     "BICHINHO",
+      "BICHINHA",   "PET",        "GULOSA",   "NENEM",    "DOCINHO", "XUXU",      "CHUCHU",  "AMIGA",      "AMIGUINHA",
+      "BOBINHA",    "PEQUENA",    "COISINHA", "FOFURA",   "MOZAO",   "MOZINHO",   "ANJO"};
   return EstaEm(kApelidos, w);
 }
 
@@ -420,10 +429,10 @@ bool TMente::OutraLingua(std::string_view frase) const {
   // English words, and few of hers ("go to sleep"). An unknown word alone may
   // well be slang worth learning ("nana").
   // Only words that are no Portuguese ("to", "do", "me", "time" are).
-  static const TStringArray kIngles = {"GO",    "THE",   "YOU",  "ARE",  "IS",    "SLEEP", "WHAT", "HOW",
-                                       "NIGHT", "GOOD",  "EAT",  "MY",   "YOUR",  "BED",   "TAKE", "BATH",
-                                       "WANT",  "LETS",  "NOW",  "WHERE", "WHO",  "CAN",   "WITH", "THIS",
-                                       "THAT",  "FOR",   "AND",  "OF",   "IT",    "PLEASE", "MORNING"};
+  static const TStringArray kIngles = {"GO",    "THE",  "YOU", "ARE",   "IS",   "SLEEP",  "WHAT",   "HOW",
+                                       "NIGHT", "GOOD", "EAT", "MY",    "YOUR", "BED",    "TAKE",   "BATH",
+                                       "WANT",  "LETS", "NOW", "WHERE", "WHO",  "CAN",    "WITH",   "THIS",
+                                       "THAT",  "FOR",  "AND", "OF",    "IT",   "PLEASE", "MORNING"};
   size_t conhecidas = 0, inglesas = 0, total = 0;
   // The words as typed (no abbreviations: "to" is not "tô" here).
   for (const std::string& w : Palavras(frase)) {
@@ -443,8 +452,8 @@ bool TMente::Plausivel(std::string_view antiga, std::string_view agora, const st
   for (int32_t k : {indice, indiceSegunda})
     if (k >= 0 && k < static_cast<int32_t>(FIntencoes.size()) && FIntencoes[static_cast<size_t>(k)] == intencao)
       return true;
-  static const TStringArray kVazias = {"VOCE", "ESTA",  "ESTOU", "PARA", "QUE",  "COMO", "MUITO", "AGORA",
-                                       "ISSO", "AQUI",  "ESSE",  "ESSA", "MAIS", "UMA",  "COISA", "TUDO"};
+  static const TStringArray kVazias = {"VOCE", "ESTA", "ESTOU", "PARA", "QUE",  "COMO", "MUITO", "AGORA",
+                                       "ISSO", "AQUI", "ESSE",  "ESSA", "MAIS", "UMA",  "COISA", "TUDO"};
   // Stems of one word family: one starts the other ("SON" of "SONOLENT"), or
   // they share four letters ("DORMIR", "DORMENT").
   auto parentes = [](const std::string& a, const std::string& b) {
@@ -458,7 +467,8 @@ bool TMente::Plausivel(std::string_view antiga, std::string_view agora, const st
       if (std::string r = Radical(w); !r.empty()) radicais.push_back(std::move(r));
   for (const std::string& w : PalavrasParaPrever(antiga)) {
     const std::string r = EstaEm(kVazias, w) ? std::string() : Radical(w);
-    if (!r.empty() && std::any_of(radicais.begin(), radicais.end(), [&](const std::string& x) { return parentes(r, x); }))
+    if (!r.empty() &&
+        std::any_of(radicais.begin(), radicais.end(), [&](const std::string& x) { return parentes(r, x); }))
       return true;
   }
   return false;
@@ -705,7 +715,8 @@ bool TMente::GostoNaFrase(std::string_view frase, std::string& gosto, bool& gost
         if (!TemLetra(texto)) return false;  // "te amo 😍❤️" is no taste
         // "amo você, jujuba": her name or a nickname is the one spoken to.
         const TStringArray palavrasDoGosto = Separar(texto);
-        if (!palavrasDoGosto.empty() && (EhApelido(palavrasDoGosto[0]) || (!FNome.empty() && Normalizar(texto) == Normalizar(FNome))))
+        if (!palavrasDoGosto.empty() &&
+            (EhApelido(palavrasDoGosto[0]) || (!FNome.empty() && Normalizar(texto) == Normalizar(FNome))))
           return false;
         gosto = std::move(texto);
         return true;

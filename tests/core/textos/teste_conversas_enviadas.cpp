@@ -296,14 +296,13 @@ TEST_F(ConversasEnviadas, GostoPrecisaDeUmaLetra) {
   EXPECT_EQ(mente->NaoGostos(), TStringArray{"segunda-feira"});
 }
 
-
 // ---------------------------------------------------------------- following the conversation
 
 TEST_F(ConversasEnviadas, PerguntaDeAprenderNuncaParaColagemInsultoEmojiOuOutraLingua) {
   std::string email;
   for (int i = 0; i < 6; ++i) email += "Prezados, segue em anexo o relatório mensal conforme combinado na reunião. ";
-  const std::vector<std::string> primeiras = {email, "vai se lascar, pet", "🙈", "🙈🙈🙈", "let's play now please",
-                                              "xpto fnark"};
+  const std::vector<std::string> primeiras = {email, "vai se lascar, pet",    "🙈",
+                                              "🙈🙈🙈", "let's play now please", "xpto fnark"};
   for (const std::string& primeira : primeiras) {
     Conversar({{primeira, "", "", "Posso"}, {"vai tomar banho agora", "banho", "", "Posso guardar"}});
     EXPECT_TRUE(mente->PerguntaPendente().empty()) << primeira;

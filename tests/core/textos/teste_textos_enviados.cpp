@@ -405,7 +405,8 @@ TEST_F(TextosNosPedidos, AcoesRecusadasEAceitas) {
       EXPECT_EQ(r.acao, c.passa ? c.acao : "") << c.frase;
       EXPECT_TRUE(Limpo(r.texto)) << c.acao << " / " << c.frase << ": " << r.texto;
       // The item may start the sentence, capitalised ("Pizza custa...").
-      EXPECT_NE(MinusculasUnicode(r.texto).find(c.fala), std::string::npos) << c.acao << " / " << c.frase << ": " << r.texto;
+      EXPECT_NE(MinusculasUnicode(r.texto).find(c.fala), std::string::npos)
+          << c.acao << " / " << c.frase << ": " << r.texto;
     }
   }
   // Asked for without an item, the pet asks which one.
