@@ -278,9 +278,11 @@ bool EhApelido(const std::string& w) {
 
 // What the user's own plan is answered with.
 const char* AssuntoDoPlanoDele(const std::string& acao, const TStringArray& p) {
-  static const TStringArray kDespedida = {"TCHAU", "XAU", "FLW", "FALOU", "ATE", "BYE", "FUI", "INTE"};
-  for (const std::string& w : p)
-    if (EstaEm(kDespedida, w)) return "tchau";
+  static const TStringArray kDespedida = {"TCHAU", "XAU", "FLW", "FALOU", "BYE", "FUI", "INTE"};
+  static const TStringArray kDepoisDeAte = {"MAIS", "LOGO", "AMANHA", "DEPOIS", "JA", "BREVE"};
+  for (size_t i = 0; i < p.size(); ++i)  // "até mais", but not "até tarde"
+    if (EstaEm(kDespedida, p[i]) || (p[i] == "ATE" && i + 1 < p.size() && EstaEm(kDepoisDeAte, p[i + 1])))
+      return "tchau";
   if (acao == "dormir")  // "não consigo dormir" is no plan but a sleepless night
     return EstaEm(p, "NAO") ? "usuario_sem_sono" : "usuario_vai_dormir";
   if (acao == "trabalhar") return "usuario_trabalhando";
@@ -393,7 +395,15 @@ TStringArray TMente::PalavrasParaPrever(std::string_view frase) const {
   std::unordered_set<std::string> intocaveis(PalavrasDePasso().begin(), PalavrasDePasso().end());
   for (const std::string* nome : {&FNome, &FUsuario})
     for (std::string& w : Separar(*nome)) intocaveis.insert(std::move(w));
-  return FVocabulario.CorrigirPalavras(Separar(frase), intocaveis);
+  TStringArray palavras = FVocabulario.CorrigirPalavras(Separar(frase), intocaveis);
+  // "vem cá, dorminhoca": a nickname that names an action is address, not the
+  // action; it is left out when other words say what is meant.
+  static const TStringArray kApelidosDeAcao = {"DORMINHOCA", "PREGUICOSA", "GULOSA", "COMILONA"};
+  TStringArray semApelido;
+  for (const std::string& w : palavras)
+    if (!EstaEm(kApelidosDeAcao, w)) semApelido.push_back(w);
+  if (!semApelido.empty() && semApelido.size() < palavras.size()) return semApelido;
+  return palavras;
 }
 
 int32_t TMente::PreverFrase(std::string_view frase, float& melhor, float& segunda, int32_t& indiceSegunda) const {
@@ -426,9 +436,9 @@ bool TMente::Aprendivel(std::string_view frase) const {
 }
 
 bool TMente::OutraLingua(std::string_view frase) const {
-  // English words, and few of hers ("go to sleep"). An unknown word alone may
-  // well be slang worth learning ("nana").
-  // Only words that are no Portuguese ("to", "do", "me", "time" are).
+  // English words, and few of hers ("go to sleep"); only words that are no
+  // Portuguese ("to", "do", "me", "time" are). An unknown word alone may well
+  // be slang worth learning ("nana").
   static const TStringArray kIngles = {"GO",    "THE",  "YOU", "ARE",   "IS",   "SLEEP",  "WHAT",   "HOW",
                                        "NIGHT", "GOOD", "EAT", "MY",    "YOUR", "BED",    "TAKE",   "BATH",
                                        "WANT",  "LETS", "NOW", "WHERE", "WHO",  "CAN",    "WITH",   "THIS",
@@ -571,6 +581,11 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.intencao = "nao_entendi";
   }
 
+  // Her name or a nickname alone only calls her.
+  if (PerguntaDaAcao(c.intencao) && SoChamaPorEla(frase)) {
+    c.intencao = c.bruta = "oi";
+    c.confianca = 1;
+  }
   // The user's own plan is about him.
   if (PerguntaDaAcao(c.intencao)) {
     const TStringArray p = Separar(frase);

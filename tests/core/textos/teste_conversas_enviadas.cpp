@@ -378,6 +378,7 @@ TEST_F(ConversasEnviadas, OQueOUsuarioContaDeSiEhDele) {
       {"fui, vou estudar pra prova", "tchau", "", "", ""},
       {"vou tomar um banho e já volto", "!banho", "", "", ""},
       {"preciso trabalhar agora", "usuario_trabalhando", "", "", ""},
+      {"vou estudar até tarde hoje", "usuario_estudando", "", "", ""},
       {"não consigo dormir", "usuario_sem_sono", "", "Boa noite", ""},
       {"tô com saudade do meu irmão", "usuario_saudade", "", "sua falta", ""},
       {"que saudade de você", "usuario_saudade"},
@@ -399,6 +400,8 @@ TEST_F(ConversasEnviadas, NomeEApelidoSaoChamadoNuncaPassoOuGosto) {
   EXPECT_TRUE(mente->Gostos().empty());
   ASSERT_TRUE(mente->AtualizarEstado(Estado("dormindo", 30, 70, "{}")));
   Conversar({{"acorda, preguiçosa", "acordar", "", "", "acordar"}});
+  EXPECT_TRUE(ultima.fila.empty());
+  Conversar({{"dorminhoca!", "oi", "", "", ""}, {"vem cá, dorminhoca", "!dormir", "", "", ""}});
   EXPECT_TRUE(ultima.fila.empty());
   Conversar({{"pipoca, levanta e come alguma coisa", "fila"}});
   ASSERT_EQ(ultima.fila.size(), 2u);
