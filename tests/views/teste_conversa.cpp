@@ -202,7 +202,7 @@ TEST_F(Conversa, PerfilDoArquivoNomeNoInicioELimparMantemAMemoria) {
   ASSERT_EQ(janela->Modelo().Mensagens().size(), 1u);
   EXPECT_EQ(janela->Modelo().Mensagens()[0].texto.rfind("Oi, Ana! Pode conversar comigo", 0), 0u);
 
-  Digitar("blorg fnark zupt");  // leaves the mind with a phrase it did not understand
+  Digitar("blorg dormente zupt");  // leaves the mind with a phrase it did not understand
   Digitar("toma banho");
   const std::string naoEntendida = janela->Mente().NaoEntendida();
   const std::string pergunta = janela->Mente().PerguntaPendente();
@@ -297,11 +297,11 @@ TEST_F(Conversa, ColocacaoForaDaTelaVoltaEFechamentoGrava) {
 TEST_F(Conversa, NaoEntendidaVaiParaOLogEUmaLicaoRetreina) {
   AbrirPronta();
   const uint32_t chaveAntes = janela->Mente().ChaveDeTreino();
-  Digitar("blorg fnark zupt");
+  Digitar("blorg dormente zupt");
   Recebidas();
   auto log = LerArquivo(pasta / "aprender.txt");
   ASSERT_TRUE(log.has_value());
-  EXPECT_EQ(log->rfind("?\tblorg fnark zupt\t", 0), 0u) << *log;
+  EXPECT_EQ(log->rfind("?\tblorg dormente zupt\t", 0), 0u) << *log;
 
   // Explained another way, then confirmed: a phrase lesson, learned in the background.
   Digitar("vai dormir");
@@ -322,7 +322,7 @@ TEST_F(Conversa, NaoEntendidaVaiParaOLogEUmaLicaoRetreina) {
   // The learned phrase left the log.
   log = LerArquivo(pasta / "aprender.txt");
   ASSERT_TRUE(log.has_value());
-  EXPECT_EQ(log->find("blorg fnark zupt"), std::string::npos) << *log;
+  EXPECT_EQ(log->find("blorg dormente zupt"), std::string::npos) << *log;
 }
 
 TEST_F(Conversa, DialogoDoQueAprendeuListaEEsquece) {
