@@ -8,7 +8,6 @@
 
 #include "contas/TListaImagens.h"
 
-class QTimer;
 
 namespace zelu {
 
@@ -167,7 +166,7 @@ class TBotao : public QWidget {
   bool FDestruindo = false;
   int64_t FUltimoClique = 0;
   bool FCursorPosto = false;  // our hourglass is on the override stack
-  QTimer* FOcioso = nullptr;
+  QMetaObject::Connection FOcioso;
 };
 
 }  // namespace zelu
