@@ -13,10 +13,12 @@
 #include <QTest>
 #include <QTimer>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "BancoTemp.h"
 #include "contas/TBotao.h"
 #include "contas/db/TBufDados.h"
+#include "contas/db/ZeluContasDB.h"
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/PartidaContas.h"
 #include "contas/janelas/TColunasGrade.h"
@@ -28,6 +30,7 @@
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
+inline void PrintTo(const QDate& d, std::ostream* os) { *os << d.toString("dd/MM/yyyy").toStdString(); }
 QT_END_NAMESPACE
 
 using namespace zelu;
@@ -173,16 +176,107 @@ TEST_F(JanelaContas, RepetirMaisDoisDe31DeJaneiroDaTresContasNoFimDoMes) {
   EXPECT_EQ(C<QComboBox>("ComboBoxRepetir")->currentIndex(), 0);
 }
 
-TEST_F(JanelaContas, NaoGravaUmaSoConta) {
+TEST_F(JanelaContas, DataDigitadaFicaComoFoiDigitadaOuERecusada) {
   Abrir();
   Clicar("btnNovo");
-  C<QLineEdit>("EditDescr")->setText(QStringLiteral("água"));
-  C<QLineEdit>("EditValor")->setText(QStringLiteral("não é número"));
+  auto* venc = C<QDateEdit>("dtpVencimento");
+  struct {
+    const char* digitado;
+    QDate fica;
+    bool aviso;
+  } casos[] = {
+      {"29/02/2028", Dia(2028, 2, 29), false},  // typed over a February of a common year
+      {"31/01/2027", Dia(2027, 1, 31), false},
+      {"30/04/2027", Dia(2027, 4, 30), false},
+      {"15", Dia(2026, 2, 15), false},          // only the day, then away
+      {"31/02/2027", Dia(2026, 2, 10), true},   // no such day: refused, the date stays
+      {"29/02/2027", Dia(2026, 2, 10), true},
+  };
+  for (const auto& c : casos) {
+    FCaixas.clear();
+    venc->setDate(Dia(2026, 2, 10));
+    venc->setFocus();
+    venc->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(venc, QString::fromLatin1(c.digitado));
+    C<QLineEdit>("EditDescr")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(venc->date(), c.fica) << c.digitado;
+    ASSERT_EQ(FCaixas.size(), c.aviso ? 1u : 0u) << c.digitado;
+    if (c.aviso) {
+      EXPECT_TRUE(FCaixas[0].texto.contains(QString::fromLatin1(c.digitado))) << FCaixas[0].texto.toStdString();
+    }
+  }
+}
+
+TEST_F(JanelaContas, ValorDigitadoAceitoOuRecusado) {
+  Abrir();
+  struct {
+    const char* digitado;
+    std::optional<TMoeda> gravado;  // nullopt: refused with a message
+  } casos[] = {
+      {"1.234,5", TMoeda::DeCentavos(123450)},
+      {"9.999.999.999,99", TMoeda::DeCentavos(999999999999)},  // the largest
+      {"0", TMoeda()},
+      {"10.000.000.000,00", std::nullopt},  // above it
+      {"900000000000000", std::nullopt},
+      {"não é número", std::nullopt},
+      {"-5", std::nullopt},
+  };
+  int gravadas = 0;
+  for (const auto& c : casos) {
+    FCaixas.clear();
+    Clicar("btnNovo");
+    C<QLineEdit>("EditDescr")->setText(QStringLiteral("água"));
+    auto* valor = C<QLineEdit>("EditValor");
+    valor->setText(QString::fromUtf8(c.digitado));
+    valor->setFocus();
+    C<QLineEdit>("EditDescr")->setFocus();  // leaving the field
+    QApplication::processEvents();
+    if (!c.gravado) {
+      EXPECT_NE(valor->text(), u"0,00") << c.digitado << ": kept, never turned into 0";
+    }
+    Clicar("btnSalvar");
+    auto d = Todas();
+    if (c.gravado) {
+      ++gravadas;
+      EXPECT_TRUE(FCaixas.empty()) << c.digitado;
+      ASSERT_EQ(d->Quantidade(), gravadas) << c.digitado;
+      int ultima = 0;
+      for (int i = 1; i < d->Quantidade(); ++i)
+        if (d->Inteiro(i, "ID") > d->Inteiro(ultima, "ID")) ultima = i;
+      EXPECT_EQ(d->Moeda(ultima, "VALOR"), *c.gravado) << c.digitado;
+    } else {
+      EXPECT_EQ(d->Quantidade(), gravadas) << c.digitado;
+      ASSERT_EQ(FCaixas.size(), 1u) << c.digitado;
+      EXPECT_EQ(FCaixas[0].titulo, u"TContasPagarView - btnSalvarClick: Linha: 292");
+      EXPECT_EQ(FJanela->Modo(), 1);
+      EXPECT_EQ(valor->palette().color(QPalette::Base), QColor(245, 169, 169));
+      Clicar("btnCancelar");
+    }
+  }
+}
+
+TEST_F(JanelaContas, RepeticaoQueFalhaNoMeioNaoDeixaNenhumaConta) {
+  {
+    TZeluDB db;
+    db.ExecuteSQL("CREATE EXCEPTION E_DISCO_CHEIO 'disco cheio'", true);
+    db.ExecuteSQL("CREATE TRIGGER T_FALHA FOR CONTAS_PAGAR BEFORE INSERT AS BEGIN "
+                  "IF (NEW.VENCIMENTO = '2027-05-10') THEN EXCEPTION E_DISCO_CHEIO; END",
+                  true);
+  }
+  auto& j = Abrir();
+  Clicar("btnNovo");
+  C<QLineEdit>("EditDescr")->setText(QStringLiteral("aluguel"));
+  C<QLineEdit>("EditValor")->setText(QStringLiteral("1500"));
+  C<QDateEdit>("dtpVencimento")->setDate(Dia(2027, 1, 10));
+  C<QComboBox>("ComboBoxRepetir")->setCurrentIndex(8);  // "+8": January to September
   Clicar("btnSalvar");
-  auto d = Todas();
-  ASSERT_EQ(d->Quantidade(), 1);
-  EXPECT_EQ(d->Texto(0, "DESCR"), u"ÁGUA");
-  EXPECT_EQ(d->Moeda(0, "VALOR"), TMoeda());  // not a number is saved as 0
+  ASSERT_EQ(FCaixas.size(), 1u);
+  EXPECT_EQ(FCaixas[0].icone, TIconeCaixa::Erro);
+  EXPECT_TRUE(FCaixas[0].texto.contains(QStringLiteral("disco cheio"))) << FCaixas[0].texto.toStdString();
+  EXPECT_EQ(Todas()->Quantidade(), 0);  // not the four before the failure
+  EXPECT_EQ(j.Modo(), 1);               // still editing, with what was typed
+  EXPECT_EQ(C<QLineEdit>("EditDescr")->text(), u"ALUGUEL");
 }
 
 TEST_F(JanelaContas, DescricaoVaziaERecusadaEAJanelaContinuaEditando) {
@@ -358,6 +452,17 @@ TEST_F(JanelaContas, RepetirComBuscaDigitada) {
   EXPECT_EQ(repetir->currentIndex(), -1);
   QTest::keyClicks(repetir, "+5");
   EXPECT_EQ(repetir->currentText(), u"+5");
+  // Only a whole item is taken: "+120" is refused, not read as "+12".
+  QTest::keyClick(repetir, Qt::Key_Backspace);
+  QTest::keyClicks(repetir, "+7");
+  ASSERT_TRUE(FCaixas.empty());
+  QTest::keyClick(repetir, Qt::Key_Backspace);
+  QTest::keyClicks(repetir, "+120");
+  ASSERT_EQ(FCaixas.size(), 1u);
+  EXPECT_EQ(FCaixas[0].texto, u"Não há a opção \"+120\" em Repetir: escolha de +1 a +59.");
+  EXPECT_NE(repetir->currentText(), u"+12");
+  QTest::keyClicks(repetir, "+59");
+  EXPECT_EQ(repetir->currentText(), u"+59");
 }
 
 TEST_F(JanelaContas, ExcluirContaComDetalhesPerguntaComAQuantidade) {

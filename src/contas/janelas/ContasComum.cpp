@@ -11,14 +11,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <cmath>
 
 #include "contas/Numeros.h"
+#include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/TListaImagens.h"
 #include "contas/db/TContaPagar.h"
 #include "contas/db/TContaPagarModel.h"
+#include "contas/ZeluContas.h"
 #include "contas/janelas/IconesContas.h"
 #include "platform/Caixas.h"
 
@@ -79,8 +83,84 @@ QGroupBox* NovoGrupo(QWidget* pai, const QString& nome, const QString& titulo) {
   return g;
 }
 
+namespace {
+
+// A date typed is taken as typed. The stock field checks each section as it
+// is typed against the others still shown, so the day was clamped to the old
+// month (29/02/2028 typed over a date of 2026 became 28/02). Here the digits
+// are gathered and the date is read whole when the typing ends (the last
+// digit of the year, another key, or leaving the field); a date that does
+// not exist is refused with a message and the field keeps its date.
+class TCampoData final : public QDateEdit {
+ public:
+  using QDateEdit::QDateEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const QString t = e->text();
+    const bool digito = t.size() == 1 && t[0].isDigit() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (digito) {
+      Digitar(t[0]);
+      return;
+    }
+    if (t == u"/" && !FDigitos.isEmpty()) return;
+    Concluir();
+    QDateEdit::keyPressEvent(e);
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    Concluir();
+    QDateEdit::focusOutEvent(e);
+  }
+
+ private:
+  static int Inicio(QDateTimeEdit::Section s) {
+    return s == QDateTimeEdit::MonthSection ? 2 : s == QDateTimeEdit::YearSection ? 4 : 0;
+  }
+  static QString ComBarras(const QString& d) { return d.left(2) + u'/' + d.mid(2, 2) + u'/' + d.mid(4); }
+
+  void Digitar(QChar c) {
+    if (FDigitos.isEmpty()) {
+      FInicio = Inicio(currentSection());
+      FBase = date().toString(QStringLiteral("ddMMyyyy"));
+    }
+    FDigitos += c;
+    QString d = FBase;
+    d.replace(FInicio, FDigitos.size(), FDigitos);
+    {
+      // The field must not read (and clamp) the half-typed date.
+      const QSignalBlocker b(lineEdit());
+      lineEdit()->setText(ComBarras(d));
+      const int pos = FInicio + int(FDigitos.size());
+      lineEdit()->setCursorPosition(pos + (pos >= 2) + (pos >= 4));
+    }
+    if (FInicio + FDigitos.size() >= 8) Concluir();
+  }
+
+  void Concluir() {
+    if (FDigitos.isEmpty()) return;
+    QString d = FBase;
+    d.replace(FInicio, FDigitos.size(), FDigitos);
+    FDigitos.clear();
+    const QDate lida = QDate::fromString(d, QStringLiteral("ddMMyyyy"));
+    if (lida.isValid() && lida >= minimumDate() && lida <= maximumDate()) {
+      setDate(lida);
+      return;
+    }
+    setDate(QDate::fromString(FBase, QStringLiteral("ddMMyyyy")));
+    lineEdit()->setText(date().toString(displayFormat()));
+    const QString texto = QStringLiteral("A data %1 não existe: digite uma data válida.").arg(ComBarras(d));
+    QTimer::singleShot(0, this, [this, texto] { Zelu().Aviso(QStringLiteral("Data inválida"), texto, window()); });
+  }
+
+  QString FDigitos;
+  QString FBase;
+  int FInicio = 0;
+};
+
+}  // namespace
+
 QDateEdit* NovaData(QWidget* pai, const QString& nome) {
-  auto* d = new QDateEdit(pai);
+  auto* d = new TCampoData(pai);
   d->setObjectName(nome);
   d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   d->setCalendarPopup(true);
@@ -165,6 +245,81 @@ void CorDeErro(QLineEdit* campo) {
   QPalette p = campo->palette();
   p.setColor(QPalette::Base, QColor(245, 169, 169));
   campo->setPalette(p);
+}
+
+void PrepararCampos(QLineEdit* descr, QLineEdit* valor, const QString& texto, TMoeda quantia) {
+  CorPadrao(descr);
+  CorPadrao(valor);
+  descr->setText(texto);
+  valor->setText(QString::fromStdString(TextoDoCampo(quantia)));
+}
+
+void EsvaziarCampos(QLineEdit* descr, QLineEdit* valor) {
+  descr->clear();
+  valor->clear();
+  CorPadrao(descr);
+  CorPadrao(valor);
+}
+
+void LimparCampoDescricao(QLineEdit* descr) {
+  descr->setText(QString::fromStdString(TEdicaoContas::LimparDescricao(descr->text().toStdString())));
+}
+
+void LimparCampoValor(QLineEdit* valor) {
+  if (!valor->isEnabled()) return;
+  if (const auto t = TEdicaoContas::LimparValor(valor->text().toStdString())) {
+    valor->setText(QString::fromStdString(*t));
+    CorPadrao(valor);
+  } else {
+    CorDeErro(valor);
+  }
+}
+
+void AvisarCampo(const TAvisoContas& aviso, QLineEdit* descr, QLineEdit* valor, QWidget* pai) {
+  Zelu().Aviso(QString::fromStdString(aviso.titulo), QString::fromStdString(aviso.texto), pai);
+  QLineEdit* campo = aviso.campo == TCampoContas::Descricao ? descr : valor;
+  CorDeErro(campo);
+  campo->setFocus();
+}
+
+std::optional<TTeclaContas> TeclaContas(int tecla) {
+  switch (tecla) {
+    case Qt::Key_F1: return TTeclaContas::F1;
+    case Qt::Key_F2: return TTeclaContas::F2;
+    case Qt::Key_F3: return TTeclaContas::F3;
+    case Qt::Key_F4: return TTeclaContas::F4;
+    case Qt::Key_F5: return TTeclaContas::F5;
+    case Qt::Key_F6: return TTeclaContas::F6;
+    case Qt::Key_Escape: return TTeclaContas::Escape;
+    default: return std::nullopt;
+  }
+}
+
+void MostrarTotal(QLabel* rotulo, const std::optional<TMoeda>& total) {
+  const QString texto = total ? QString::fromStdString(TextoEmReais(*total)) : QStringLiteral("grande demais");
+  rotulo->setText(texto);
+  // The room the group gives it; the text shrinks until it fits whole.
+  const QWidget* grupo = rotulo->parentWidget();
+  const int largura = (grupo ? grupo->contentsRect().width() : rotulo->width()) - 20;
+  QFont f = rotulo->font();
+  f.setBold(true);
+  int tamanho = 24;
+  for (; tamanho > 8; --tamanho) {
+    f.setPixelSize(tamanho);
+    if (QFontMetrics(f).horizontalAdvance(texto) <= largura) break;
+  }
+  f.setPixelSize(tamanho);
+  rotulo->setFont(f);
+}
+
+int LarguraParaTextos(QTableView* grade, int coluna, int minima) {
+  QAbstractItemModel* m = grade->model();
+  if (!m || coluna < 0) return minima;
+  const QFontMetrics fm(grade->font());
+  int largura = std::max(minima, grade->horizontalHeader()->sectionSizeHint(coluna));
+  for (int i = 0; i < m->rowCount(); ++i)
+    largura = std::max(largura, fm.horizontalAdvance(m->index(i, coluna).data().toString()) + 16);
+  return largura;
 }
 
 bool EhCampoDeEntrada(QWidget* w) {

@@ -6,9 +6,10 @@
 #include <exception>
 #include <optional>
 
+#include "contas/EdicaoContas.h"
 #include "contas/db/IContaPagar.h"
 #include "contas/db/IContaPagarModel.h"
-#include "contas/db/Moeda.h"
+#include "contas/Moeda.h"
 #include "contas/relatorio/TRelatorio.h"
 
 class QAbstractItemModel;
@@ -62,6 +63,24 @@ TBotao* NovoBotao(QWidget* pai, TListaImagens* imagens, const QString& nome, con
 void AjustarDestaques(QLabel* total, QLabel* selecionado);
 void CorPadrao(QLineEdit* campo);
 void CorDeErro(QLineEdit* campo);  // light red, for a refused field
+
+// The edit fields of both windows: filled for an edit (colours back to
+// normal), emptied, cleaned up on leaving them (an amount the ledger does not
+// take stays as typed, marked light red), and a refused save shown with its
+// field marked and focused.
+void PrepararCampos(QLineEdit* descr, QLineEdit* valor, const QString& texto, TMoeda quantia);
+void EsvaziarCampos(QLineEdit* descr, QLineEdit* valor);
+void LimparCampoDescricao(QLineEdit* descr);
+void LimparCampoValor(QLineEdit* valor);
+void AvisarCampo(const TAvisoContas& aviso, QLineEdit* descr, QLineEdit* valor, QWidget* pai);
+// The function keys and Escape; nullopt for any other key.
+std::optional<TTeclaContas> TeclaContas(int tecla);
+// "R$ " and a total, in a font that fits the label's width (the bold 24
+// pixels when it fits); a sum too large to add up says so.
+void MostrarTotal(QLabel* rotulo, const std::optional<TMoeda>& total);
+// A grid column as wide as its widest text (title included), at least
+// `minima` pixels.
+int LarguraParaTextos(QTableView* grade, int coluna, int minima);
 
 // Enter moves on from these.
 bool EhCampoDeEntrada(QWidget* w);

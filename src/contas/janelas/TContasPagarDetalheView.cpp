@@ -12,9 +12,10 @@
 
 #include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
+#include "contas/RegrasContas.h"
 #include "contas/db/TBufDados.h"
 #include "contas/janelas/ContasComum.h"
-#include "contas/janelas/RegrasContas.h"
+#include "contas/RegrasContas.h"
 #include "contas/janelas/TColunasGrade.h"
 #include "contas/janelas/TDelegadoLinhas.h"
 
@@ -38,19 +39,30 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
   raiz->setContentsMargins(10, 10, 10, 10);
   raiz->setSpacing(6);
 
+  // The bill and its sums, total first, also inside the window: the window
+  // manager cuts a long caption.
+  auto* topo = new QHBoxLayout;
+  LabelTitulo = NovoRotulo(this, QStringLiteral("LabelTitulo"), QString());
+  LabelResumo = NovoRotulo(this, QStringLiteral("LabelResumo"), QString());
+  LabelTitulo->setMinimumWidth(60);
+  topo->addWidget(LabelTitulo, 1);
+  topo->addWidget(LabelResumo, 0, Qt::AlignRight);
+  raiz->addLayout(topo);
+
   BufDados = new TBufDados(this);
   DataSourceDados = new TColunasGrade(BufDados,
                                       {{QStringLiteral("OPERACAO"), QStringLiteral("Operação"), Qt::AlignHCenter, 90},
                                        {QStringLiteral("DESCR"), QStringLiteral("Descrição"), Qt::AlignLeft, 0},
-                                       {QStringLiteral("VALOR"), QStringLiteral("Valor"), Qt::AlignHCenter, 90}},
+                                       {QStringLiteral("VALOR"), QStringLiteral("Valor"), Qt::AlignRight, 90}},
                                       this);
   DBGridDados = NovaGrade(this, DataSourceDados);
   DBGridDados->setItemDelegate(new TDelegadoLinhas(
       [this](int linha) {
         TDelegadoLinhas::TCores c;
         if (!FPronto || BufDados->Quantidade() == 0 || BufDados->Inteiro(linha, QStringLiteral("ORDEM")) != 0) return c;
-        c.fundo = QColor(245, 233, 169);
-        c.fonte = QColor(192, 96, 0);
+        const TCoresConta cores = CoresDaLinhaDaConta();
+        c.fundo = QColor::fromRgb(cores.fundo);
+        c.fonte = QColor::fromRgb(cores.fonte);
         c.negrito = true;
         return c;
       },
@@ -102,7 +114,7 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
 TContasPagarDetalheView::~TContasPagarDetalheView() { qApp->removeEventFilter(this); }
 
 void TContasPagarDetalheView::FormCreate() {
-  FModo = 0;
+  FEdicao.Navegar();
   FId = 0;
   FAlterou = false;
   FPronto = false;
@@ -145,32 +157,29 @@ bool TContasPagarDetalheView::eventFilter(QObject* alvo, QEvent* e) {
 }
 
 bool TContasPagarDetalheView::FormKeyDown(int tecla) {
-  switch (tecla) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (EhCampoDeEntrada(QApplication::focusWidget())) {
-        focusNextChild();
-        return true;
-      }
-      return false;
-    case Qt::Key_Escape:
-    case Qt::Key_F4: btnCancelar->Click(); return true;
-    case Qt::Key_F1: btnNovo->Click(); return true;
-    case Qt::Key_F2: btnEditar->Click(); return true;
-    case Qt::Key_F3: btnSalvar->Click(); return true;
-    case Qt::Key_F5: btnExcluir->Click(); return true;
-    default: return false;
+  if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+    if (!EhCampoDeEntrada(QApplication::focusWidget())) return false;
+    focusNextChild();
+    return true;
   }
+  const std::optional<TTeclaContas> t = TeclaContas(tecla);
+  if (!t) return false;
+  switch (FEdicao.AcaoDaTecla(*t)) {
+    case TAcaoContas::Novo: btnNovo->Click(); break;
+    case TAcaoContas::Editar: btnEditar->Click(); break;
+    case TAcaoContas::Salvar: btnSalvar->Click(); break;
+    case TAcaoContas::Cancelar:
+    case TAcaoContas::Fechar: btnCancelar->Click(); break;
+    case TAcaoContas::Excluir: btnExcluir->Click(); break;
+    case TAcaoContas::Imprimir:
+    case TAcaoContas::Nenhuma: break;
+  }
+  return true;
 }
 
-void TContasPagarDetalheView::EditDescrExit() {
-  EditDescr->setText(Zelu().PadronizarTexto(EditDescr->text(), true, 0));
-}
+void TContasPagarDetalheView::EditDescrExit() { LimparCampoDescricao(EditDescr); }
 
-void TContasPagarDetalheView::EditValorExit() {
-  if (!EditValor->isEnabled()) return;
-  EditValor->setText(Zelu().FormatarValorTexto(EditValor->text(), 2, false));
-}
+void TContasPagarDetalheView::EditValorExit() { LimparCampoValor(EditValor); }
 
 int TContasPagarDetalheView::LinhaAtual() const {
   const QModelIndex i = DBGridDados->currentIndex();
@@ -187,52 +196,58 @@ void TContasPagarDetalheView::AtualizarDetalhes() {
   try {
     ContaPagarModel().getDetalhes(*BufDados, FIdConta);
     DataSourceDados->Arrumar(DBGridDados);
+    const int valor = BufDados->Coluna(QStringLiteral("VALOR"));
+    const int largura = LarguraParaTextos(DBGridDados, valor, 90);
+    if (valor >= 0) DBGridDados->setColumnWidth(valor, largura);
     const int descr = BufDados->Coluna(QStringLiteral("DESCR"));
-    if (descr >= 0) DBGridDados->setColumnWidth(descr, std::max(100, DBGridDados->width() - 203));
-    FQuantidade = BufDados->Quantidade();
-    if (FQuantidade > 0 && BufDados->Inteiro(0, QStringLiteral("ORDEM")) == 0) {
+    if (descr >= 0) DBGridDados->setColumnWidth(descr, std::max(100, DBGridDados->width() - 113 - largura));
+    FEdicao.DefinirQuantidade(BufDados->Quantidade());
+    const int quantidade = FEdicao.Quantidade();
+    if (quantidade > 0 && BufDados->Inteiro(0, QStringLiteral("ORDEM")) == 0) {
       FDescrConta = BufDados->Texto(0, QStringLiteral("DESCR"));
       FValorConta = BufDados->Moeda(0, QStringLiteral("VALOR"));
     }
     // Bills and details number their rows apart, so a detail's id may be
     // the bill's too: only the details (ORDEM 1) are looked at.
     int alvo = 0;
-    for (int i = 0; FId && i < FQuantidade; ++i)
+    for (int i = 0; FId && i < quantidade; ++i)
       if (BufDados->Inteiro(i, QStringLiteral("ORDEM")) == 1 && BufDados->Inteiro(i, QStringLiteral("ID")) == FId) {
         alvo = i;
         break;
       }
     SelecionarLinha(DBGridDados, alvo);
     const TMoeda detalhes = ContaPagarModel().totalDetalhes(FIdConta);
-    const auto fmt = [](TMoeda v) { return Zelu().FormatarValor(2, true, EmReais(v)).toStdString(); };
+    const auto fmt = [](TMoeda v) { return v.TextoBrasil(2); };
+    const TMoeda total = Somar(FValorConta, detalhes).value_or(TMoeda());
     setWindowTitle(QString::fromStdString(
-        LegendaDetalhes(FDescrConta.toStdString(), fmt(FValorConta), fmt(detalhes), fmt(FValorConta + detalhes))));
+        LegendaDetalhes(FDescrConta.toStdString(), fmt(FValorConta), fmt(detalhes), fmt(total))));
+    LabelTitulo->setText(FDescrConta);
+    LabelResumo->setText(QString::fromStdString(ResumoDetalhes(fmt(FValorConta), fmt(detalhes), fmt(total))));
   } catch (const std::exception& e) {
     MostrarErroDoModelo(e, this);
   }
   FId = 0;
-  FModo = 0;
+  FEdicao.Navegar();
   DBGridDados->setUpdatesEnabled(true);
 }
 
-void TContasPagarDetalheView::HabilitarEdicao(bool editando) {
-  DBGridDados->setEnabled(!editando);
-  btnNovo->setEnabled(!editando);
-  for (QWidget* w : std::initializer_list<QWidget*>{btnSalvar, btnCancelar, EditDescr, EditValor, dtpOperacao})
-    w->setEnabled(editando);
-  btnEditar->setEnabled(!editando && FQuantidade > 0);
-  btnExcluir->setEnabled(!editando && FQuantidade > 0);
+void TContasPagarDetalheView::HabilitarEdicao() {
+  const THabilitacao h = FEdicao.Habilitacao();
+  DBGridDados->setEnabled(h.grade);
+  btnNovo->setEnabled(h.novo);
+  btnSalvar->setEnabled(h.salvar);
+  btnCancelar->setEnabled(h.cancelar);
+  for (QWidget* w : std::initializer_list<QWidget*>{EditDescr, EditValor, dtpOperacao}) w->setEnabled(h.campos);
+  btnEditar->setEnabled(h.editar);
+  btnExcluir->setEnabled(h.excluir);
 }
 
 void TContasPagarDetalheView::btnNovoClick() {
   if (!btnNovo->isEnabled()) return;
-  FModo = 1;
+  FEdicao.Novo();
   FId = 0;
-  HabilitarEdicao(true);
-  CorPadrao(EditDescr);
-  CorPadrao(EditValor);
-  EditDescr->clear();
-  EditValor->setText(Zelu().FormatarValor(2, false, 0));
+  HabilitarEdicao();
+  PrepararCampos(EditDescr, EditValor, QString(), TMoeda());
   dtpOperacao->setDate(Hoje());
   EditDescr->setFocus();
 }
@@ -245,37 +260,30 @@ void TContasPagarDetalheView::btnEditarClick() {
     return;
   }
   const int linha = LinhaAtual();
-  FModo = 2;
+  FEdicao.Editar();
   FId = BufDados->Inteiro(linha, QStringLiteral("ID"));
-  HabilitarEdicao(true);
-  CorPadrao(EditDescr);
-  CorPadrao(EditValor);
-  EditDescr->setText(BufDados->Texto(linha, QStringLiteral("DESCR")));
-  EditValor->setText(Zelu().FormatarValor(2, false, EmReais(BufDados->Moeda(linha, QStringLiteral("VALOR")))));
+  HabilitarEdicao();
+  PrepararCampos(EditDescr, EditValor, BufDados->Texto(linha, QStringLiteral("DESCR")),
+                 BufDados->Moeda(linha, QStringLiteral("VALOR")));
   dtpOperacao->setDate(BufDados->Data(linha, QStringLiteral("OPERACAO")));
   EditDescr->setFocus();
 }
 
 void TContasPagarDetalheView::btnSalvarClick() {
   if (!btnSalvar->isEnabled()) return;
-  if (EditDescr->text().trimmed().isEmpty()) {
-    Zelu().Aviso(Titulo("btnSalvarClick", "261"), QStringLiteral("Informe a descrição do detalhe!"), this);
-    CorDeErro(EditDescr);
-    EditDescr->setFocus();
+  if (const auto aviso = FEdicao.ValidarDescricao(EditDescr->text().toStdString())) {
+    AvisarCampo(*aviso, EditDescr, EditValor, this);
     return;
   }
-  const std::optional<TMoeda> lido = LerMoeda(EditValor->text());
-  if (!lido || lido->DezMilesimos() <= 0) {
-    Zelu().Aviso(Titulo("btnSalvarClick", "270"), QStringLiteral("Informe um valor maior que zero para o detalhe!"),
-                 this);
-    CorDeErro(EditValor);
-    EditValor->setFocus();
+  const TValorCampo valor = FEdicao.LerValor(EditValor->text().toStdString());
+  if (valor.aviso) {
+    AvisarCampo(*valor.aviso, EditDescr, EditValor, this);
     return;
   }
   EditDescrExit();
   bool ok = false;
   try {
-    ok = ContaPagarModel().salvarDetalhe(FModo, FId, FIdConta, EditDescr->text().toStdString(), *lido,
+    ok = ContaPagarModel().salvarDetalhe(Modo(), FId, FIdConta, EditDescr->text().toStdString(), valor.valor,
                                          dtpOperacao->date(), FId);
   } catch (const std::exception& e) {
     MostrarErroDoModelo(e, this);
@@ -291,13 +299,10 @@ void TContasPagarDetalheView::btnCancelarClick() {
     close();
     return;
   }
-  FModo = 0;
+  FEdicao.Navegar();
   FId = 0;
-  HabilitarEdicao(false);
-  EditDescr->clear();
-  EditValor->clear();
-  CorPadrao(EditDescr);
-  CorPadrao(EditValor);
+  HabilitarEdicao();
+  EsvaziarCampos(EditDescr, EditValor);
 }
 
 void TContasPagarDetalheView::btnExcluirClick() {
@@ -311,7 +316,7 @@ void TContasPagarDetalheView::btnExcluirClick() {
                         QStringLiteral("Deseja realmente excluir o detalhe selecionado?"), this))
     return;
   const int linha = LinhaAtual();
-  FModo = 3;
+  FEdicao.Excluir();
   FId = BufDados->Inteiro(linha, QStringLiteral("ID"));
   bool ok = false;
   try {
@@ -321,7 +326,7 @@ void TContasPagarDetalheView::btnExcluirClick() {
     MostrarErroDoModelo(e, this);
   }
   if (!ok) {
-    FModo = 0;
+    FEdicao.Navegar();
     FId = 0;
     return;
   }
