@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -16,6 +17,7 @@
 #include <optional>
 
 #include "BancoTemp.h"
+#include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/db/TBufDados.h"
 #include "contas/db/ZeluContasDB.h"
@@ -752,6 +754,88 @@ void Guardar(QWidget* w, const char* nome) {
 }
 
 }  // namespace
+
+// While a bill is edited the grid is disabled; its rows keep colours that
+// read at 4.5:1 (the text's solid pixels against the row's background).
+TEST_F(JanelaDetalhes, GradeDesligadaDuranteAEdicaoSegueLegivel) {
+  const QDate hoje = QDate::currentDate();
+  const int comDet = Inserir("COM DETALHE WWWWWWWWWWWW", 30000, hoje);
+  Detalhe(comDet, "PARCELA", 1000);
+  Inserir("ATRASADA WWWWWWWWWWWW", 20000, hoje.addDays(-40));
+  Inserir("EM DIA WWWWWWWWWWWW", 40000, hoje);
+  auto& j = Abrir();
+  j.resize(962, 627);
+  Clicar("btnNovo");
+  auto* grade = C<QTableView>("DBGridDados");
+  ASSERT_FALSE(grade->isEnabled());
+  QApplication::processEvents();
+  const QImage img = grade->grab().toImage();
+  const int colDescr = j.Dados()->Coluna("DESCR");
+  for (int linha = 0; linha < j.Dados()->Quantidade(); ++linha) {
+    const QRect r = grade->visualRect(grade->model()->index(linha, colDescr));
+    const qreal dpr = img.devicePixelRatio();
+    const QRect px(QPoint(int(r.left() * dpr) + 2, int(r.top() * dpr) + 2),
+                   QPoint(int(r.right() * dpr) - 2, int(r.bottom() * dpr) - 2));
+    const QRgb fundo = img.pixel(px.right() - 1, px.center().y());
+    double melhor = 1;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+      for (int x = px.left(); x <= px.right(); ++x)
+        melhor = std::max(melhor, Contraste(fundo & 0xFFFFFF, img.pixel(x, y) & 0xFFFFFF));
+    EXPECT_GE(melhor, kContrasteMinimo) << "row " << linha << " background " << std::hex << fundo;
+  }
+  Guardar(&j, "contas_pagar_editando");
+}
+
+// Every amount the ledger takes shows whole at the window's default size:
+// the totals, the "Valor" column (right-aligned) and the details' sums.
+TEST_F(JanelaDetalhes, ValoresGrandesAparecemInteiros) {
+  const QDate hoje = QDate::currentDate();
+  const int maior = Inserir("A MAIOR CONTA", 0, hoje);
+  {
+    PContaPagar c;
+    ContaPagarModel().find(maior, c);
+    c->SetValor(kValorMaximo);
+    ASSERT_TRUE(ContaPagarModel().modo(2).conta(c).salvar());
+  }
+  Inserir("UM MILHÃO", 123456789, hoje);
+  auto& j = Abrir();
+  j.resize(962, 627);
+  QApplication::processEvents();
+  ClicarCelula(0, "SEL");
+  auto* total = C<QLabel>("LabelTotal");
+  auto* selecionado = C<QLabel>("LabelSelecionado");
+  EXPECT_EQ(total->text(), u"R$ 10.001.234.567,88");
+  EXPECT_EQ(selecionado->text(), u"R$ 9.999.999.999,99");
+  for (QLabel* l : {total, selecionado}) {
+    const QRect area = l->parentWidget()->contentsRect();
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), area.width()) << l->text().toStdString();
+    EXPECT_LE(l->geometry().right(), area.right() + 1) << l->text().toStdString();
+  }
+  auto* grade = C<QTableView>("DBGridDados");
+  const int colValor = j.Dados()->Coluna("TOTAL");
+  EXPECT_EQ(grade->model()->index(0, colValor).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+  for (int linha = 0; linha < 2; ++linha) {
+    const QString texto = grade->model()->index(linha, colValor).data().toString();
+    EXPECT_LT(grade->fontMetrics().horizontalAdvance(texto), grade->columnWidth(colValor) - 6) << texto.toStdString();
+  }
+  EXPECT_LE(grade->horizontalHeader()->length(), grade->viewport()->width());  // no column pushed out of sight
+  Guardar(&j, "contas_pagar_9999999999");
+
+  int novo = 0;
+  ASSERT_TRUE(ContaPagarModel().salvarDetalhe(1, 0, maior, "JUROS", TMoeda::DeCentavos(99999999999), hoje, novo));
+  TContasPagarDetalheView d(&j);
+  d.DefinirIdConta(maior);
+  d.show();
+  QApplication::processEvents();
+  auto* resumo = C<QLabel>("LabelResumo", &d);
+  EXPECT_EQ(resumo->text(), u"Total: R$ 10.999.999.999,98   =   Conta: R$ 9.999.999.999,99   +   Detalhes: R$ 999.999.999,99");
+  EXPECT_TRUE(resumo->isVisible());
+  EXPECT_LE(resumo->geometry().right(), d.contentsRect().right());
+  EXPECT_GE(resumo->width(), resumo->fontMetrics().horizontalAdvance(resumo->text()));
+  EXPECT_TRUE(d.windowTitle().startsWith(u"Detalhes da Conta: A MAIOR CONTA"));
+  Guardar(&d, "contas_pagar_detalhe_grande");
+}
 
 TEST_F(JanelaDetalhes, CoresDasLinhasNaGrade) {
   const QDate hoje = QDate::currentDate();

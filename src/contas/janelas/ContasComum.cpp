@@ -295,27 +295,30 @@ std::optional<TTeclaContas> TeclaContas(int tecla) {
   }
 }
 
-void MostrarTotal(QLabel* rotulo, const std::optional<TMoeda>& total) {
-  const QString texto = total ? QString::fromStdString(TextoEmReais(*total)) : QStringLiteral("grande demais");
-  rotulo->setText(texto);
-  // The room the group gives it; the text shrinks until it fits whole.
-  const QWidget* grupo = rotulo->parentWidget();
-  const int largura = (grupo ? grupo->contentsRect().width() : rotulo->width()) - 20;
+void CaberNaLargura(QLabel* rotulo, int largura, int tamanho) {
   QFont f = rotulo->font();
-  f.setBold(true);
-  int tamanho = 24;
   for (; tamanho > 8; --tamanho) {
     f.setPixelSize(tamanho);
-    if (QFontMetrics(f).horizontalAdvance(texto) <= largura) break;
+    if (QFontMetrics(f).horizontalAdvance(rotulo->text()) <= largura) break;
   }
   f.setPixelSize(tamanho);
   rotulo->setFont(f);
 }
 
+void MostrarTotal(QLabel* rotulo, const std::optional<TMoeda>& total) {
+  rotulo->setText(total ? QString::fromStdString(TextoEmReais(*total)) : QStringLiteral("grande demais"));
+  // The room the group gives it.
+  const QWidget* grupo = rotulo->parentWidget();
+  CaberNaLargura(rotulo, (grupo ? grupo->contentsRect().width() : rotulo->width()) - 20, 24);
+}
+
 int LarguraParaTextos(QTableView* grade, int coluna, int minima) {
   QAbstractItemModel* m = grade->model();
   if (!m || coluna < 0) return minima;
-  const QFontMetrics fm(grade->font());
+  // Measured in bold: some rows are.
+  QFont negrito = grade->font();
+  negrito.setBold(true);
+  const QFontMetrics fm(negrito);
   int largura = std::max(minima, grade->horizontalHeader()->sectionSizeHint(coluna));
   for (int i = 0; i < m->rowCount(); ++i)
     largura = std::max(largura, fm.horizontalAdvance(m->index(i, coluna).data().toString()) + 16);

@@ -78,6 +78,8 @@ std::optional<TTeclaContas> TeclaContas(int tecla);
 // "R$ " and a total, in a font that fits the label's width (the bold 24
 // pixels when it fits); a sum too large to add up says so.
 void MostrarTotal(QLabel* rotulo, const std::optional<TMoeda>& total);
+// The label's font at `tamanho` pixels, or smaller until its text fits.
+void CaberNaLargura(QLabel* rotulo, int largura, int tamanho);
 // A grid column as wide as its widest text (title included), at least
 // `minima` pixels.
 int LarguraParaTextos(QTableView* grade, int coluna, int minima);

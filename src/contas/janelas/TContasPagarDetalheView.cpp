@@ -41,12 +41,12 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
 
   // The bill and its sums, total first, also inside the window: the window
   // manager cuts a long caption.
-  auto* topo = new QHBoxLayout;
+  auto* topo = new QVBoxLayout;
+  topo->setSpacing(0);
   LabelTitulo = NovoRotulo(this, QStringLiteral("LabelTitulo"), QString());
   LabelResumo = NovoRotulo(this, QStringLiteral("LabelResumo"), QString());
-  LabelTitulo->setMinimumWidth(60);
-  topo->addWidget(LabelTitulo, 1);
-  topo->addWidget(LabelResumo, 0, Qt::AlignRight);
+  topo->addWidget(LabelTitulo);
+  topo->addWidget(LabelResumo);
   raiz->addLayout(topo);
 
   BufDados = new TBufDados(this);
@@ -223,6 +223,13 @@ void TContasPagarDetalheView::AtualizarDetalhes() {
         LegendaDetalhes(FDescrConta.toStdString(), fmt(FValorConta), fmt(detalhes), fmt(total))));
     LabelTitulo->setText(FDescrConta);
     LabelResumo->setText(QString::fromStdString(ResumoDetalhes(fmt(FValorConta), fmt(detalhes), fmt(total))));
+    const int espaco = width() - 20;
+    LabelTitulo->setToolTip(FDescrConta);
+    CaberNaLargura(LabelTitulo, espaco, 16);
+    QFont negrito = LabelResumo->font();
+    negrito.setBold(true);
+    LabelResumo->setFont(negrito);
+    CaberNaLargura(LabelResumo, espaco, 14);
   } catch (const std::exception& e) {
     MostrarErroDoModelo(e, this);
   }
