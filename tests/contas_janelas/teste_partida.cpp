@@ -65,28 +65,19 @@ std::unique_ptr<teste::TProcessoFilho> Iniciar(const teste::TPastaTemp& pasta, c
   std::vector<std::string> amb = {"ZELU_LOG=" + log, "ZELU_DIR=" + pasta.Caminho(),
                                   "XDG_RUNTIME_DIR=" + pasta.Caminho(), "ZELU_CAIXA_AUTOMATICA=1"};
   amb.insert(amb.end(), ambiente.begin(), ambiente.end());
+  // The database this process prepared stays loaded here for a while; the
+  // child must be able to open it.
   TZeluDB::Soltar();
   return std::make_unique<teste::TProcessoFilho>(argv, amb);
 }
 
 TSaida Rodar(const teste::TPastaTemp& pasta, const std::vector<std::string>& args,
              const std::vector<std::string>& ambiente = {}, std::chrono::milliseconds espera = 60s) {
-  const std::string log = pasta / "saida.txt";
-  // Started from the temporary folder, which is where a relative name lands.
-  std::vector<std::string> argv = {"/bin/sh", "-c", "cd \"$ZELU_DIR\" && exec \"$0\" \"$@\" >\"$ZELU_LOG\" 2>&1",
-                                   teste::Binario("ZeluPet")};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<std::string> amb = {"ZELU_LOG=" + log, "ZELU_DIR=" + pasta.Caminho(),
-                                  "XDG_RUNTIME_DIR=" + pasta.Caminho(), "ZELU_CAIXA_AUTOMATICA=1"};
-  amb.insert(amb.end(), ambiente.begin(), ambiente.end());
-  // The database this process prepared stays loaded here for a while; the
-  // child must be able to open it.
-  TZeluDB::Soltar();
-  teste::TProcessoFilho p(argv, amb);
+  auto p = Iniciar(pasta, args, ambiente);
   TSaida s;
-  auto st = p.Esperar(espera);
+  auto st = p->Esperar(espera);
   s.status = st ? *st : -1;
-  s.texto = Ler(log);
+  s.texto = Ler(pasta / "saida.txt");
   return s;
 }
 

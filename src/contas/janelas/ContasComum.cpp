@@ -305,6 +305,87 @@ void CaberNaLargura(QLabel* rotulo, int largura, int tamanho) {
   rotulo->setFont(f);
 }
 
+void NovosBotoesDeEdicao(QWidget* janela, QBoxLayout* raiz, TListaImagens* imagens, int largura,
+                         const TAcoesEdicao& acoes, QFrame*& painel, QHBoxLayout*& linha,
+                         const std::array<TBotao**, 5>& destino) {
+  painel = NovoPainel(janela, QStringLiteral("PanelBtn"));
+  linha = new QHBoxLayout(painel);
+  linha->setContentsMargins(0, 4, 0, 0);
+  linha->setSpacing(largura < 120 ? 6 : 8);
+  const QString aguarde = QStringLiteral("Aguarde...");
+  struct {
+    const char *nome, *legenda, *dica, *icone;
+    QString espera;
+    const std::function<void()>* acao;
+  } const botoes[] = {
+      {"btnNovo", "Novo", "F1 - Novo", "novo", aguarde, &acoes.novo},
+      {"btnEditar", "Editar", "F2 - Editar", "editar", aguarde, &acoes.editar},
+      {"btnSalvar", "Salvar", "F3 - Salvar", "salvar", QStringLiteral("Salvando..."), &acoes.salvar},
+      {"btnCancelar", "Cancelar", "F4 - Cancelar", "cancelar", aguarde, &acoes.cancelar},
+      {"btnExcluir", "Excluir", "F5 - Excluir", "excluir", QStringLiteral("Excluindo..."), &acoes.excluir},
+  };
+  for (size_t i = 0; i < destino.size(); ++i) {
+    const auto& b = botoes[i];
+    TBotao* botao = NovoBotao(painel, imagens, QString::fromLatin1(b.nome), QString::fromUtf8(b.legenda),
+                              QString::fromUtf8(b.dica), b.espera, QString::fromLatin1(b.icone), largura);
+    linha->addWidget(botao);
+    QObject::connect(botao, &TBotao::clicked, janela, *b.acao);
+    *destino[i] = botao;
+  }
+  raiz->addWidget(painel, 0, Qt::AlignHCenter);
+}
+
+QHBoxLayout* NovaFaixaDeCampos(QWidget* janela, QBoxLayout* raiz, QFrame*& painel, QLineEdit*& descr,
+                               QLineEdit*& valor) {
+  painel = NovoPainel(janela, QStringLiteral("PanelCampos"));
+  auto* campos = new QHBoxLayout(painel);
+  campos->setContentsMargins(0, 4, 0, 0);
+  campos->setSpacing(10);
+  descr = NovoCampo(painel, QStringLiteral("EditDescr"));
+  valor = NovoCampo(painel, QStringLiteral("EditValor"));
+  valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  raiz->addWidget(painel, 0, Qt::AlignHCenter);
+  return campos;
+}
+
+int LinhaAtualDaGrade(const QTableView* grade) {
+  const QModelIndex i = grade->currentIndex();
+  if (i.isValid()) return i.row();
+  return grade->model() && grade->model()->rowCount() > 0 ? 0 : -1;
+}
+
+bool ClicarPelaTecla(int tecla, const TEdicaoContas& edicao, const TBotoesEdicao& b) {
+  const std::optional<TTeclaContas> t = TeclaContas(tecla);
+  if (!t) return false;
+  switch (edicao.AcaoDaTecla(*t)) {
+    case TAcaoContas::Novo: b.novo->Click(); break;
+    case TAcaoContas::Editar: b.editar->Click(); break;
+    case TAcaoContas::Salvar: b.salvar->Click(); break;
+    case TAcaoContas::Cancelar:
+    case TAcaoContas::Fechar: b.cancelar->Click(); break;
+    case TAcaoContas::Excluir: b.excluir->Click(); break;
+    case TAcaoContas::Imprimir:
+      if (b.imprimir) b.imprimir->Click();
+      break;
+    case TAcaoContas::Nenhuma: break;
+  }
+  return true;
+}
+
+bool ConferirCampos(const TEdicaoContas& edicao, QLineEdit* descr, QLineEdit* valor, QWidget* pai, TMoeda& lido) {
+  if (const auto aviso = edicao.ValidarDescricao(descr->text().toStdString())) {
+    AvisarCampo(*aviso, descr, valor, pai);
+    return false;
+  }
+  const TValorCampo v = edicao.LerValor(valor->text().toStdString());
+  if (v.aviso) {
+    AvisarCampo(*v.aviso, descr, valor, pai);
+    return false;
+  }
+  lido = v.valor;
+  return true;
+}
+
 void MostrarTotal(QLabel* rotulo, const std::optional<TMoeda>& total) {
   rotulo->setText(total ? QString::fromStdString(TextoEmReais(*total)) : QStringLiteral("grande demais"));
   // The room the group gives it.

@@ -69,44 +69,19 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
       DBGridDados));
   raiz->addWidget(DBGridDados, 1);
 
-  PanelCampos = NovoPainel(this, QStringLiteral("PanelCampos"));
-  auto* campos = new QHBoxLayout(PanelCampos);
-  campos->setContentsMargins(0, 2, 0, 0);
-  campos->setSpacing(10);
-  EditDescr = NovoCampo(PanelCampos, QStringLiteral("EditDescr"));
-  EditValor = NovoCampo(PanelCampos, QStringLiteral("EditValor"));
-  EditValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* campos = NovaFaixaDeCampos(this, raiz, PanelCampos, EditDescr, EditValor);
   dtpOperacao = NovaData(PanelCampos, QStringLiteral("dtpOperacao"));
   LabelDescr =
       NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 300);
   LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 100);
   LabelOperacao =
       NovaColuna(campos, PanelCampos, QStringLiteral("LabelOperacao"), QStringLiteral("Operação"), dtpOperacao, 120);
-  raiz->addWidget(PanelCampos, 0, Qt::AlignHCenter);
 
-  PanelBtn = NovoPainel(this, QStringLiteral("PanelBtn"));
-  auto* botoes = new QHBoxLayout(PanelBtn);
-  botoes->setContentsMargins(0, 4, 0, 0);
-  botoes->setSpacing(6);
-  const QString aguarde = QStringLiteral("Aguarde...");
-  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"),
-                      QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"), 108);
-  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"),
-                        QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"), 108);
-  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"),
-                        QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"), 108);
-  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"),
-                          QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"), 108);
-  btnExcluir =
-      NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"),
-                QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"), 108);
-  for (TBotao* b : {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir}) botoes->addWidget(b);
-  connect(btnNovo, &TBotao::clicked, this, [this] { btnNovoClick(); });
-  connect(btnEditar, &TBotao::clicked, this, [this] { btnEditarClick(); });
-  connect(btnSalvar, &TBotao::clicked, this, [this] { btnSalvarClick(); });
-  connect(btnCancelar, &TBotao::clicked, this, [this] { btnCancelarClick(); });
-  connect(btnExcluir, &TBotao::clicked, this, [this] { btnExcluirClick(); });
-  raiz->addWidget(PanelBtn, 0, Qt::AlignHCenter);
+  QHBoxLayout* botoes = nullptr;
+  NovosBotoesDeEdicao(this, raiz, FImagens, 108,
+                      {[this] { btnNovoClick(); }, [this] { btnEditarClick(); }, [this] { btnSalvarClick(); },
+                       [this] { btnCancelarClick(); }, [this] { btnExcluirClick(); }},
+                      PanelBtn, botoes, {&btnNovo, &btnEditar, &btnSalvar, &btnCancelar, &btnExcluir});
 
   FormCreate();
 }
@@ -162,29 +137,14 @@ bool TContasPagarDetalheView::FormKeyDown(int tecla) {
     focusNextChild();
     return true;
   }
-  const std::optional<TTeclaContas> t = TeclaContas(tecla);
-  if (!t) return false;
-  switch (FEdicao.AcaoDaTecla(*t)) {
-    case TAcaoContas::Novo: btnNovo->Click(); break;
-    case TAcaoContas::Editar: btnEditar->Click(); break;
-    case TAcaoContas::Salvar: btnSalvar->Click(); break;
-    case TAcaoContas::Cancelar:
-    case TAcaoContas::Fechar: btnCancelar->Click(); break;
-    case TAcaoContas::Excluir: btnExcluir->Click(); break;
-    case TAcaoContas::Imprimir:
-    case TAcaoContas::Nenhuma: break;
-  }
-  return true;
+  return ClicarPelaTecla(tecla, FEdicao, {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, nullptr});
 }
 
 void TContasPagarDetalheView::EditDescrExit() { LimparCampoDescricao(EditDescr); }
 
 void TContasPagarDetalheView::EditValorExit() { LimparCampoValor(EditValor); }
 
-int TContasPagarDetalheView::LinhaAtual() const {
-  const QModelIndex i = DBGridDados->currentIndex();
-  return i.isValid() ? i.row() : (BufDados->Quantidade() > 0 ? 0 : -1);
-}
+int TContasPagarDetalheView::LinhaAtual() const { return LinhaAtualDaGrade(DBGridDados); }
 
 bool TContasPagarDetalheView::EhAConta() const {
   const int linha = LinhaAtual();
@@ -278,19 +238,12 @@ void TContasPagarDetalheView::btnEditarClick() {
 
 void TContasPagarDetalheView::btnSalvarClick() {
   if (!btnSalvar->isEnabled()) return;
-  if (const auto aviso = FEdicao.ValidarDescricao(EditDescr->text().toStdString())) {
-    AvisarCampo(*aviso, EditDescr, EditValor, this);
-    return;
-  }
-  const TValorCampo valor = FEdicao.LerValor(EditValor->text().toStdString());
-  if (valor.aviso) {
-    AvisarCampo(*valor.aviso, EditDescr, EditValor, this);
-    return;
-  }
+  TMoeda valor;
+  if (!ConferirCampos(FEdicao, EditDescr, EditValor, this, valor)) return;
   EditDescrExit();
   bool ok = false;
   try {
-    ok = ContaPagarModel().salvarDetalhe(Modo(), FId, FIdConta, EditDescr->text().toStdString(), valor.valor,
+    ok = ContaPagarModel().salvarDetalhe(Modo(), FId, FIdConta, EditDescr->text().toStdString(), valor,
                                          dtpOperacao->date(), FId);
   } catch (const std::exception& e) {
     MostrarErroDoModelo(e, this);

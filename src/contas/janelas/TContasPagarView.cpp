@@ -193,13 +193,7 @@ void TContasPagarView::Montar() {
   raiz->addWidget(PanelNav, 0, Qt::AlignHCenter);
 
   // The edit strip.
-  PanelCampos = NovoPainel(this, QStringLiteral("PanelCampos"));
-  auto* campos = new QHBoxLayout(PanelCampos);
-  campos->setContentsMargins(0, 4, 0, 0);
-  campos->setSpacing(10);
-  EditDescr = NovoCampo(PanelCampos, QStringLiteral("EditDescr"));
-  EditValor = NovoCampo(PanelCampos, QStringLiteral("EditValor"));
-  EditValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* campos = NovaFaixaDeCampos(this, raiz, PanelCampos, EditDescr, EditValor);
   dtpVencimento = NovaData(PanelCampos, QStringLiteral("dtpVencimento"));
   ComboBoxRepetir = new QComboBox(PanelCampos);
   ComboBoxRepetir->setObjectName(QStringLiteral("ComboBoxRepetir"));
@@ -214,38 +208,22 @@ void TContasPagarView::Montar() {
       NovaColuna(campos, PanelCampos, QStringLiteral("LabelRepetir"), QStringLiteral("Repetir"), ComboBoxRepetir, 85);
   LabelOperacao =
       NovaColuna(campos, PanelCampos, QStringLiteral("LabelOperacao"), QStringLiteral("Operação"), dtpOperacao, 125);
-  raiz->addWidget(PanelCampos, 0, Qt::AlignHCenter);
 
   // Action buttons.
-  PanelBtn = NovoPainel(this, QStringLiteral("PanelBtn"));
-  auto* botoes = new QHBoxLayout(PanelBtn);
-  botoes->setContentsMargins(0, 4, 0, 0);
-  botoes->setSpacing(8);
+  QHBoxLayout* botoes = nullptr;
+  NovosBotoesDeEdicao(this, raiz, FImagens, 120,
+                      {[this] { btnNovoClick(); }, [this] { btnEditarClick(); }, [this] { btnSalvarClick(); },
+                       [this] { btnCancelarClick(); }, [this] { btnExcluirClick(); }},
+                      PanelBtn, botoes, {&btnNovo, &btnEditar, &btnSalvar, &btnCancelar, &btnExcluir});
   const QString aguarde = QStringLiteral("Aguarde...");
-  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"),
-                      QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"));
-  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"),
-                        QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"));
-  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"),
-                        QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"));
-  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"),
-                          QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"));
-  btnExcluir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"),
-                         QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"));
   btnDetalhar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnDetalhar"), QStringLiteral("Detalhar"),
                           QStringLiteral("Enter no DBGrid - Detalhar"), aguarde, QStringLiteral("detalhar"));
   btnImprimir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"),
                           QStringLiteral("F6 - Imprimir"), aguarde, QStringLiteral("imprimir"));
-  for (TBotao* b : {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, btnDetalhar, btnImprimir})
-    botoes->addWidget(b);
-  connect(btnNovo, &TBotao::clicked, this, [this] { btnNovoClick(); });
-  connect(btnEditar, &TBotao::clicked, this, [this] { btnEditarClick(); });
-  connect(btnSalvar, &TBotao::clicked, this, [this] { btnSalvarClick(); });
-  connect(btnCancelar, &TBotao::clicked, this, [this] { btnCancelarClick(); });
-  connect(btnExcluir, &TBotao::clicked, this, [this] { btnExcluirClick(); });
+  botoes->addWidget(btnDetalhar);
+  botoes->addWidget(btnImprimir);
   connect(btnDetalhar, &TBotao::clicked, this, [this] { btnDetalharClick(); });
   connect(btnImprimir, &TBotao::clicked, this, [this] { btnImprimirClick(); });
-  raiz->addWidget(PanelBtn, 0, Qt::AlignHCenter);
 
   // The window opens centred on its screen.
   if (QScreen* tela = screen()) {
@@ -311,19 +289,7 @@ bool TContasPagarView::FormKeyDown(int tecla) {
     focusNextChild();
     return true;
   }
-  const std::optional<TTeclaContas> t = TeclaContas(tecla);
-  if (!t) return false;
-  switch (FEdicao.AcaoDaTecla(*t)) {
-    case TAcaoContas::Novo: btnNovo->Click(); break;
-    case TAcaoContas::Editar: btnEditar->Click(); break;
-    case TAcaoContas::Salvar: btnSalvar->Click(); break;
-    case TAcaoContas::Cancelar:
-    case TAcaoContas::Fechar: btnCancelar->Click(); break;
-    case TAcaoContas::Excluir: btnExcluir->Click(); break;
-    case TAcaoContas::Imprimir: btnImprimir->Click(); break;
-    case TAcaoContas::Nenhuma: break;
-  }
-  return true;
+  return ClicarPelaTecla(tecla, FEdicao, {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, btnImprimir});
 }
 
 void TContasPagarView::PadraoTextoExit() { LimparCampoDescricao(EditDescr); }
@@ -362,10 +328,7 @@ bool TContasPagarView::PadraoComboBoxKeyPress(QKeyEvent* e) {
 
 // ---- list -----------------------------------------------------------------
 
-int TContasPagarView::LinhaAtual() const {
-  const QModelIndex i = DBGridDados->currentIndex();
-  return i.isValid() ? i.row() : (BufDados->Quantidade() > 0 ? 0 : -1);
-}
+int TContasPagarView::LinhaAtual() const { return LinhaAtualDaGrade(DBGridDados); }
 
 int TContasPagarView::IdAtual() const {
   const int linha = LinhaAtual();
@@ -521,15 +484,8 @@ void TContasPagarView::btnEditarClick() {
 
 void TContasPagarView::btnSalvarClick() {
   if (!btnSalvar->isEnabled()) return;
-  if (const auto aviso = FEdicao.ValidarDescricao(EditDescr->text().toStdString())) {
-    AvisarCampo(*aviso, EditDescr, EditValor, this);
-    return;
-  }
-  const TValorCampo valor = FEdicao.LerValor(EditValor->text().toStdString());
-  if (valor.aviso) {
-    AvisarCampo(*valor.aviso, EditDescr, EditValor, this);
-    return;
-  }
+  TMoeda valor;
+  if (!ConferirCampos(FEdicao, EditDescr, EditValor, this, valor)) return;
   PadraoTextoExit();
   PadraoValorExit();
   const int modo = Modo();
@@ -540,7 +496,7 @@ void TContasPagarView::btnSalvarClick() {
     PContaPagar conta = NovaContaPagar();
     conta->SetId(FId);
     conta->SetDescr(EditDescr->text().toStdString());
-    conta->SetValor(valor.valor);
+    conta->SetValor(valor);
     conta->SetVencimento(DeData(SomarMeses(ParaData(dtpVencimento->date()), k)));
     conta->SetOperacao(dtpOperacao->date());
     contas.push_back(std::move(conta));
