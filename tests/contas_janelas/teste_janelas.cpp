@@ -821,6 +821,12 @@ TEST_F(JanelaDetalhes, ValoresGrandesAparecemInteiros) {
   }
   EXPECT_LE(grade->horizontalHeader()->length(), grade->viewport()->width());  // no column pushed out of sight
   Guardar(&j, "contas_pagar_9999999999");
+  // The amount field holds the largest amount whole, typed with its points.
+  Clicar("btnNovo");
+  auto* campo = C<QLineEdit>("EditValor");
+  campo->setText(QStringLiteral("9.999.999.999,99"));
+  EXPECT_LT(campo->fontMetrics().horizontalAdvance(campo->text()), campo->contentsRect().width() - 8);
+  Clicar("btnCancelar");
 
   int novo = 0;
   ASSERT_TRUE(ContaPagarModel().salvarDetalhe(1, 0, maior, "JUROS", TMoeda::DeCentavos(99999999999), hoje, novo));

@@ -72,8 +72,8 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
   auto* campos = NovaFaixaDeCampos(this, raiz, PanelCampos, EditDescr, EditValor);
   dtpOperacao = NovaData(PanelCampos, QStringLiteral("dtpOperacao"));
   LabelDescr =
-      NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 300);
-  LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 100);
+      NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 280);
+  LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 120);
   LabelOperacao =
       NovaColuna(campos, PanelCampos, QStringLiteral("LabelOperacao"), QStringLiteral("Operação"), dtpOperacao, 120);
 

@@ -45,6 +45,12 @@ TContasPagarView::TContasPagarView(QWidget* pai) : QWidget(pai) {
   // 1. Common look, the report and its dataset.
   Zelu().AjustarTela(this, true);
   AjustarDestaques(LabelTotal, LabelSelecionado);
+  // Their titles stay readable while the filters are off during an edit.
+  for (QGroupBox* g : {GroupBoxPeriodo, GroupBoxTotal, GroupBoxSelecionado}) {
+    QPalette p = g->palette();
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(64, 64, 64));
+    g->setPalette(p);
+  }
   FRelatorioDados = new TDadosDoBuf(QStringLiteral("frDBDataSetContasPagar"), BufDados);
   // Key preview and the fields' focus changes: every event of the application
   // passes here first (only this window's are looked at).
@@ -200,8 +206,8 @@ void TContasPagarView::Montar() {
   ComboBoxRepetir->setMaxVisibleItems(15);
   dtpOperacao = NovaData(PanelCampos, QStringLiteral("dtpOperacao"));
   LabelDescr =
-      NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 380);
-  LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 110);
+      NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 355);
+  LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 135);
   LabelVencimento = NovaColuna(campos, PanelCampos, QStringLiteral("LabelVencimento"), QStringLiteral("Vencimento"),
                                dtpVencimento, 125);
   LabelRepetir =
