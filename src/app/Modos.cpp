@@ -102,8 +102,9 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
   // say whether another report or the bills window holds the database.
   std::unique_ptr<TInstanciaUnica> travaPdf;
   if (soPdf && !(travaPdf = TInstanciaUnica::TomarEsperando(std::string(f.trava) + ".Pdf", 30000))) {
-    std::fprintf(stderr, "ZeluPet: outro ZeluPet --contas --pdf está usando o banco de dados há mais de 30 s; "
-                         "tente de novo quando ele terminar.\n");
+    std::fprintf(stderr,
+                 "ZeluPet: outro ZeluPet --contas --pdf está usando o banco de dados há mais de 30 s; "
+                 "tente de novo quando ele terminar.\n");
     return 1;
   }
   auto trava = soPdf ? TInstanciaUnica::TomarEsperando(f.trava, 1000) : TomarTrava(f);

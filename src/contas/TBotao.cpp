@@ -1,11 +1,11 @@
 #include "contas/TBotao.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QAbstractEventDispatcher>
 
 namespace zelu {
 namespace {
@@ -90,8 +90,8 @@ void TBotao::Click() {
   // that loop has nothing left to do takes the hourglass back, so the window
   // gets a normal cursor. The loop then sleeps: nothing here wakes it.
   if (auto* d = QAbstractEventDispatcher::instance())
-    FOcioso = connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { RestaurarCursor(); },
-                      Qt::SingleShotConnection);
+    FOcioso = connect(
+        d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { RestaurarCursor(); }, Qt::SingleShotConnection);
   repaint();
   QPointer<TBotao> vivo(this);
   struct TDepois {

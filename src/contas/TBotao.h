@@ -8,7 +8,6 @@
 
 #include "contas/TListaImagens.h"
 
-
 namespace zelu {
 
 // The flat blue push button of the bills windows (unit libBotao): paints its

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QEnterEvent>
 #include <QImage>
-#include <QTest>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <ctime>
 

@@ -475,9 +475,10 @@ TEST_F(ContaPagar, SalvarTodasGravaTudoOuNada) {
   {
     TZeluDB db;
     db.ExecuteSQL("CREATE EXCEPTION E_DISCO_CHEIO 'disco cheio'", true);
-    db.ExecuteSQL("CREATE TRIGGER T_QUARTA FOR CONTAS_PAGAR BEFORE INSERT AS BEGIN "
-                  "IF (NEW.DESCR = 'FALHA' AND NEW.VENCIMENTO = '2026-08-10') THEN EXCEPTION E_DISCO_CHEIO; END",
-                  true);
+    db.ExecuteSQL(
+        "CREATE TRIGGER T_QUARTA FOR CONTAS_PAGAR BEFORE INSERT AS BEGIN "
+        "IF (NEW.DESCR = 'FALHA' AND NEW.VENCIMENTO = '2026-08-10') THEN EXCEPTION E_DISCO_CHEIO; END",
+        true);
   }
   const auto contas = [](const char* descr, int n) {
     std::vector<PContaPagar> r;

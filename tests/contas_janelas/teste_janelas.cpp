@@ -188,10 +188,9 @@ TEST_F(JanelaContas, DataDigitadaFicaComoFoiDigitadaOuERecusada) {
     bool aviso;
   } casos[] = {
       {"29/02/2028", Dia(2028, 2, 29), false},  // typed over a February of a common year
-      {"31/01/2027", Dia(2027, 1, 31), false},
-      {"30/04/2027", Dia(2027, 4, 30), false},
-      {"15", Dia(2026, 2, 15), false},          // only the day, then away
-      {"31/02/2027", Dia(2026, 2, 10), true},   // no such day: refused, the date stays
+      {"31/01/2027", Dia(2027, 1, 31), false}, {"30/04/2027", Dia(2027, 4, 30), false},
+      {"15", Dia(2026, 2, 15), false},         // only the day, then away
+      {"31/02/2027", Dia(2026, 2, 10), true},  // no such day: refused, the date stays
       {"29/02/2027", Dia(2026, 2, 10), true},
   };
   for (const auto& c : casos) {
@@ -262,9 +261,10 @@ TEST_F(JanelaContas, RepeticaoQueFalhaNoMeioNaoDeixaNenhumaConta) {
   {
     TZeluDB db;
     db.ExecuteSQL("CREATE EXCEPTION E_DISCO_CHEIO 'disco cheio'", true);
-    db.ExecuteSQL("CREATE TRIGGER T_FALHA FOR CONTAS_PAGAR BEFORE INSERT AS BEGIN "
-                  "IF (NEW.VENCIMENTO = '2027-05-10') THEN EXCEPTION E_DISCO_CHEIO; END",
-                  true);
+    db.ExecuteSQL(
+        "CREATE TRIGGER T_FALHA FOR CONTAS_PAGAR BEFORE INSERT AS BEGIN "
+        "IF (NEW.VENCIMENTO = '2027-05-10') THEN EXCEPTION E_DISCO_CHEIO; END",
+        true);
   }
   auto& j = Abrir();
   Clicar("btnNovo");
@@ -813,8 +813,9 @@ TEST_F(JanelaDetalhes, ValoresGrandesAparecemInteiros) {
   }
   auto* grade = C<QTableView>("DBGridDados");
   const int colValor = j.Dados()->Coluna("TOTAL");
-  EXPECT_EQ(grade->model()->index(0, colValor).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
-            Qt::AlignRight);
+  EXPECT_EQ(
+      grade->model()->index(0, colValor).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+      Qt::AlignRight);
   for (int linha = 0; linha < 2; ++linha) {
     const QString texto = grade->model()->index(linha, colValor).data().toString();
     EXPECT_LT(grade->fontMetrics().horizontalAdvance(texto), grade->columnWidth(colValor) - 6) << texto.toStdString();
@@ -835,7 +836,8 @@ TEST_F(JanelaDetalhes, ValoresGrandesAparecemInteiros) {
   d.show();
   QApplication::processEvents();
   auto* resumo = C<QLabel>("LabelResumo", &d);
-  EXPECT_EQ(resumo->text(), u"Total: R$ 10.999.999.999,98   =   Conta: R$ 9.999.999.999,99   +   Detalhes: R$ 999.999.999,99");
+  EXPECT_EQ(resumo->text(),
+            u"Total: R$ 10.999.999.999,98   =   Conta: R$ 9.999.999.999,99   +   Detalhes: R$ 999.999.999,99");
   EXPECT_TRUE(resumo->isVisible());
   EXPECT_LE(resumo->geometry().right(), d.contentsRect().right());
   EXPECT_GE(resumo->width(), resumo->fontMetrics().horizontalAdvance(resumo->text()));

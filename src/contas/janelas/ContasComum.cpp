@@ -20,9 +20,9 @@
 #include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/TListaImagens.h"
+#include "contas/ZeluContas.h"
 #include "contas/db/TContaPagar.h"
 #include "contas/db/TContaPagarModel.h"
-#include "contas/ZeluContas.h"
 #include "contas/janelas/IconesContas.h"
 #include "platform/Caixas.h"
 
@@ -370,6 +370,18 @@ bool ClicarPelaTecla(int tecla, const TEdicaoContas& edicao, const TBotoesEdicao
     case TAcaoContas::Nenhuma: break;
   }
   return true;
+}
+
+void Habilitar(const THabilitacao& h, QTableView* grade, const TBotoesEdicao& b,
+               std::initializer_list<QWidget*> campos) {
+  grade->setEnabled(h.grade);
+  b.novo->setEnabled(h.novo);
+  b.salvar->setEnabled(h.salvar);
+  b.cancelar->setEnabled(h.cancelar);
+  b.editar->setEnabled(h.editar);
+  b.excluir->setEnabled(h.excluir);
+  if (b.imprimir) b.imprimir->setEnabled(h.imprimir);
+  for (QWidget* w : campos) w->setEnabled(h.campos);
 }
 
 bool ConferirCampos(const TEdicaoContas& edicao, QLineEdit* descr, QLineEdit* valor, QWidget* pai, TMoeda& lido) {

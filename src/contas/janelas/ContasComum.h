@@ -2,16 +2,17 @@
 
 #include <QDate>
 #include <QString>
-#include <chrono>
 #include <array>
+#include <chrono>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "contas/EdicaoContas.h"
+#include "contas/Moeda.h"
 #include "contas/db/IContaPagar.h"
 #include "contas/db/IContaPagarModel.h"
-#include "contas/Moeda.h"
 #include "contas/relatorio/TRelatorio.h"
 
 class QAbstractItemModel;
@@ -101,6 +102,10 @@ int LinhaAtualDaGrade(const QTableView* grade);
 // Clicks the button of the key's action in the current mode (Fechar is the
 // disabled Cancelar's click); true when the key is one of the function keys.
 bool ClicarPelaTecla(int tecla, const TEdicaoContas& edicao, const TBotoesEdicao& botoes);
+// What the mode enables, on the grid, the edit buttons (imprimir too when
+// given) and the fields.
+void Habilitar(const THabilitacao& h, QTableView* grade, const TBotoesEdicao& botoes,
+               std::initializer_list<QWidget*> campos);
 // The checks of Salvar on the two fields; false after the message, with the
 // field marked and focused.
 bool ConferirCampos(const TEdicaoContas& edicao, QLineEdit* descr, QLineEdit* valor, QWidget* pai, TMoeda& lido);

@@ -10,12 +10,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
-#include "contas/RegrasContas.h"
 #include "contas/db/TBufDados.h"
 #include "contas/janelas/ContasComum.h"
-#include "contas/RegrasContas.h"
 #include "contas/janelas/TColunasGrade.h"
 #include "contas/janelas/TDelegadoLinhas.h"
 
@@ -199,14 +198,8 @@ void TContasPagarDetalheView::AtualizarDetalhes() {
 }
 
 void TContasPagarDetalheView::HabilitarEdicao() {
-  const THabilitacao h = FEdicao.Habilitacao();
-  DBGridDados->setEnabled(h.grade);
-  btnNovo->setEnabled(h.novo);
-  btnSalvar->setEnabled(h.salvar);
-  btnCancelar->setEnabled(h.cancelar);
-  for (QWidget* w : std::initializer_list<QWidget*>{EditDescr, EditValor, dtpOperacao}) w->setEnabled(h.campos);
-  btnEditar->setEnabled(h.editar);
-  btnExcluir->setEnabled(h.excluir);
+  Habilitar(FEdicao.Habilitacao(), DBGridDados, {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, nullptr},
+            {EditDescr, EditValor, dtpOperacao});
 }
 
 void TContasPagarDetalheView::btnNovoClick() {

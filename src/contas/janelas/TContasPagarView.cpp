@@ -15,13 +15,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
-#include "contas/RegrasContas.h"
 #include "contas/db/TBufDados.h"
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/IconesContas.h"
-#include "contas/RegrasContas.h"
 #include "contas/janelas/TColunasGrade.h"
 #include "contas/janelas/TContasPagarDetalheView.h"
 #include "contas/janelas/TDadosDoBuf.h"
@@ -380,18 +379,11 @@ void TContasPagarView::CalcularTotais() {
 
 void TContasPagarView::HabilitarEdicao() {
   const THabilitacao h = FEdicao.Habilitacao();
-  DBGridDados->setEnabled(h.grade);
+  Habilitar(h, DBGridDados, {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, btnImprimir},
+            {EditDescr, EditValor, dtpVencimento, dtpOperacao});
   PanelFiltros->setEnabled(h.filtros);
   PanelNav->setEnabled(h.filtros);
-  btnNovo->setEnabled(h.novo);
-  btnSalvar->setEnabled(h.salvar);
-  btnCancelar->setEnabled(h.cancelar);
-  for (QWidget* w : std::initializer_list<QWidget*>{EditDescr, EditValor, dtpVencimento, dtpOperacao})
-    w->setEnabled(h.campos);
-  btnEditar->setEnabled(h.editar);
-  btnExcluir->setEnabled(h.excluir);
   btnDetalhar->setEnabled(h.detalhar);
-  btnImprimir->setEnabled(h.imprimir);
   ComboBoxRepetir->setEnabled(h.repetir);
 }
 

@@ -41,9 +41,9 @@ TEST(EdicaoContas, HabilitacaoEmCadaModo) {
   };
   for (const auto& c : casos) {
     const THabilitacao h = Em(c.janela, c.modo, c.linhas).Habilitacao();
-    const bool a[] = {h.grade, h.filtros, h.novo, h.salvar, h.cancelar, h.campos,
+    const bool a[] = {h.grade,  h.filtros, h.novo,     h.salvar,   h.cancelar, h.campos,
                       h.editar, h.excluir, h.detalhar, h.imprimir, h.repetir};
-    const bool e[] = {c.h.grade, c.h.filtros, c.h.novo, c.h.salvar, c.h.cancelar, c.h.campos,
+    const bool e[] = {c.h.grade,  c.h.filtros, c.h.novo,     c.h.salvar,   c.h.cancelar, c.h.campos,
                       c.h.editar, c.h.excluir, c.h.detalhar, c.h.imprimir, c.h.repetir};
     for (size_t i = 0; i < std::size(a); ++i)
       EXPECT_EQ(a[i], e[i]) << "janela " << int(c.janela) << " modo " << int(c.modo) << " campo " << i;
@@ -60,8 +60,7 @@ TEST(EdicaoContas, TeclasEmCadaModo) {
       {TJanelaContas::Lista, M::Navegando, 3, A::Novo, A::Editar, A::Nenhuma, A::Fechar, A::Excluir, A::Imprimir},
       {TJanelaContas::Lista, M::Navegando, 0, A::Novo, A::Nenhuma, A::Nenhuma, A::Fechar, A::Nenhuma, A::Nenhuma},
       {TJanelaContas::Lista, M::Incluindo, 3, A::Nenhuma, A::Nenhuma, A::Salvar, A::Cancelar, A::Nenhuma, A::Nenhuma},
-      {TJanelaContas::Lista, M::Alterando, 3, A::Nenhuma, A::Nenhuma, A::Salvar, A::Cancelar, A::Nenhuma,
-       A::Nenhuma},
+      {TJanelaContas::Lista, M::Alterando, 3, A::Nenhuma, A::Nenhuma, A::Salvar, A::Cancelar, A::Nenhuma, A::Nenhuma},
       {TJanelaContas::Detalhes, M::Navegando, 1, A::Novo, A::Editar, A::Nenhuma, A::Fechar, A::Excluir,
        A::Nenhuma},  // no report here
       {TJanelaContas::Detalhes, M::Alterando, 2, A::Nenhuma, A::Nenhuma, A::Salvar, A::Cancelar, A::Nenhuma,
@@ -136,8 +135,9 @@ TEST(EdicaoContas, ValorDeCadaJanela) {
       ASSERT_TRUE(v.aviso) << c.texto;
       EXPECT_EQ(v.aviso->texto, c.mensagem);
       EXPECT_EQ(v.aviso->campo, TCampoContas::Valor);
-      EXPECT_EQ(v.aviso->titulo, c.janela == TJanelaContas::Lista ? "TContasPagarView - btnSalvarClick: Linha: 292"
-                                                                   : "TContasPagarDetalheView - btnSalvarClick: Linha: 270");
+      EXPECT_EQ(v.aviso->titulo, c.janela == TJanelaContas::Lista
+                                     ? "TContasPagarView - btnSalvarClick: Linha: 292"
+                                     : "TContasPagarDetalheView - btnSalvarClick: Linha: 270");
     }
   }
 }
@@ -148,9 +148,15 @@ TEST(EdicaoContas, LimpezaDosCampos) {
     const char* texto;
     std::optional<std::string> fica;
   } casos[] = {
-      {"1.234,5", "1234,50"},     {"12,345", "12,35"},        {"9.999.999.999,99", "9999999999,99"},
-      {"0", "0,00"},              {"-5", "-5,00"},            {"10.000.000.000", std::nullopt},  // kept as typed
-      {"900000000000000", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+      {"1.234,5", "1234,50"},
+      {"12,345", "12,35"},
+      {"9.999.999.999,99", "9999999999,99"},
+      {"0", "0,00"},
+      {"-5", "-5,00"},
+      {"10.000.000.000", std::nullopt},  // kept as typed
+      {"900000000000000", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& c : casos) EXPECT_EQ(TEdicaoContas::LimparValor(c.texto), c.fica) << c.texto;
 }

@@ -45,8 +45,7 @@ TEST(RegrasContas, CoresDaLinha) {
       {D(2027, 5, 9), 1, 0xF5C9A9},   // overdue with a detail
       {D(2027, 5, 9), 0, 0xF5A9A9},   // overdue
       {D(2027, 5, 10), 1, 0xF5E9A9},  // due today is not overdue
-      {D(2027, 5, 10), 0, 0xEFFBEF},
-      {D(2027, 6, 1), 3, 0xF5E9A9},
+      {D(2027, 5, 10), 0, 0xEFFBEF}, {D(2027, 6, 1), 3, 0xF5E9A9},
   };
   for (const auto& c : casos) EXPECT_EQ(CoresDaConta(c.vencimento, hoje, c.detalhes).fundo, c.fundo);
   // Colours that already read well are kept as they are.
@@ -87,9 +86,9 @@ TEST(RegrasContas, Repetir) {
   struct {
     const char* busca;
     std::optional<int> indice;
-  } casos[] = {{"+1", 1},          {"+12", 12},          {"+120", std::nullopt}, {"+5", 5},  {"+59", 59},
-               {"+60", std::nullopt}, {"+6", 6},         {"n", 0},               {"NÃO", 0}, {"x", std::nullopt},
-               {"", std::nullopt}};
+  } casos[] = {
+      {"+1", 1}, {"+12", 12}, {"+120", std::nullopt}, {"+5", 5},         {"+59", 59}, {"+60", std::nullopt}, {"+6", 6},
+      {"n", 0},  {"NÃO", 0},  {"x", std::nullopt},    {"", std::nullopt}};
   for (const auto& c : casos) EXPECT_EQ(IndiceRepetir(c.busca), c.indice) << c.busca;
 }
 
@@ -98,9 +97,15 @@ TEST(RegrasContas, ValoresDigitadosESomas) {
     const char* texto;
     std::optional<int64_t> dezMilesimos;
   } casos[] = {
-      {"1.234,56", 12345600},           {"1234,5", 12345000},   {"0,00005", 1},  // fifth place rounds
-      {"9.999.999.999,99", 99999999999900}, {"-3", -30000},     {"1.23", std::nullopt},
-      {"12a", std::nullopt},            {"", std::nullopt},     {"99999999999999999999", std::nullopt},
+      {"1.234,56", 12345600},
+      {"1234,5", 12345000},
+      {"0,00005", 1},  // fifth place rounds
+      {"9.999.999.999,99", 99999999999900},
+      {"-3", -30000},
+      {"1.23", std::nullopt},
+      {"12a", std::nullopt},
+      {"", std::nullopt},
+      {"99999999999999999999", std::nullopt},
   };
   for (const auto& c : casos) {
     const auto v = LerValorDigitado(c.texto);
