@@ -100,7 +100,16 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
   // a running bills window means the file cannot be written now.
   const bool soPdf = f.modo == TModo::Contas && !LerOpcaoTexto(args, "--pdf", "").empty();
   if (soPdf && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  auto trava = soPdf ? TInstanciaUnica::Tomar(f.trava) : TomarTrava(f);
+  // Reports take turns on a lock of their own, so one that cannot start can
+  // say whether another report or the bills window holds the database.
+  std::unique_ptr<TInstanciaUnica> travaPdf;
+  if (soPdf && !(travaPdf = TInstanciaUnica::TomarEsperando(std::string(f.trava) + ".Pdf", 30000))) {
+    std::fprintf(stderr,
+                 "ZeluPet: outro ZeluPet --contas --pdf está usando o banco de dados há mais de 30 s; "
+                 "tente de novo quando ele terminar.\n");
+    return 1;
+  }
+  auto trava = soPdf ? TInstanciaUnica::TomarEsperando(f.trava, 1000) : TomarTrava(f);
   if (!trava) {
     if (!soPdf) return 0;
     std::fprintf(stderr, "ZeluPet: feche a janela Contas à Pagar para gerar o PDF.\n");

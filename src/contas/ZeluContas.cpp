@@ -167,7 +167,8 @@ void TZelu::CorLinhaGrade(QStyleOptionViewItem& opcao, const QColor& corFundo, c
   if (!c.fundo) return;
   const QColor fundo = Cor(*c.fundo), fonte = Cor(*c.fonte);
   opcao.backgroundBrush = fundo;
-  for (auto grupo : {QPalette::Active, QPalette::Inactive}) {
+  // A grid disabled while a bill is edited keeps colours that can be read.
+  for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     opcao.palette.setColor(grupo, QPalette::Base, fundo);
     opcao.palette.setColor(grupo, QPalette::Text, fonte);
     opcao.palette.setColor(grupo, QPalette::Highlight, fundo);
