@@ -17,6 +17,7 @@
 #include "contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 #include "platform/ProcessoPet.h"
+#include "platform/Sinais.h"
 #include "updates/TProgressoView.h"
 #include "updates/ZeluContasApi.h"
 
@@ -43,6 +44,17 @@ bool EsperarFim(TProcessoPet& pet, std::chrono::milliseconds limite) {
     }
   }
   return true;
+}
+
+// A program that outlives this one, with the end signals this process holds
+// given back to it.
+bool IniciarSolto(const QString& programa, const QStringList& args, const QString& pasta) {
+  QProcess p;
+  p.setProgram(programa);
+  p.setArguments(args);
+  p.setWorkingDirectory(pasta);
+  p.setChildProcessModifier(DevolverSinaisAoFilho);
+  return p.startDetached();
 }
 
 }  // namespace
@@ -136,14 +148,14 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
 
   // On Linux the installer is run directly: it is made executable first.
   ::chmod(QFile::encodeName(instalador).constData(), 0755);
-  if (QProcess::startDetached(
-          instalador,
-          {QStringLiteral("/VERYSILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART")}, pasta))
+  if (IniciarSolto(instalador,
+                   {QStringLiteral("/VERYSILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART")},
+                   pasta))
     return 0;
   Zelu().Erro(kTitulo, QStringLiteral("Não consegui abrir o instalador baixado:\n") + instalador);
   // So the pet comes back.
   const QString pet = QCoreApplication::applicationDirPath() + "/Vopel";
-  QProcess::startDetached(pet, {}, QCoreApplication::applicationDirPath());
+  IniciarSolto(pet, {}, QCoreApplication::applicationDirPath());
   return 0;
 }
 

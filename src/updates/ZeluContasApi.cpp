@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "contas/ZeluContas.h"
+#include "platform/Sinais.h"
 
 namespace zelu {
 namespace {
@@ -54,6 +55,7 @@ size_t Escrever(char* dados, size_t, size_t n, void* p) {
 // a time-out for the whole transfer, which a large file may rightly exceed.
 int Progresso(void* p, curl_off_t, curl_off_t agora, curl_off_t, curl_off_t) {
   auto* pedido = static_cast<TPedido*>(p);
+  if (FimPedido()) return 1;  // SIGTERM or SIGINT: the request gives up at once
   const auto instante = Relogio::now();
   if (agora != pedido->ultimaPosicao) {
     pedido->ultimaPosicao = agora;
