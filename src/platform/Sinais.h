@@ -14,13 +14,15 @@ inline constexpr int kPrazoDoFim = 900;
 // First thing in main, before any thread starts (threads inherit what this
 // sets up). Harmless when called again.
 void ReterPedidosDeFim();
-// Becomes readable at the first request and stays so (for poll or a socket
-// notifier); -1 when requests are not held.
+// Becomes readable at the first request and stays so, for poll or a socket
+// notifier (a backend without such descriptors hands out one end of a local
+// socket pair); -1 when requests are not held.
 int DescritorDoPedidoDeFim();
 // An end has been requested.
 bool FimPedido();
-// In a child process, between fork and exec: the ordinary handling of the
-// signals back, so the program it runs can be ended as usual.
+// In a child process, between fork and exec (QProcess's child modifier): the
+// ordinary handling of the signals back, so the program it runs can be ended
+// as usual. Nothing to do where children do not inherit it.
 void DevolverSinaisAoFilho();
 
 }  // namespace zelu
