@@ -2,8 +2,12 @@
 // tool closes on its own (exit status 0, not the forced end's 128 + signal),
 // its placement written, the tracker's loop left, the bills database closed
 // and answering the next process.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -93,6 +97,42 @@ TEST_P(Sinais, RastreadorDeixaOLacoComoQuandoOPetTermina) {
   ASSERT_TRUE(relatorios.Receber(10s).has_value());  // its loop runs
   kill(p.Pid(), Sinal());
   EXPECT_EQ(p.Esperar(kEspera), std::optional<int>(0));
+}
+
+// The automatic update check waits on a server that never answers: the
+// request gives up at once and nothing is sent to the pet.
+TEST_P(Sinais, AtualizarAutomaticoDesisteDoServidorQueNaoResponde) {
+  // The updater only runs beside a "versao.ini": its own copy of ZeluPet.
+  const std::string pasta = casa / "programa";
+  std::filesystem::create_directories(pasta);
+  std::filesystem::copy_file(teste::Binario("ZeluPet"), pasta + "/ZeluPet");
+  std::ofstream(pasta + "/versao.ini") << "[pet]\nversao=2026.01.01.0000\n";
+  // Connections are taken by the kernel and never answered.
+  const int escuta = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in endereco{};
+  endereco.sin_family = AF_INET;
+  endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(escuta, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+  ASSERT_EQ(listen(escuta, 8), 0);
+  socklen_t tamanho = sizeof endereco;
+  getsockname(escuta, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+  teste::TSocketUdp pet;
+  std::vector<std::string> amb = Ambiente();
+  amb.push_back("ZELU_SERVIDOR=https://127.0.0.1:" + std::to_string(ntohs(endereco.sin_port)));
+  teste::TProcessoFilho p({pasta + "/ZeluPet", "--atualizar", "--auto", "--porta-pet", std::to_string(pet.Porta())},
+                          amb);
+  // Connected and waiting for the answer.
+  ASSERT_TRUE(teste::EsperarAte(
+      [&] {
+        pollfd f{escuta, POLLIN, 0};
+        return poll(&f, 1, 0) == 1;
+      },
+      10s));
+  ASSERT_TRUE(p.Rodando());
+  kill(p.Pid(), Sinal());
+  EXPECT_EQ(p.Esperar(kEspera), std::optional<int>(0));
+  EXPECT_FALSE(pet.Receber(100ms).has_value());
+  close(escuta);
 }
 
 // Ctrl+C in the demo reaches the substitute pet and every tool it opened
