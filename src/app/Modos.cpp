@@ -2,6 +2,8 @@
 #include "app/TraducoesQt.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "platform/Instancia.h"
 #include "platform/Janelas.h"
 #include "platform/Pastas.h"
+#include "platform/PedidoDeFim.h"
 
 namespace zelu {
 namespace {
@@ -81,6 +84,19 @@ void RemoverTemporariosDoModo(const TFerramenta& f, const std::string& pasta) {
   if (f.modo == TModo::Contas) RemoverTemporarios(pasta, {"vencimentos.json"});
 }
 
+// An end request (SIGTERM, SIGINT): the tool windows have already closed as
+// they do when the pet ends; what is left closes too, a modal box first so
+// that its loop returns. A box that will not close is left by leaving every
+// loop a moment later.
+void FecharAoPedido() {
+  for (int i = 0; i < 8; ++i) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->close()) break;
+  }
+  QApplication::closeAllWindows();
+  QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
+}
+
 int SemModo() {
   QApplication app(gArgc, gArgv);
   app.setApplicationName(QStringLiteral("Vopel"));
@@ -118,6 +134,7 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
   QApplication app(gArgc, gArgv);
   app.setApplicationName(QString::fromUtf8(f.titulo));
   CarregarTraducoesQt();
+  AoPedidoDeFim(&app, FecharAoPedido);
   PrepararCaixas();
   c.pasta = PastaDoModo(f.pasta);
   // Only the bills mode cannot work without its folder; the others find out

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Sinais.h"
+
 extern char** environ;
 
 namespace zelu {
@@ -111,6 +113,7 @@ bool TInstalador::Iniciar(const QStringList& parametros, const QString& pasta) c
     if (neto != 0) ::_exit(neto < 0 ? 1 : 0);
     (void)!::chdir(dir.c_str());  // else it starts where we are
     if (FScript) ::fcntl(FFd, F_SETFD, 0);
+    DevolverSinaisAoFilho();  // the installer can be ended as usual
     ::fexecve(FFd, argv.data(), environ);
     const int e = errno;
     (void)!::write(canal[1], &e, sizeof e);

@@ -16,6 +16,7 @@
 #include "contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 #include "platform/ProcessoPet.h"
+#include "platform/Sinais.h"
 #include "updates/Instalador.h"
 #include "updates/Respostas.h"
 #include "updates/TProgressoView.h"
@@ -50,6 +51,17 @@ bool EsperarFim(TProcessoPet& pet, std::chrono::milliseconds limite) {
 bool Pintar() {
   QCoreApplication::processEvents();
   return true;
+}
+
+// A program that outlives this one, with the end signals this process holds
+// given back to it.
+bool IniciarSolto(const QString& programa, const QStringList& args, const QString& pasta) {
+  QProcess p;
+  p.setProgram(programa);
+  p.setArguments(args);
+  p.setWorkingDirectory(pasta);
+  p.setChildProcessModifier(DevolverSinaisAoFilho);
+  return p.startDetached();
 }
 
 }  // namespace
@@ -189,7 +201,7 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
   Zelu().Erro(kTitulo, QStringLiteral("Não consegui abrir o instalador baixado:\n") + instalador);
   // So the pet comes back.
   const QString pet = QCoreApplication::applicationDirPath() + "/Vopel";
-  QProcess::startDetached(pet, {}, QCoreApplication::applicationDirPath());
+  IniciarSolto(pet, {}, QCoreApplication::applicationDirPath());
   return 0;
 }
 

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "contas/ZeluContas.h"
+#include "platform/Sinais.h"
 #include "updates/Respostas.h"
 
 namespace zelu {
@@ -145,6 +146,7 @@ long Obter(const TConfiguracao& cfg, const QString& rota, TPedido& pedido, const
       marco = agora;
       noMarco = pedido.recebidos;
     }
+    if (FimPedido()) throw TCancelado();  // SIGTERM or SIGINT: the request gives up at once
     if (pedido.espera) pedido.espera();
     curl_multi_poll(multi.get(), nullptr, 0, 100, nullptr);
   }

@@ -286,11 +286,13 @@ TEST_F(Conversa, ColocacaoForaDaTelaVoltaEFechamentoGrava) {
   Abrir();
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(janela->size(), QSize(400, 500));
-  EXPECT_EQ(janela->pos(), QPoint(area.x() + area.width() - 400 - 12, area.y() + 236));
+  const QPoint dado(area.x() + area.width() - 400 - 12, area.y() + 236);
+  EXPECT_EQ(janela->pos(), dado);
   janela->close();
+  // The corner it was given, which puts it back there at the next start.
   TIni lido(pasta / "conversa.ini");
-  EXPECT_EQ(lido.LerInteiro("janela", "esquerda", 0), janela->geometry().x());
-  EXPECT_EQ(lido.LerInteiro("janela", "topo", 0), janela->geometry().y());
+  EXPECT_EQ(lido.LerInteiro("janela", "esquerda", 0), dado.x());
+  EXPECT_EQ(lido.LerInteiro("janela", "topo", 0), dado.y());
   EXPECT_EQ(lido.LerInteiro("janela", "largura", 0), 400);
 }
 

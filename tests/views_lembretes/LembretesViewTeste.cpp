@@ -504,7 +504,8 @@ TEST(JanelaLembretesColocacao, PosicaoForaDaTelaVoltaParaPertoDaDireita) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(janela.width(), 500);
   EXPECT_EQ(janela.height(), 600);
-  EXPECT_EQ(janela.x(), area.x() + area.width() - 500 - 380);
+  // Never left of the work area, even where the default's room on the right does not fit.
+  EXPECT_EQ(janela.x(), std::max(area.x(), area.x() + area.width() - 500 - 380));
   EXPECT_EQ(janela.y(), area.y() + 20);
 }
 
@@ -533,7 +534,7 @@ TEST(JanelaLembretesColocacao, SemArquivoFicaADireitaNoAltoComAAlturaDaArea) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(janela.width(), 470);
   EXPECT_EQ(janela.height(), std::min(700, area.height() - 40));
-  EXPECT_EQ(janela.x(), area.x() + area.width() - 470 - 380);
+  EXPECT_EQ(janela.x(), std::max(area.x(), area.x() + area.width() - 470 - 380));
   EXPECT_EQ(janela.y(), area.y() + 20);
 }
 

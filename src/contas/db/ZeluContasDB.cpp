@@ -17,6 +17,7 @@
 
 #include "TMotorBanco.h"
 #include "contas/ZeluContas.h"
+#include "platform/Sinais.h"
 
 namespace zelu {
 
@@ -312,6 +313,7 @@ void TZeluDB::CriarBanco(std::string& saida) {
     ambiente.insert(QString::fromStdString(nome), QString::fromStdString(valor));
   processo.setProcessEnvironment(ambiente);
   processo.setStandardInputFile(QProcess::nullDevice());
+  processo.setChildProcessModifier(DevolverSinaisAoFilho);
   processo.start(QString::fromStdString(isql),
                  {QStringLiteral("-q"), QStringLiteral("-i"), QString::fromStdString(script)});
   const bool iniciou = processo.waitForStarted(30000);

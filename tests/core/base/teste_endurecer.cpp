@@ -196,3 +196,31 @@ TEST(Colocacao, CantosNosExtremosNaoDaoVolta) {
     EXPECT_EQ(r.topo, c.topo) << c.lida.topo;
   }
 }
+
+// The frame, not only the client area, must end up on the work area: a
+// second screen's area (not starting at 0) and openbox's frame (1 on the
+// sides and below, 20 for the title bar).
+TEST(Colocacao, DentroDaAreaComAMoldura) {
+  const TRetangulo area{1920, 30, 3840, 1080};
+  const TMoldura moldura{1, 20, 1, 1};
+  struct TCaso {
+    TColocacao lida, esperada;
+    const char* quando;
+  };
+  const TCaso casos[] = {
+      {{400, 300, 1921, 50}, {400, 300, 1921, 50}, "frame on the left and top edges: kept"},
+      {{400, 300, 1920, 49}, {400, 300, 1921, 50}, "one pixel out on each: pulled in"},
+      {{400, 300, 3439, 779}, {400, 300, 3439, 779}, "frame on the right and bottom edges: kept"},
+      {{400, 300, 3440, 780}, {400, 300, 3439, 779}, "one pixel out: pulled in"},
+      {{1918, 1029, 1921, 50}, {1918, 1029, 1921, 50}, "exactly the area with the frame"},
+      {{1919, 1030, 1900, 0}, {1918, 1029, 1921, 50}, "one more: cut and pulled in"},
+      {{100000, 100000, -380, -12}, {1918, 1029, 1921, 50}, "huge and off: the whole area"},
+      {{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MAX}, {1918, 1029, 1921, 50}, "extremes do not wrap"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(DentroDaArea(c.lida, area, moldura), c.esperada) << c.quando;
+  // A minimum bigger than the area: the frame's left and top stay on it.
+  EXPECT_EQ(DentroDaArea({500, 500, 3000, 900}, {0, 0, 400, 300}, moldura, 450, 350), (TColocacao{450, 350, 1, 20}));
+  // Without a frame (or before it is known) the client area is what must fit.
+  EXPECT_EQ(DentroDaArea({400, 300, -12, 0}, {0, 0, 1920, 1040}, {}), (TColocacao{400, 300, 0, 0}));
+  EXPECT_EQ(DentroDaArea({400, 300, -12, -5}, {}, moldura), (TColocacao{400, 300, -12, -5}));
+}
