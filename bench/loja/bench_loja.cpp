@@ -22,10 +22,10 @@ std::string Estado(int total, int deslocamento, int qtd) {
   json itens = json::array();
   for (int i = 0; i < total; ++i) {
     const int n = i + deslocamento;
-    itens.push_back({{"id", n % 7 == 0 ? "pizza" : "item_" + std::to_string(n)},
+    itens.push_back({{"id", n % 7 == 0 ? std::string("pizza") : std::string("item_").append(std::to_string(n))},
                      {"nome", "Item número " + std::to_string(n)},
                      {"grupo", grupos[n % 4]},
-                     {"efeito", "+" + std::to_string(n % 30) + " fome"},
+                     {"efeito", std::string("+").append(std::to_string(n % 30)).append(" fome")},
                      {"preco", 5 + n % 50},
                      {"qtd", (n + qtd) % 3}});
   }

@@ -1,4 +1,4 @@
-#include "tracker/ModoRastreador.h"
+#include "tracker/Rastreador.h"
 #include "app/Modos.h"
 
 namespace zelu {

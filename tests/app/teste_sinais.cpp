@@ -21,7 +21,7 @@
 
 #include "Apoio.h"
 #include "AreaX.h"
-#include "base/Ini.h"
+#include "core/base/Ini.h"
 #include "platform/Sinais.h"
 
 using namespace zelu;

@@ -9,7 +9,7 @@
 #include "../apoio/ProgressoGravado.h"
 #include "../apoio/ServidorTeste.h"
 #include "contas/ZeluContas.h"
-#include "updates/ZeluContasApi.h"
+#include "contas/ZeluContasApi.h"
 
 using namespace zelu;
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <chrono>
 
 #include "../apoio/ServidorTeste.h"
-#include "updates/ModoAtualizar.h"
-#include "updates/ZeluContasApi.h"
+#include "updates/Atualizador.h"
+#include "contas/ZeluContasApi.h"
 
 using namespace zelu;
 using namespace std::chrono_literals;

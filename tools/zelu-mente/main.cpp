@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
-#include "base/Arquivo.h"
-#include "base/Texto.h"
-#include "contrato/Mensagens.h"
-#include "documentos/Documento.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Texto.h"
+#include "core/contrato/Mensagens.h"
+#include "core/documentos/Documento.h"
+#include "core/mente/ZeluMente.h"
 
 using namespace zelu;
 

@@ -1,4 +1,4 @@
-#include "TMotorBanco.h"
+#include "contas/db/TMotorBanco.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "base/Arquivo.h"
+#include "core/base/Arquivo.h"
 #include "contas/ZeluContas.h"
 #include "platform/Pastas.h"
 

@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <cmath>
 
-#include "contas/Numeros.h"
-#include "contas/RegrasContas.h"
+#include "core/contas/Numeros.h"
+#include "core/contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/TListaImagens.h"
 #include "contas/ZeluContas.h"

@@ -13,8 +13,8 @@
 #include "contas/janelas/TContasPagarView.h"
 #include "contas/janelas/TDadosDoBuf.h"
 #include "platform/Sinais.h"
-#include "updates/TProgressoView.h"
-#include "updates/ZeluContasApi.h"
+#include "contas/TProgressoView.h"
+#include "contas/ZeluContasApi.h"
 
 namespace zelu {
 

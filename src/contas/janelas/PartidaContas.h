@@ -17,7 +17,10 @@ int PartidaContas(const std::string& pasta, bool pastaPronta);
 // month's bills written to the PDF file. Failures go to stderr (status 1).
 int PartidaContasPdf(const std::string& pasta, bool pastaPronta, const QString& pdf);
 
-// Steps 1 to 6 of the preparation; throws std::runtime_error with the reason.
+// Prepares the bills folder (made the working folder), the report template
+// written afresh, and the database with its engine (downloaded, with a progress
+// window when `comJanelas`, if neither engine is there); throws
+// std::runtime_error with the reason.
 void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas);
 
 // The current month's bills, as the bills window lists them when it opens,

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "contas/EdicaoContas.h"
+#include "core/contas/EdicaoContas.h"
 #include "contas/relatorio/TRelatorio.h"
 
 class QComboBox;

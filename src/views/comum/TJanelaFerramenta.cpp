@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <mutex>
 
-#include "base/Ini.h"
-#include "base/Log.h"
-#include "contrato/Mensagens.h"
+#include "core/base/Ini.h"
+#include "core/base/Log.h"
+#include "core/contrato/Mensagens.h"
 #include "platform/Janelas.h"
 #include "platform/PedidoDeFim.h"
 #include "platform/ProcessoPet.h"
@@ -52,7 +52,6 @@ TJanelaFerramenta::TJanelaFerramenta(const TFerramenta& ferramenta, const TOpcoe
 TJanelaFerramenta::~TJanelaFerramenta() { EncerrarTrabalhos(); }
 
 void TJanelaFerramenta::EncerrarTrabalhos() {
-  // FormDestroy
   {
     std::lock_guard<std::mutex> g(FSinal->trava);
     FSinal->fechando = true;

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/Arquivo.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Arquivo.h"
+#include "core/mente/ZeluMente.h"
 
 namespace zelu {
 namespace {
@@ -431,9 +431,11 @@ TEST_F(ConversasEnviadas, PortuguesDela) {
   ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 70, 70, R"({"pizza": 0})")));
   Conversar({{"come a pizza", "comer", "", "", ""}});
   const std::string texto = ultima.texto;
-  for (size_t i = 0; i + 1 < texto.size(); ++i)
-    if (i == 0 || (i >= 2 && texto[i - 1] == ' ' && (texto[i - 2] == '!' || texto[i - 2] == '?')))
+  for (size_t i = 0; i + 1 < texto.size(); ++i) {
+    if (i == 0 || (i >= 2 && texto[i - 1] == ' ' && (texto[i - 2] == '!' || texto[i - 2] == '?'))) {
       EXPECT_FALSE(texto[i] >= 'a' && texto[i] <= 'z') << texto;
+    }
+  }
   for (int i = 0; i < 4; ++i) Conversar({{"toma banho depois", "fila", "", "Primeiro"}});
   std::set<std::string> perguntas;
   for (int i = 0; i < 12; ++i) {
