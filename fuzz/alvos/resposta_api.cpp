@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Alvo.h"
-#include "core/contas/Versao.h"
 #include "core/contas/RespostasServidor.h"
+#include "core/contas/Versao.h"
 
 using namespace zelu;
 

@@ -1,5 +1,5 @@
-#include "tracker/Rastreador.h"
 #include "app/Modos.h"
+#include "tracker/Rastreador.h"
 
 namespace zelu {
 

@@ -36,8 +36,7 @@ std::shared_ptr<TProgressoView> TProgressoView::Criar(const QString& titulo, boo
   return std::make_shared<TProgressoView>(titulo, cancelavel);
 }
 
-TProgressoView::TProgressoView(const QString& titulo, bool cancelavel)
-    : FJanela(std::make_unique<TJanelaProgresso>()) {
+TProgressoView::TProgressoView(const QString& titulo, bool cancelavel) : FJanela(std::make_unique<TJanelaProgresso>()) {
   QWidget* j = FJanela.get();
   j->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   j->setWindowTitle(titulo);

@@ -4,8 +4,8 @@
 #include <QDate>
 #include <QString>
 
-#include "core/contas/Configuracao.h"
 #include "contas/Descompactar.h"
+#include "core/contas/Configuracao.h"
 #include "core/contas/IZeluProgresso.h"
 
 class QComboBox;

@@ -16,8 +16,8 @@
 #include <stdexcept>
 
 #include "contas/ZeluContas.h"
-#include "platform/Sinais.h"
 #include "core/contas/RespostasServidor.h"
+#include "platform/Sinais.h"
 
 namespace zelu {
 namespace {
@@ -35,8 +35,8 @@ struct TPedido {
   std::string certificados;
   milliseconds conexao{0}, prazo{0}, parado{0};
   int64_t minimoPorSegundo = 0;
-  int64_t limite = 0;  // bytes, announced or received
-  std::function<void()> espera;  // about every 100 ms; throws to cancel
+  int64_t limite = 0;                                 // bytes, announced or received
+  std::function<void()> espera;                       // about every 100 ms; throws to cancel
   std::function<bool(const char*, size_t)> escrever;  // false stops the transfer
   std::function<void(int64_t)> recebido;              // after each block, with the announced total
   int64_t recebidos = 0;
@@ -284,9 +284,8 @@ QString TZeluApi::HashDoServidor(const QString& rota) {
 }
 
 nlohmann::ordered_json TZeluApi::PegarJson(const QString& rota) {
-  return JsonDaResposta(
-      PegarCorpo(FConfig, FLimites, Espera(), rota, FLimites.prazoJson, "Accept: application/json"),
-      rota.toStdString());
+  return JsonDaResposta(PegarCorpo(FConfig, FLimites, Espera(), rota, FLimites.prazoJson, "Accept: application/json"),
+                        rota.toStdString());
 }
 
 QString TZeluApi::PegarTexto(const QString& rota) {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/contas/Configuracao.h"
 #include "core/contas/IZeluProgresso.h"
@@ -21,7 +21,7 @@ struct TLimitesApi {
   std::chrono::milliseconds prazoTexto{30000};
   std::chrono::milliseconds parado{60000};
   int64_t minimoPorSegundo = 1024;
-  int64_t resposta = 8192;           // a version or a digest
+  int64_t resposta = 8192;                // a version or a digest
   int64_t download = int64_t{256} << 20;  // whatever the server announces
 };
 

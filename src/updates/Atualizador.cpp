@@ -10,17 +10,17 @@
 #include <QProcess>
 #include <chrono>
 
-#include "core/base/Ini.h"
-#include "core/contas/Versao.h"
+#include "contas/TProgressoView.h"
 #include "contas/ZeluContas.h"
+#include "contas/ZeluContasApi.h"
+#include "core/base/Ini.h"
+#include "core/contas/RespostasServidor.h"
+#include "core/contas/Versao.h"
 #include "core/contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 #include "platform/ProcessoPet.h"
 #include "platform/Sinais.h"
 #include "updates/Instalador.h"
-#include "core/contas/RespostasServidor.h"
-#include "contas/TProgressoView.h"
-#include "contas/ZeluContasApi.h"
 
 namespace zelu {
 namespace {
@@ -152,7 +152,8 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
     if (servidor.isEmpty()) {
       if (interativo) {
         const QString texto =
-            v.invalida ? QStringLiteral("Não consegui ver a versão no servidor: resposta inválida do servidor.")
+            v.invalida
+                ? QStringLiteral("Não consegui ver a versão no servidor: resposta inválida do servidor.")
                 : QStringLiteral("Não consegui ver a versão no servidor (sem internet, ou nenhuma versão publicada).") +
                       (v.erro.isEmpty() ? QString() : QStringLiteral("\n\n") + v.erro);
         Zelu().Erro(kTitulo, texto);

@@ -9,8 +9,8 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "core/base/Arquivo.h"
 #include "contas/ZeluContas.h"
+#include "core/base/Arquivo.h"
 #include "platform/Pastas.h"
 
 #ifndef ZELU_LIB_SISTEMA

@@ -15,8 +15,8 @@
 #include <mutex>
 #include <optional>
 
-#include "contas/db/TMotorBanco.h"
 #include "contas/ZeluContas.h"
+#include "contas/db/TMotorBanco.h"
 #include "platform/Sinais.h"
 
 namespace zelu {

@@ -1,7 +1,7 @@
 #include "core/contas/EdicaoContas.h"
 
-#include "core/contas/RegrasContas.h"
 #include "core/contas/Padronizar.h"
+#include "core/contas/RegrasContas.h"
 
 namespace zelu {
 

@@ -23,8 +23,7 @@ nlohmann::ordered_json JsonDaResposta(const std::string& corpo, std::string_view
 std::string ResumoDaResposta(const nlohmann::ordered_json& doc, std::string_view rota) {
   const auto m = doc.is_object() ? doc.find("hash") : doc.end();
   if (m == doc.end() || !m->is_string() || m->get<std::string>().empty())
-    throw std::runtime_error("Servidor não devolveu o hash de " + std::string(rota.substr(rota.rfind('/') + 1)) +
-                             "!");
+    throw std::runtime_error("Servidor não devolveu o hash de " + std::string(rota.substr(rota.rfind('/') + 1)) + "!");
   return m->get<std::string>();
 }
 

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShowEvent>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QThread>
 #include <QTimer>
 #include <mutex>
@@ -173,9 +173,8 @@ void TJanelaFerramenta::ConferirMoldura() {
   // places it on X11, but the frame on some platforms: offscreen), and the
   // frame on the work area.
   const TColocacao agora{cliente.width(), cliente.height(), cliente.x(), cliente.y()};
-  const TColocacao certa =
-      DentroDaArea({agora.largura, agora.altura, FPedida.esquerda, FPedida.topo}, AreaUtil(), m, minimumWidth(),
-                   minimumHeight());
+  const TColocacao certa = DentroDaArea({agora.largura, agora.altura, FPedida.esquerda, FPedida.topo}, AreaUtil(), m,
+                                        minimumWidth(), minimumHeight());
   if (certa == agora) return;
   resize(certa.largura, certa.altura);
   // Shown, move() places the frame.

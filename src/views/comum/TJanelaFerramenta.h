@@ -117,8 +117,8 @@ class TJanelaFerramenta : public QWidget {
   QString FAvisoDoLink;
   std::shared_ptr<TSinalFecho> FSinal;
   std::vector<QPointer<QThread>> FEsperar;
-  TColocacao FPedida;         // the client's place asked for at start
-  int FConferencias = -1;     // checks of the frame left; -1 before the first show
+  TColocacao FPedida;      // the client's place asked for at start
+  int FConferencias = -1;  // checks of the frame left; -1 before the first show
   QTimer* FConferir = nullptr;
 };
 

@@ -14,12 +14,12 @@
 #include "../apoio/ServidorTeste.h"
 #include "BancoTemp.h"
 #include "MotorTeste.h"
+#include "contas/ZeluContasApi.h"
 #include "contas/db/TBufDados.h"
 #include "contas/db/TContaPagar.h"
 #include "contas/db/TContaPagarModel.h"
 #include "contas/db/TMotorBanco.h"
 #include "contas/db/ZeluContasDB.h"
-#include "contas/ZeluContasApi.h"
 
 namespace zelu {
 namespace {

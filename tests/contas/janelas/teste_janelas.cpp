@@ -17,7 +17,6 @@
 #include <optional>
 
 #include "BancoTemp.h"
-#include "core/contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/db/TBufDados.h"
 #include "contas/db/ZeluContasDB.h"
@@ -26,6 +25,7 @@
 #include "contas/janelas/TColunasGrade.h"
 #include "contas/janelas/TContasPagarDetalheView.h"
 #include "contas/janelas/TContasPagarView.h"
+#include "core/contas/RegrasContas.h"
 #include "platform/Caixas.h"
 
 // Readable QString values in failure messages.

@@ -171,8 +171,8 @@ TEST_F(JanelaBase, ColocacaoForaDaTelaVoltaEOCantoDoClienteEhGravado) {
   EXPECT_EQ(janela->extra, "lido");
 
   // Once framed, the client is where it was asked for.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return janela->geometry().topLeft() == QPoint(padrao.esquerda, padrao.topo); },
-                              2000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return janela->geometry().topLeft() == QPoint(padrao.esquerda, padrao.topo); }, 2000));
   janela->move(40, 50);
   janela->extra = "gravado";
   QTest::qWait(50);

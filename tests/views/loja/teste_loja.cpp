@@ -293,7 +293,7 @@ TEST_F(LojaView, CartoesReusadosMostramCadaUmOSeuItem) {
   barra->setValue(100 * 68 + 30);
   conferir("rolado");
   const size_t feitos = v->FLinhas.size();
-  EXPECT_LT(feitos, 30u);  // the visible ones, not 300
+  EXPECT_LT(feitos, 30u);      // the visible ones, not 300
   e["itens"] = lista(300, 1);  // every id moved by one
   v->ReceberEstado(e.dump());
   conferir("ids mudaram");
