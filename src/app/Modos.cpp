@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/MarcaPintura.h"
 #include "base/Arquivo.h"
 #include "base/Log.h"
 #include "platform/Caixas.h"
@@ -105,6 +106,7 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
     return 1;
   }
   QApplication app(gArgc, gArgv);
+  InstalarMarcaPintura();
   app.setApplicationName(QString::fromUtf8(f.titulo));
   PrepararCaixas();
   c.pasta = PastaDoModo(f.pasta);
