@@ -83,11 +83,14 @@ ZELU_DENTRO void BlocoSaidas(const float* h, const int32_t* ativas, int32_t nati
   for (int i = 0; i < M; ++i) Gravar(z + k0 + 8 * i, a[i]);
 }
 
-// The hidden units above zero, in order.
+// The hidden units above zero, in order. Written without a branch: about
+// half the units are at zero, in no pattern a predictor could learn.
 ZELU_DENTRO int32_t Ativas(const float* h, int32_t* ativas) {
   int32_t nativas = 0;
-  for (int32_t j = 0; j < kOcultos; ++j)
-    if (h[j] != 0.0f) ativas[nativas++] = j;
+  for (int32_t j = 0; j < kOcultos; ++j) {
+    ativas[nativas] = j;
+    nativas += h[j] != 0.0f ? 1 : 0;
+  }
   return nativas;
 }
 
