@@ -4,6 +4,7 @@
 Run from anywhere after a Release build (janela_nua, encher_contas, ZeluPet):
 
     build/bench/medir_inicio.py [--rodadas 20] [--modos conversa,contas,...]
+                                [--comparar OUTRO_BUILD]
 
 It starts its own Xvfb (and openbox when installed), prepares one data folder
 per mode (the chat's network file, a bills database, a bills database with
@@ -15,7 +16,9 @@ start it takes the time from exec to the first paint of a top-level window
 "OI" datagram its pet (a UDP socket here) receives; half a second after the
 paint it reads the process's proportional memory (Pss in
 /proc/PID/smaps_rollup). It prints the medians, the median of each round's
-ratio to that round's bare window, and the PSS ratio.
+ratio to that round's bare window, and the PSS ratio. --comparar runs the
+ZeluPet of another build folder (say, a build of the previous commit) in the
+same rounds, as rows "modo*".
 """
 
 import argparse
@@ -105,17 +108,19 @@ class Tela:
 
 
 class Modo:
-    def __init__(self, nome, args, raiz, tela):
+    def __init__(self, rotulo, args, raiz, tela, zelupet):
+        nome = rotulo.rstrip("*")
         self.nome = nome
         self.args = args
         self.pasta = tempfile.mkdtemp(prefix=f"zelu-inicio-{nome}-", dir=raiz)
+        zelupet = zelupet or args.zelupet
         os.chmod(self.pasta, 0o700)
         self.marca = os.path.join(self.pasta, "marca")
         self.env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "ZELU_"))}
         self.env.update(DISPLAY=tela.display, APPDATA=self.pasta, XDG_RUNTIME_DIR=self.pasta,
                         ZELU_MARCA_PINTURA=self.marca)
         self.pet = None
-        self.binario = args.zelupet
+        self.binario = zelupet
         if nome == "nua":
             self.binario = args.nua
         if nome in COM_PET:
@@ -127,7 +132,7 @@ class Modo:
             pasta_bin = os.path.join(self.pasta, "bin")
             os.mkdir(pasta_bin)
             self.binario = os.path.join(pasta_bin, "ZeluPet")
-            shutil.copy2(args.zelupet, self.binario)
+            shutil.copy2(zelupet, self.binario)
             with open(os.path.join(pasta_bin, "versao.ini"), "w") as f:
                 f.write("[pet]\nversao=2026.01.01.0000\n")
             self.env["ZELU_SERVIDOR"] = f"https://127.0.0.1:{porta_livre(socket.SOCK_STREAM)}"
@@ -209,6 +214,7 @@ def main():
     ap.add_argument("--assentar", type=float, default=0.5, help="seconds after the paint before reading PSS")
     ap.add_argument("--sem-wm", action="store_true", help="no window manager on the Xvfb display")
     ap.add_argument("--semente", type=int, default=1)
+    ap.add_argument("--comparar", metavar="BUILD", help="also run the ZeluPet of this build folder, as rows 'modo*'")
     args = ap.parse_args()
     args.zelupet = os.path.join(args.build, "ZeluPet")
     args.nua = os.path.join(args.build, "bench", "janela_nua")
@@ -221,17 +227,24 @@ def main():
         if not os.access(b, os.X_OK):
             raise SystemExit(f"falta {b} (compile o build Release)")
 
+    outro = None
+    if args.comparar:
+        outro = os.path.join(args.comparar, "ZeluPet")
+        if not os.access(outro, os.X_OK):
+            raise SystemExit(f"falta {outro}")
+        modos = [r for n in modos for r in (n, n + "*")]
+
     raiz = tempfile.mkdtemp(prefix="zelu-inicio-")
     tela = Tela(args.sem_wm)
     try:
-        todos = {n: Modo(n, args, raiz, tela) for n in ["nua"] + modos}
+        todos = {n: Modo(n, args, raiz, tela, outro if n.endswith("*") else None) for n in ["nua"] + modos}
         for m in todos.values():
             preparar(m, args)
         sorteio = random.Random(args.semente)
         tempos = {n: [] for n in todos}
-        ois, memoria = [], {n: [] for n in todos}
+        ois, memoria = {}, {n: [] for n in todos}
         razoes = {n: [] for n in modos}
-        razao_oi = []
+        razao_oi = {}
         for rodada in range(args.rodadas):
             ordem = modos + ["nua", "nua"]
             sorteio.shuffle(ordem)
@@ -243,13 +256,14 @@ def main():
                 if pss:
                     memoria[n].append(pss)
                 if oi is not None:
-                    ois.append(oi)
-                    desta["oi"] = [oi]
+                    ois.setdefault(n, []).append(oi)
+                    desta["oi" + n] = [oi]
             nua = statistics.mean(desta["nua"])
             for n in modos:
                 razoes[n].append(desta[n][0] / nua)
-            if "oi" in desta:
-                razao_oi.append(desta["oi"][0] / nua)
+            for n in ois:
+                if "oi" + n in desta:
+                    razao_oi.setdefault(n, []).append(desta["oi" + n][0] / nua)
             print(f"rodada {rodada + 1}/{args.rodadas}: janela nua {nua:.1f} ms", file=sys.stderr)
 
         pss_nua = statistics.median(memoria["nua"])
@@ -260,8 +274,8 @@ def main():
             pss = statistics.median(memoria[n]) if memoria[n] else float("nan")
             print(f"{n:<12}{statistics.median(tempos[n]):>12.1f}{statistics.median(razoes[n]):>8.2f}"
                   f"{pss / 1024:>10.1f}{pss / pss_nua:>11.2f}")
-        if ois:
-            print(f"{'conversa OI':<12}{statistics.median(ois):>12.1f}{statistics.median(razao_oi):>8.2f}")
+        for n in ois:
+            print(f"{n + ' OI':<12}{statistics.median(ois[n]):>12.1f}{statistics.median(razao_oi[n]):>8.2f}")
     finally:
         tela.fechar()
         shutil.rmtree(raiz, ignore_errors=True)
