@@ -163,7 +163,7 @@ class Modo:
         fim = time.monotonic() + limite
         try:
             while time.monotonic() < fim and (pintura is None or (self.nome == "conversa" and oi is None)):
-                if self.pet and oi is None:
+                if self.pet and oi is None and self.nome == "conversa":
                     if select.select([self.pet], [], [], 0.001)[0]:
                         agora = time.monotonic_ns()
                         if self.pet.recv(65536).startswith(b"OI"):
@@ -274,7 +274,7 @@ def main():
             pss = statistics.median(memoria[n]) if memoria[n] else float("nan")
             print(f"{n:<12}{statistics.median(tempos[n]):>12.1f}{statistics.median(razoes[n]):>8.2f}"
                   f"{pss / 1024:>10.1f}{pss / pss_nua:>11.2f}")
-        for n in ois:
+        for n in (n for n in modos if n in ois):
             print(f"{n + ' OI':<12}{statistics.median(ois[n]):>12.1f}{statistics.median(razao_oi[n]):>8.2f}")
     finally:
         tela.fechar()
