@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ZeluContasDB.h"
+#include "contas/db/ZeluContasDB.h"
 #include "platform/Pastas.h"
 
 int main(int argc, char** argv) {

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "app/MarcaPintura.h"
-#include "base/Arquivo.h"
-#include "base/Log.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Log.h"
 #include "platform/Caixas.h"
 #include "platform/Instancia.h"
 #include "platform/Janelas.h"

@@ -1,4 +1,4 @@
-#include "rede/ZeluRede.h"
+#include "core/rede/ZeluRede.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/Arquivo.h"
-#include "base/Unicode.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Unicode.h"
 
 // The hot loops get an AVX2 copy picked at load time; lanes are always
 // independent outputs, so both copies give the same bits.
