@@ -1,13 +1,17 @@
 #include "app/Modos.h"
 #include "app/TraducoesQt.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
+#include "app/MarcaPintura.h"
 #include "core/base/Arquivo.h"
 #include "core/base/Log.h"
 #include "platform/Caixas.h"
@@ -84,6 +88,23 @@ void RemoverTemporariosDoModo(const TFerramenta& f, const std::string& pasta) {
   if (f.modo == TModo::Contas) RemoverTemporarios(pasta, {"vencimentos.json"});
 }
 
+// Reading the font configuration takes several milliseconds the first time a
+// window measures a text; a thread does it meanwhile, while the toolkit
+// connects to the display and builds the window. Fontconfig's first
+// initialisation is thread-safe (whoever finishes second drops its copy).
+// The library comes with Qt's GUI module, so it is already loaded.
+struct TFontesAoLado {
+  std::thread leitura;
+  TFontesAoLado() {
+    using TFcInit = int (*)();
+    if (auto fcInit = reinterpret_cast<TFcInit>(dlsym(RTLD_DEFAULT, "FcInit")))
+      leitura = std::thread([fcInit] { fcInit(); });
+  }
+  ~TFontesAoLado() {
+    if (leitura.joinable()) leitura.join();
+  }
+};
+
 // An end request (SIGTERM, SIGINT): the tool windows have already closed as
 // they do when the pet ends; what is left closes too, a modal box first so
 // that its loop returns. A box that will not close is left by leaving every
@@ -131,7 +152,9 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
     std::fprintf(stderr, "ZeluPet: feche a janela Contas à Pagar para gerar o PDF.\n");
     return 1;
   }
+  TFontesAoLado fontes;
   QApplication app(gArgc, gArgv);
+  InstalarMarcaPintura();
   app.setApplicationName(QString::fromUtf8(f.titulo));
   CarregarTraducoesQt();
   AoPedidoDeFim(&app, FecharAoPedido);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,4 +149,28 @@ TEST(Lancador, ConversaComFifosNoLugarDosArquivosNaoTrava) {
   setenv("XDG_RUNTIME_DIR", pasta.Caminho().c_str(), 1);
   EXPECT_NE(TInstanciaUnica::Tomar("Vopel.Conversa"), nullptr);
   unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(Lancador, MarcaAPrimeiraPinturaSoQuandoPedida) {
+  // The start-up benchmark reads this mark: one line, written once, with a
+  // monotonic time after the start; without the variable nothing is written.
+  teste::TPastaTemp pasta;
+  const std::string marca = pasta / "marca";
+  timespec antes{};
+  clock_gettime(CLOCK_MONOTONIC, &antes);
+  for (bool pedida : {true, false}) {
+    teste::TProcessoFilho vivo({"/bin/sleep", "1"});
+    std::vector<std::string> ambiente = {"XDG_RUNTIME_DIR=" + pasta.Caminho(), "APPDATA=" + pasta.Caminho(),
+                                         "QT_QPA_PLATFORM=offscreen"};
+    if (pedida) ambiente.push_back("ZELU_MARCA_PINTURA=" + marca);
+    teste::TProcessoFilho p({teste::Binario("ZeluPet"), "--apoie", "--pid", std::to_string(vivo.Pid())}, ambiente);
+    EXPECT_EQ(p.Esperar(20s).value_or(-1), 0);
+    std::ifstream f(marca);
+    std::string palavra;
+    long long ns = 0;
+    ASSERT_TRUE(f >> palavra >> ns);
+    EXPECT_EQ(palavra, "pintura");
+    EXPECT_GT(ns, static_cast<long long>(antes.tv_sec) * 1000000000LL + antes.tv_nsec);
+    EXPECT_FALSE(f >> palavra) << "more than one mark";
+  }
 }

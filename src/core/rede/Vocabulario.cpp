@@ -31,32 +31,51 @@ bool DistanciaUm(std::string_view a, std::string_view b) {
 }
 
 void TVocabulario::Limpar() {
+  FPendentes.clear();
   FFrequencia.clear();
   FSemUmaLetra.clear();
 }
 
-void TVocabulario::Adicionar(std::string_view frase) {
-  for (std::string& w : Separar(frase)) {
-    if (w == "?") continue;
-    auto [it, nova] = FFrequencia.emplace(w, 0);
-    ++it->second;
-    if (!nova) continue;
-    for (size_t i = 0; i < w.size(); ++i) {
-      std::string menor = w;
-      menor.erase(i, 1);
-      std::vector<std::string>& lista = FSemUmaLetra[menor];
-      // A doubled letter gives the same form twice.
-      if (lista.empty() || lista.back() != w) lista.push_back(w);
+void TVocabulario::Adicionar(std::string_view frase) { FPendentes.emplace_back(frase); }
+
+void TVocabulario::Indexar() const {
+  if (FPendentes.empty()) return;
+  for (const std::string& frase : FPendentes) {
+    for (std::string& w : Separar(frase)) {
+      if (w == "?") continue;
+      auto [it, nova] = FFrequencia.emplace(w, 0);
+      ++it->second;
+      if (!nova) continue;
+      for (size_t i = 0; i < w.size(); ++i) {
+        std::string menor = w;
+        menor.erase(i, 1);
+        std::vector<std::string>& lista = FSemUmaLetra[menor];
+        // A doubled letter gives the same form twice.
+        if (lista.empty() || lista.back() != w) lista.push_back(w);
+      }
     }
   }
+  FPendentes.clear();
+}
+
+bool TVocabulario::Conhece(std::string_view palavra) const {
+  Indexar();
+  return FFrequencia.count(std::string(palavra)) > 0;
+}
+
+size_t TVocabulario::Tamanho() const {
+  Indexar();
+  return FFrequencia.size();
 }
 
 int32_t TVocabulario::Frequencia(std::string_view palavra) const {
+  Indexar();
   auto it = FFrequencia.find(std::string(palavra));
   return it == FFrequencia.end() ? 0 : it->second;
 }
 
 std::string TVocabulario::Corrigir(const std::string& palavra) const {
+  Indexar();
   if (palavra.size() < MinimoDeLetras || !SoLetras(palavra) || FFrequencia.count(palavra)) return palavra;
   const std::string* melhor = nullptr;
   int32_t frequencia = 0;

@@ -2,6 +2,10 @@
 
 // The words the network was taught, for reading typos as the word meant.
 // Training never goes through here: only what is predicted.
+//
+// Adicionar only keeps the phrase; the words are counted and indexed at the
+// first question (the chat fills this before its window shows and asks only
+// once the user types). So even the const questions may write: one thread.
 
 #include <cstdint>
 #include <string>
@@ -23,9 +27,9 @@ class TVocabulario {
   // Counts every word of the phrase (its Separar words, "?" left out).
   void Adicionar(std::string_view frase);
 
-  bool Conhece(std::string_view palavra) const { return FFrequencia.count(std::string(palavra)) > 0; }
+  bool Conhece(std::string_view palavra) const;
   int32_t Frequencia(std::string_view palavra) const;
-  size_t Tamanho() const { return FFrequencia.size(); }
+  size_t Tamanho() const;
 
   // The known word one edit away (one letter swapped with its neighbour,
   // added, dropped or replaced) from an unknown canonical word of at least
@@ -38,9 +42,12 @@ class TVocabulario {
   TStringArray CorrigirPalavras(const TStringArray& palavras, const std::unordered_set<std::string>& intocaveis) const;
 
  private:
-  std::unordered_map<std::string, int32_t> FFrequencia;
+  void Indexar() const;
+
+  mutable TStringArray FPendentes;  // phrases added since the last question
+  mutable std::unordered_map<std::string, int32_t> FFrequencia;
   // Each known word under every form it takes with one letter dropped.
-  std::unordered_map<std::string, std::vector<std::string>> FSemUmaLetra;
+  mutable std::unordered_map<std::string, std::vector<std::string>> FSemUmaLetra;
 };
 
 // True when a and b are one edit apart (a swap of neighbours, one letter

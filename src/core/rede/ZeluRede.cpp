@@ -34,6 +34,7 @@ constexpr int64_t kCabecalho = 20;
 // matters.
 #pragma GCC diagnostic ignored "-Wpsabi"
 typedef float v8 __attribute__((vector_size(32)));
+typedef int32_t i8 __attribute__((vector_size(32)));
 
 #define ZELU_DENTRO inline __attribute__((always_inline))
 
@@ -82,11 +83,14 @@ ZELU_DENTRO void BlocoSaidas(const float* h, const int32_t* ativas, int32_t nati
   for (int i = 0; i < M; ++i) Gravar(z + k0 + 8 * i, a[i]);
 }
 
-// The hidden units above zero, in order.
+// The hidden units above zero, in order. Written without a branch: about
+// half the units are at zero, in no pattern a predictor could learn.
 ZELU_DENTRO int32_t Ativas(const float* h, int32_t* ativas) {
   int32_t nativas = 0;
-  for (int32_t j = 0; j < kOcultos; ++j)
-    if (h[j] != 0.0f) ativas[nativas++] = j;
+  for (int32_t j = 0; j < kOcultos; ++j) {
+    ativas[nativas] = j;
+    nativas += h[j] != 0.0f ? 1 : 0;
+  }
   return nativas;
 }
 
@@ -166,8 +170,6 @@ ZELU_CLONES void PropagarNucleo(const float* pe, const float* vo, const float* p
   const int32_t nativas = Ativas(h, ativas);
   Saidas(h, ativas, nativas, ps, static_cast<size_t>(n), vs, n, p);
 }
-
-typedef int32_t i8 __attribute__((vector_size(32)));
 
 // 8 x 8 transpose: c[m][i] = r[i][m].
 ZELU_DENTRO void Transpor(const v8* r, v8* c) {
@@ -268,6 +270,39 @@ ZELU_CLONES void PassoTreino(float r, int32_t y, const int32_t* b, size_t nb, fl
   }
 }
 
+typedef uint32_t u8 __attribute__((vector_size(32)));
+
+// v[m] := (value m of the generator from `semente`) * escala, as ProximoAleatorio
+// one at a time would give, and `semente` left where that loop leaves it.
+// Eight lanes, each eight steps ahead of the same lane in the previous block
+// (x -> A^8 x + C(A^7 + ... + 1) mod 2^32), so the loop vectorises.
+ZELU_CLONES void Sortear(uint32_t& semente, float escala, float* v, size_t quantos) {
+  constexpr uint32_t kA = 1664525u, kC = 1013904223u;
+  uint32_t a8 = 1, c8 = 0;
+  for (int i = 0; i < 8; ++i) {
+    c8 = kA * c8 + kC;
+    a8 = kA * a8;
+  }
+  size_t m = 0;
+  if (quantos >= 8) {
+    u8 faixa;
+    uint32_t x = semente;
+    for (int i = 0; i < 8; ++i) faixa[i] = x = x * kA + kC;
+    const v8 passo = Espalhar(0x1p-23f), um = Espalhar(1.0f), fator = Espalhar(escala);
+    for (; m + 8 <= quantos; m += 8) {
+      // The top 24 bits fit an int exactly, as in ProximoAleatorio.
+      const v8 f = __builtin_convertvector(reinterpret_cast<i8>(faixa >> 8), v8);
+      Gravar(v + m, (f * passo - um) * fator);
+      semente = faixa[7];
+      faixa = faixa * a8 + c8;
+    }
+  }
+  for (; m < quantos; ++m) {
+    semente = semente * kA + kC;
+    v[m] = (static_cast<float>(semente >> 8) * 0x1p-23f - 1.0f) * escala;
+  }
+}
+
 void PorLE(char* destino, uint32_t v) {
   for (int i = 0; i < 4; ++i) destino[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
@@ -306,8 +341,8 @@ TRede::TRede(int32_t n) : NumIntencoes(std::max<int32_t>(n, 0)), Semente(2026101
   PesosEntrada.resize(static_cast<size_t>(kBaldes) * kOcultos);
   PesosSaida.resize(saidas * kOcultos);
   ViesSaida.assign(saidas, 0.0f);
-  for (float& w : PesosEntrada) w = ProximoAleatorio() * 0.08f;
-  for (float& w : PesosSaida) w = ProximoAleatorio() * 0.25f;
+  Sortear(Semente, 0.08f, PesosEntrada.data(), PesosEntrada.size());
+  Sortear(Semente, 0.25f, PesosSaida.data(), PesosSaida.size());
   ViesOculto.fill(0.01f);
 }
 
