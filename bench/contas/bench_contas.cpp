@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "EncherBanco.h"
 #include "contas/db/TBufDados.h"
 #include "contas/db/TContaPagarModel.h"
 #include "contas/db/ZeluContasDB.h"
@@ -33,23 +34,7 @@ void Remover(const std::string& raiz) {
 std::string Preparar(const std::string& nome, int total, const QDate& primeiro, int porDia) {
   const std::string raiz = Raiz(nome);
   setenv("APPDATA", raiz.c_str(), 1);
-  zelu::CriarPastas(zelu::PastaContas());
-  zelu::TZeluDB::PrepararBanco({});
-  zelu::TZeluDB db;
-  for (int i = 0; i < total; ++i) {
-    const QDate venc = primeiro.addDays(i / porDia);
-    db.Rodar("INSERT INTO CONTAS_PAGAR(DESCR, VALOR, VENCIMENTO, OPERACAO) VALUES(:D, :V, :VE, :O) RETURNING(ID)",
-             {{":D", QString("CONTA %1 DE LUZ").arg(i)},
-              {":V", QString("%1.2500").arg(i % 900)},
-              {":VE", venc},
-              {":O", venc}});
-    db.Consulta().next();
-    const int id = db.Consulta().value(0).toInt();
-    if (i % 5 == 0)
-      db.Rodar("INSERT INTO CONTAS_PAGAR_DET(ID_CONTAS_PAGAR, DESCR, VALOR, OPERACAO) VALUES(:I, 'JUROS', 1.5, :O)",
-               {{":I", id}, {":O", venc}});
-  }
-  db.Confirmar();
+  zelu::bench::EncherContas(total, primeiro, porDia);
   return raiz;
 }
 
