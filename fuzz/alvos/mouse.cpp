@@ -1,6 +1,6 @@
 // The tracker's "MOUSE <window> <0|1>" datagram.
 #include "Alvo.h"
-#include "modelos/Relatorio.h"
+#include "rastreador/Relatorio.h"
 
 using namespace zelu;
 

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "modelos/Trechos.h"
+#include "rastreador/Trechos.h"
 
 namespace zelu {
 

@@ -12,7 +12,7 @@
 #include "base/Log.h"
 #include "contrato/Ferramentas.h"
 #include "contrato/Mensagens.h"
-#include "modelos/Relatorio.h"
+#include "rastreador/Relatorio.h"
 #include "platform/Instancia.h"
 #include "platform/LinkPet.h"
 #include "platform/ProcessoPet.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "modelos/Trechos.h"
+#include "rastreador/Trechos.h"
 
 namespace zelu {
 

@@ -1,4 +1,4 @@
-#include "modelos/Trechos.h"
+#include "rastreador/Trechos.h"
 
 namespace zelu {
 

@@ -1,4 +1,4 @@
-#include "modelos/Relatorio.h"
+#include "rastreador/Relatorio.h"
 
 #include <charconv>
 
