@@ -25,11 +25,19 @@ enable_testing()
 
 # Wide-character Windows API by default; ICU is linked statically.
 add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 U_STATIC_IMPLEMENTATION)
-# Tests run under wine through cmake/wine-teste (its own prefix and the
-# folders of the DLLs); gtest_discover_tests and add_test take it from here.
+# Tests and demos run under wine through build/wine-rodar (its own prefix,
+# the folders of the DLLs); gtest_discover_tests and add_test take it from here.
 set(ZELU_WINE_PREFIXO "${CMAKE_BINARY_DIR}/wine" CACHE PATH "wine prefix of the tests")
-set(ZELU_WINE_DLLS "${CMAKE_BINARY_DIR}")
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/cmake/wine-teste)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(pasta_libgcc "${libgcc}" DIRECTORY)
+set(pastas_dll "${ZELU_WINDOWS_DEPS}/qt/bin" "${pasta_libgcc}" "/usr/${ZELU_MINGW}/lib")
+list(TRANSFORM pastas_dll PREPEND "Z:")
+string(REPLACE "/" "\\" pastas_dll "${pastas_dll}")
+string(REPLACE "/" "\\" ZELU_WINE_PLUGINS "Z:${ZELU_WINDOWS_DEPS}/qt/plugins")
+set(ZELU_WINE_PATH "${pastas_dll}")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/wine-rodar.in ${CMAKE_BINARY_DIR}/wine-rodar @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-rodar)
 
 add_subdirectory(src/core)
 add_subdirectory(tests/apoio)
@@ -43,3 +51,18 @@ endforeach()
 if(ZELU_WINDOWS_NUCLEO)
   return()
 endif()
+
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
+add_subdirectory(resources)
+add_subdirectory(src/platform)
+add_subdirectory(src/tracker)
+add_subdirectory(src/views)
+add_subdirectory(src/app)
+add_subdirectory(tools/zelu-mente)
+# The test groups that have a Windows form so far.
+set(ZELU_WINDOWS_TESTES)
+foreach(g ${ZELU_WINDOWS_TESTES})
+  if(EXISTS ${CMAKE_SOURCE_DIR}/tests/${g}/CMakeLists.txt)
+    add_subdirectory(tests/${g})
+  endif()
+endforeach()
