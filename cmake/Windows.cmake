@@ -60,7 +60,7 @@ add_subdirectory(src/views)
 add_subdirectory(src/app)
 add_subdirectory(tools/zelu-mente)
 # The test groups that have a Windows form so far.
-set(ZELU_WINDOWS_TESTES tracker)
+set(ZELU_WINDOWS_TESTES platform tracker)
 foreach(g ${ZELU_WINDOWS_TESTES})
   if(EXISTS ${CMAKE_SOURCE_DIR}/tests/${g}/CMakeLists.txt)
     add_subdirectory(tests/${g})
