@@ -60,9 +60,16 @@ add_subdirectory(src/views)
 add_subdirectory(src/app)
 add_subdirectory(tools/zelu-mente)
 # The test groups that have a Windows form so far.
-set(ZELU_WINDOWS_TESTES platform tracker)
+set(ZELU_WINDOWS_TESTES platform tracker views views_lembretes)
 foreach(g ${ZELU_WINDOWS_TESTES})
   if(EXISTS ${CMAKE_SOURCE_DIR}/tests/${g}/CMakeLists.txt)
     add_subdirectory(tests/${g})
   endif()
 endforeach()
+
+# ZeluPet.exe as a Linux command (the substitute pet's --zelupet in
+# scripts/windows-demo starts the tools through it).
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/ZeluPet-wine CONTENT
+  "#!/bin/sh\nexec \"${CMAKE_BINARY_DIR}/wine-rodar\" \"${CMAKE_BINARY_DIR}/ZeluPet.exe\" \"$@\"\n")
+file(CHMOD ${CMAKE_BINARY_DIR}/ZeluPet-wine PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+  WORLD_READ WORLD_EXECUTE)
