@@ -13,6 +13,7 @@
 
 #include "contrato/Ferramentas.h"
 #include "contrato/Mensagens.h"
+#include "platform/ApoioWin.h"
 #include "platform/Instancia.h"
 #include "platform/LinkPet.h"
 #include "platform/ProcessoPet.h"
@@ -159,17 +160,22 @@ void CALLBACK AoTique(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
+// A routine the system may not have, looked up by name (through the generic
+// function type, as the system's own headers say to).
+template <typename TFuncao>
+TFuncao Rotina(HMODULE modulo, const char* nome) {
+  return modulo ? reinterpret_cast<TFuncao>(reinterpret_cast<void (*)()>(GetProcAddress(modulo, nome))) : nullptr;
+}
+
 void PedirPixelsFisicos() {
   using TDefinir = BOOL(WINAPI*)(HANDLE);
-  HMODULE u = GetModuleHandleW(L"user32.dll");
-  auto definir = u ? reinterpret_cast<TDefinir>(GetProcAddress(u, "SetProcessDpiAwarenessContext")) : nullptr;
+  auto definir = Rotina<TDefinir>(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext");
   // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
   if (definir) definir(reinterpret_cast<HANDLE>(static_cast<intptr_t>(-4)));
 }
 
 TConsultaDwm ConsultaDwm() {
-  HMODULE dwm = LoadLibraryW(L"dwmapi.dll");
-  return dwm ? reinterpret_cast<TConsultaDwm>(GetProcAddress(dwm, "DwmGetWindowAttribute")) : nullptr;
+  return Rotina<TConsultaDwm>(LoadLibraryW(L"dwmapi.dll"), "DwmGetWindowAttribute");
 }
 
 }  // namespace
@@ -231,7 +237,7 @@ int ModoRastreador(const zelu::TArgumentos& args) {
   DWORD n = 0;
   const DWORD iRede = rede != WSA_INVALID_EVENT ? n++ : MAXDWORD;
   if (iRede != MAXDWORD) esperas[iRede] = rede;
-  HANDLE fecho = canal ? reinterpret_cast<HANDLE>(static_cast<intptr_t>(canal->Descritor())) : nullptr;
+  HANDLE fecho = canal ? win::ComoHandle(canal->Descritor()) : nullptr;
   const DWORD iFecho = fecho ? n++ : MAXDWORD;
   if (iFecho != MAXDWORD) esperas[iFecho] = fecho;
 
