@@ -1,6 +1,9 @@
 #include "app/Modos.h"
+#include "app/TraducoesQt.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "platform/Instancia.h"
 #include "platform/Janelas.h"
 #include "platform/Pastas.h"
+#include "platform/PedidoDeFim.h"
 
 namespace zelu {
 namespace {
@@ -80,9 +84,23 @@ void RemoverTemporariosDoModo(const TFerramenta& f, const std::string& pasta) {
   if (f.modo == TModo::Contas) RemoverTemporarios(pasta, {"vencimentos.json"});
 }
 
+// An end request (SIGTERM, SIGINT): the tool windows have already closed as
+// they do when the pet ends; what is left closes too, a modal box first so
+// that its loop returns. A box that will not close is left by leaving every
+// loop a moment later.
+void FecharAoPedido() {
+  for (int i = 0; i < 8; ++i) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->close()) break;
+  }
+  QApplication::closeAllWindows();
+  QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
+}
+
 int SemModo() {
   QApplication app(gArgc, gArgv);
   app.setApplicationName(QStringLiteral("Vopel"));
+  CarregarTraducoesQt();
   PrepararCaixas();
   MostrarCaixa(TIconeCaixa::Informacao, QStringLiteral("Vopel"),
                QStringLiteral("Este programa é aberto pelo Vopel (o Vopel.exe)."));
@@ -98,7 +116,16 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
   // a running bills window means the file cannot be written now.
   const bool soPdf = f.modo == TModo::Contas && !LerOpcaoTexto(args, "--pdf", "").empty();
   if (soPdf && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  auto trava = soPdf ? TInstanciaUnica::Tomar(f.trava) : TomarTrava(f);
+  // Reports take turns on a lock of their own, so one that cannot start can
+  // say whether another report or the bills window holds the database.
+  std::unique_ptr<TInstanciaUnica> travaPdf;
+  if (soPdf && !(travaPdf = TInstanciaUnica::TomarEsperando(std::string(f.trava) + ".Pdf", 30000))) {
+    std::fprintf(stderr,
+                 "ZeluPet: outro ZeluPet --contas --pdf está usando o banco de dados há mais de 30 s; "
+                 "tente de novo quando ele terminar.\n");
+    return 1;
+  }
+  auto trava = soPdf ? TInstanciaUnica::TomarEsperando(f.trava, 1000) : TomarTrava(f);
   if (!trava) {
     if (!soPdf) return 0;
     std::fprintf(stderr, "ZeluPet: feche a janela Contas à Pagar para gerar o PDF.\n");
@@ -106,6 +133,8 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
   }
   QApplication app(gArgc, gArgv);
   app.setApplicationName(QString::fromUtf8(f.titulo));
+  CarregarTraducoesQt();
+  AoPedidoDeFim(&app, FecharAoPedido);
   PrepararCaixas();
   c.pasta = PastaDoModo(f.pasta);
   // Only the bills mode cannot work without its folder; the others find out

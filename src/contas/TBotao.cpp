@@ -1,11 +1,11 @@
 #include "contas/TBotao.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 namespace zelu {
 namespace {
@@ -41,11 +41,6 @@ TBotao::TBotao(QWidget* pai) : QWidget(pai), FTextoAguarde(QStringLiteral("Aguar
   setFont(f);
   FFundo = FCorNormal;
   FFonte = FFontCorNormal;
-  // While a handler runs a nested loop (a modal window), the first idle moment
-  // takes the hourglass back so that window gets a normal cursor.
-  FOcioso = new QTimer(this);
-  FOcioso->setInterval(0);
-  connect(FOcioso, &QTimer::timeout, this, [this] { RestaurarCursor(); });
 }
 
 TBotao::TBotao(const QString& caption, QWidget* pai) : TBotao(pai) { FCaption = caption; }
@@ -91,14 +86,19 @@ void TBotao::Click() {
   FOcupado = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   FCursorPosto = true;
-  FOcioso->start();
+  // While the handler runs a nested loop (a modal window), the first moment
+  // that loop has nothing left to do takes the hourglass back, so the window
+  // gets a normal cursor. The loop then sleeps: nothing here wakes it.
+  if (auto* d = QAbstractEventDispatcher::instance())
+    FOcioso = connect(
+        d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { RestaurarCursor(); }, Qt::SingleShotConnection);
   repaint();
   QPointer<TBotao> vivo(this);
   struct TDepois {
     QPointer<TBotao>& b;
     ~TDepois() {
       if (!b) return;
-      b->FOcioso->stop();
+      QObject::disconnect(b->FOcioso);
       b->RestaurarCursor();
       b->FOcupado = false;
       b->FUltimoClique = Agora();

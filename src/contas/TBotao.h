@@ -8,8 +8,6 @@
 
 #include "contas/TListaImagens.h"
 
-class QTimer;
-
 namespace zelu {
 
 // The flat blue push button of the bills windows (unit libBotao): paints its
@@ -167,7 +165,7 @@ class TBotao : public QWidget {
   bool FDestruindo = false;
   int64_t FUltimoClique = 0;
   bool FCursorPosto = false;  // our hourglass is on the override stack
-  QTimer* FOcioso = nullptr;
+  QMetaObject::Connection FOcioso;
 };
 
 }  // namespace zelu

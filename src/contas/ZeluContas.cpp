@@ -167,7 +167,8 @@ void TZelu::CorLinhaGrade(QStyleOptionViewItem& opcao, const QColor& corFundo, c
   if (!c.fundo) return;
   const QColor fundo = Cor(*c.fundo), fonte = Cor(*c.fonte);
   opcao.backgroundBrush = fundo;
-  for (auto grupo : {QPalette::Active, QPalette::Inactive}) {
+  // A grid disabled while a bill is edited keeps colours that can be read.
+  for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     opcao.palette.setColor(grupo, QPalette::Base, fundo);
     opcao.palette.setColor(grupo, QPalette::Text, fonte);
     opcao.palette.setColor(grupo, QPalette::Highlight, fundo);
@@ -195,6 +196,15 @@ QString TZelu::ExtraiSha1(const QString& caminho) const {
   unsigned int tam = 0;
   EVP_DigestFinal_ex(ctx.get(), resumo, &tam);
   return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(resumo), static_cast<int>(tam)).toHex());
+}
+
+void TZelu::Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso) const {
+  ExtrairZip(zip.toStdString(), destino.toStdString(), progresso);
+}
+
+void TZelu::Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso,
+                         const TLimitesZip& limites) const {
+  ExtrairZip(zip.toStdString(), destino.toStdString(), progresso, limites);
 }
 
 void TZelu::ExtrairResource(const QString& caminho) const { SalvarRecursoEmArquivo(caminho); }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "contas/Configuracao.h"
+#include "contas/Descompactar.h"
 #include "contas/IZeluProgresso.h"
 
 class QComboBox;
@@ -43,9 +44,14 @@ class TZelu {
 
   // Extracts every entry of the archive into destino, reporting to progresso
   // (may be empty) with total 100 and a whole percentage. An archive with an
-  // entry that is absolute or would land outside destino (also through a
-  // symbolic link) is refused before anything is written.
+  // entry that is absolute or would land outside destino (also through its
+  // own symbolic links, however chained), or that is larger than the limits,
+  // is refused before anything is written. The archive is unpacked into a
+  // private folder inside destino and moved into place only when all of it
+  // came out; a failure leaves nothing of it behind.
   void Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso) const;
+  void Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso,
+                    const TLimitesZip& limites) const;
 
   // Writes the embedded resource named after the file (no folder, no
   // extension) to caminho, unless the file exists already.

@@ -16,6 +16,7 @@
 #include "platform/Instancia.h"
 #include "platform/LinkPet.h"
 #include "platform/ProcessoPet.h"
+#include "platform/Sinais.h"
 #include "tracker/DesktopX.h"
 
 namespace zelu {
@@ -156,13 +157,14 @@ int TRastreador::Rodar() {
   periodo.it_value = periodo.it_interval;
   timerfd_settime(FTimer, 0, &periodo, nullptr);
 
-  enum { kX, kTimer, kPet, kFecho, kMouse, kTotal };
+  enum { kX, kTimer, kPet, kFecho, kMouse, kFim, kTotal };
   pollfd fds[kTotal];
   fds[kX] = {FDesktop.Descritor(), POLLIN, 0};
   fds[kTimer] = {FTimer, POLLIN, 0};
   fds[kPet] = {FPet.Descritor(), POLLIN, 0};
   fds[kFecho] = {FCanal ? FCanal->Descritor() : -1, POLLIN, 0};
   fds[kMouse] = {FOuvinte.Socket(), POLLIN, 0};
+  fds[kFim] = {DescritorDoPedidoDeFim(), POLLIN, 0};
 
   for (;;) {
     // Events may already sit in XCB's queue, read in with some reply: poll
@@ -176,7 +178,8 @@ int TRastreador::Rodar() {
       if (errno == EINTR) continue;
       return 1;
     }
-    if (fds[kPet].revents) return 0;
+    // SIGTERM or SIGINT ends the loop as the pet's end does.
+    if (fds[kPet].revents || fds[kFim].revents) return 0;
     if (fds[kFecho].revents && FCanal->Sinalizado()) return 0;
     if (fds[kMouse].revents) LerMouse();
     if (fds[kTimer].revents) {

@@ -1,7 +1,6 @@
 #include "updates/ModoAtualizar.h"
 
 #include <poll.h>
-#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDate>
@@ -17,6 +16,9 @@
 #include "contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 #include "platform/ProcessoPet.h"
+#include "platform/Sinais.h"
+#include "updates/Instalador.h"
+#include "updates/Respostas.h"
 #include "updates/TProgressoView.h"
 #include "updates/ZeluContasApi.h"
 
@@ -45,7 +47,56 @@ bool EsperarFim(TProcessoPet& pet, std::chrono::milliseconds limite) {
   return true;
 }
 
+// Boxes and windows keep painting while a request waits.
+bool Pintar() {
+  QCoreApplication::processEvents();
+  return true;
+}
+
+// A program that outlives this one, with the end signals this process holds
+// given back to it.
+bool IniciarSolto(const QString& programa, const QStringList& args, const QString& pasta) {
+  QProcess p;
+  p.setProgram(programa);
+  p.setArguments(args);
+  p.setWorkingDirectory(pasta);
+  p.setChildProcessModifier(DevolverSinaisAoFilho);
+  return p.startDetached();
+}
+
 }  // namespace
+
+TVersaoServidor ConsultarVersao(TZeluApi& api, bool interativo) {
+  using namespace std::chrono;
+  TVersaoServidor r;
+  std::shared_ptr<TProgressoView> espera;
+  const auto inicio = steady_clock::now();
+  if (interativo)
+    api.FEspera = [&] {
+      // Shown only when the answer is slow, so a quick one does not flash a window.
+      if (!espera && steady_clock::now() - inicio >= milliseconds(250)) {
+        espera = TProgressoView::Criar(kTitulo, true);
+        espera->Informar("Conferindo a versão no servidor...", "", 0, 0);
+      }
+      QCoreApplication::processEvents();
+      return !(espera && espera->Cancelado());
+    };
+  try {
+    const TVersaoLida lida = LerVersao(api.PegarTexto(QStringLiteral("/api/download/Vopel-versao.txt")).toStdString());
+    if (lida.valida) {
+      r.versao = QString::fromStdString(lida.texto);
+    } else if (!lida.texto.empty()) {
+      r.invalida = true;
+      r.erro = QStringLiteral("resposta inválida do servidor");
+    }
+  } catch (const TCancelado&) {
+    r.cancelado = true;
+  } catch (const std::exception& e) {
+    r.erro = QString::fromUtf8(e.what());
+  }
+  api.FEspera = {};
+  return r;
+}
 
 QString VersaoInstalada() {
   const QString caminho = QCoreApplication::applicationDirPath() + "/versao.ini";
@@ -92,13 +143,20 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
   // The TLS library is the system's: nothing to write out beside the installer.
 
   QString servidor;
+  std::unique_ptr<TInstalador> conferido;
   {
     TZeluApi api;
-    servidor = api.VersaoServidor();
+    const TVersaoServidor v = ConsultarVersao(api, interativo);
+    if (v.cancelado) return 0;
+    servidor = v.versao;
     if (servidor.isEmpty()) {
-      if (interativo)
-        Zelu().Erro(kTitulo, QStringLiteral(
-                                 "Não consegui ver a versão no servidor (sem internet, ou nenhuma versão publicada)."));
+      if (interativo) {
+        const QString texto =
+            v.invalida ? QStringLiteral("Não consegui ver a versão no servidor: resposta inválida do servidor.")
+                : QStringLiteral("Não consegui ver a versão no servidor (sem internet, ou nenhuma versão publicada).") +
+                      (v.erro.isEmpty() ? QString() : QStringLiteral("\n\n") + v.erro);
+        Zelu().Erro(kTitulo, texto);
+      }
       return 0;
     }
     GravarConferencia(pasta, hoje);
@@ -122,8 +180,11 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
     try {
       auto progresso = TProgressoView::Criar(kTitulo);
       api.FProgresso = progresso;
+      api.FEspera = &Pintar;  // the window stays alive while the server is slow
       api.BaixarInstalador(instalador);
       api.FProgresso.reset();
+      // From here on only these checked bytes can start, whatever happens to the file.
+      conferido = std::make_unique<TInstalador>(instalador, api.ResumoConferido());
     } catch (const std::exception& e) {
       api.FProgresso.reset();
       Zelu().Erro(kTitulo, QStringLiteral("Não consegui baixar a versão nova.\n\n") + QString::fromUtf8(e.what()));
@@ -134,16 +195,13 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
   if (!FecharPet(o.pid, o.portaPet))
     Zelu().Aviso(kTitulo, QStringLiteral("O pet demorou para fechar; o instalador vai fechá-lo."));
 
-  // On Linux the installer is run directly: it is made executable first.
-  ::chmod(QFile::encodeName(instalador).constData(), 0755);
-  if (QProcess::startDetached(
-          instalador,
+  if (conferido->Iniciar(
           {QStringLiteral("/VERYSILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART")}, pasta))
     return 0;
   Zelu().Erro(kTitulo, QStringLiteral("Não consegui abrir o instalador baixado:\n") + instalador);
   // So the pet comes back.
   const QString pet = QCoreApplication::applicationDirPath() + "/Vopel";
-  QProcess::startDetached(pet, {}, QCoreApplication::applicationDirPath());
+  IniciarSolto(pet, {}, QCoreApplication::applicationDirPath());
   return 0;
 }
 

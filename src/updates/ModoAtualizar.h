@@ -16,6 +16,21 @@ struct TOpcoesAtualizar {
 // installer. `pasta` is the update folder. Returns the exit status.
 int ModoAtualizar(const TOpcoesAtualizar& opcoes, const QString& pasta);
 
+class TZeluApi;
+
+// What the server says its version is: versao is valid or empty; erro says
+// why it is empty (nothing when the server published nothing); invalida when
+// the answer was not a version; cancelado when the user gave up waiting.
+struct TVersaoServidor {
+  QString versao;
+  QString erro;
+  bool invalida = false;
+  bool cancelado = false;
+};
+// Asks the server for its version. Interactive: a waiting window with
+// "Cancelar" shows while the answer takes more than a moment.
+TVersaoServidor ConsultarVersao(TZeluApi& api, bool interativo);
+
 // "versao.ini" beside the executable, section "pet", key "versao", trimmed.
 QString VersaoInstalada();
 QString LerConferencia(const QString& pasta);

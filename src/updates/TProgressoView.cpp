@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <cmath>
 
@@ -31,15 +32,16 @@ QFont Fonte(bool semibold) {
 
 }  // namespace
 
-std::shared_ptr<TProgressoView> TProgressoView::Criar(const QString& titulo) {
-  return std::make_shared<TProgressoView>(titulo);
+std::shared_ptr<TProgressoView> TProgressoView::Criar(const QString& titulo, bool cancelavel) {
+  return std::make_shared<TProgressoView>(titulo, cancelavel);
 }
 
-TProgressoView::TProgressoView(const QString& titulo) : FJanela(std::make_unique<TJanelaProgresso>()) {
+TProgressoView::TProgressoView(const QString& titulo, bool cancelavel)
+    : FJanela(std::make_unique<TJanelaProgresso>()) {
   QWidget* j = FJanela.get();
   j->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   j->setWindowTitle(titulo);
-  j->setFixedSize(420, 96);
+  j->setFixedSize(420, cancelavel ? 126 : 96);
   QPalette p = j->palette();
   p.setColor(QPalette::Window, QColor(255, 187, 8));
   j->setPalette(p);
@@ -62,6 +64,17 @@ TProgressoView::TProgressoView(const QString& titulo) : FJanela(std::make_unique
   FBarra->setRange(0, 100);
   FBarra->setValue(0);
   FBarra->setTextVisible(false);
+  if (cancelavel) {
+    FBarra->setRange(0, 0);  // busy until there is something to count
+    auto* b = new QPushButton(QStringLiteral("Cancelar"), j);
+    b->setObjectName(QStringLiteral("btCancelar"));
+    b->setGeometry(314, 90, 90, 26);
+    b->setShortcut(Qt::Key_Escape);
+    QObject::connect(b, &QPushButton::clicked, j, [this, b] {
+      FCancelado = true;
+      b->setEnabled(false);
+    });
+  }
   if (QScreen* tela = QGuiApplication::primaryScreen()) {
     QRect r(QPoint(), j->size());
     r.moveCenter(tela->availableGeometry().center());
@@ -77,6 +90,7 @@ void TProgressoView::Informar(const std::string& titulo, const std::string& deta
   FTitulo->setText(QString::fromStdString(titulo));
   FDetalhe->setText(QString::fromStdString(detalhe));
   if (total > 0) {
+    FBarra->setRange(0, 100);
     // Halves to even, as the platform's Round.
     const double v = std::nearbyint(static_cast<double>(posicao) * 100.0 / static_cast<double>(total));
     FBarra->setValue(static_cast<int>(std::clamp(v, 0.0, 100.0)));

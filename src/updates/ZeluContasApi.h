@@ -1,13 +1,35 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "contas/Configuracao.h"
 #include "contas/IZeluProgresso.h"
 
 namespace zelu {
+
+// How long a request may take and how much it may bring. A short answer (JSON
+// or text) has a deadline for the whole request; a download has none, but
+// ends when it brings less than `minimoPorSegundo` over `parado`.
+struct TLimitesApi {
+  std::chrono::milliseconds conexao{15000};
+  std::chrono::milliseconds prazoJson{60000};
+  std::chrono::milliseconds prazoTexto{30000};
+  std::chrono::milliseconds parado{60000};
+  int64_t minimoPorSegundo = 1024;
+  int64_t resposta = 8192;           // a version or a digest
+  int64_t download = int64_t{256} << 20;  // whatever the server announces
+};
+
+// Thrown when FEspera asked to stop.
+class TCancelado : public std::runtime_error {
+ public:
+  TCancelado() : std::runtime_error("Cancelado.") {}
+};
 
 // The program's only network client: files and small answers from the
 // download server over HTTPS, every file checked against the SHA-1 digest the
@@ -18,6 +40,10 @@ class TZeluApi {
   explicit TZeluApi(TConfiguracao configuracao);
 
   TProgresso FProgresso;  // set by the caller around an operation; may be empty
+  // Called about every 100 ms while a request waits (a window keeps painting);
+  // false cancels the request with TCancelado. May be empty.
+  std::function<bool()> FEspera;
+  TLimitesApi FLimites;
 
   bool Baixar(const QString& rota, const QString& destino, bool descompactar);
   bool BaixarMotor();  // the database engine, unpacked into the bills folder
@@ -30,9 +56,15 @@ class TZeluApi {
   // Data-received handler of Baixar: total is the announced length.
   void AoReceberDados(int64_t total, int64_t posicao);
 
+  // The digest the last successful Baixar checked the file against.
+  const QString& ResumoConferido() const { return FResumo; }
+
  private:
+  std::function<void()> Espera() const;
+
   TConfiguracao FConfig;
   QString FArquivo;
+  QString FResumo;
 };
 
 }  // namespace zelu

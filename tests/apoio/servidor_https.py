@@ -6,6 +6,10 @@ Serves RAIZ/<route> for GET <route> with Basic authentication, writes the
 port it listens on (127.0.0.1) to ARQUIVO_PORTA. Special routes:
   /redir/<x>        302 to /<x>
   /semtamanho/<x>   RAIZ/<x> without a Content-Length
+  /semfim/<x>       an endless body without a Content-Length
+  /enorme/<x>       an endless body announced as a terabyte
+  /gotejar/<x>      RAIZ/<x> with its Content-Length, one byte every 100 ms
+  /parado/<x>       headers never come (the connection stays open for 120 s)
 Every request line is appended to RAIZ/../pedidos.log.
 """
 import base64
@@ -13,6 +17,7 @@ import http.server
 import os
 import ssl
 import sys
+import time
 
 raiz, cert, key, usuario, senha, arquivo_porta = sys.argv[1:7]
 raiz = os.path.abspath(raiz)
@@ -35,6 +40,29 @@ class Pedido(http.server.BaseHTTPRequestHandler):
         if self.path.startswith("/redir/"):
             self.responder(302, b"", {"Location": "/" + self.path[len("/redir/"):]})
             return
+        for prefixo, modo in (("/semfim/", "semfim"), ("/enorme/", "enorme"), ("/parado/", "parado")):
+            if self.path.startswith(prefixo):
+                self.hostil(modo)
+                return
+        if self.path.startswith("/gotejar/"):
+            caminho = os.path.normpath(os.path.join(raiz, self.path[len("/gotejar/"):]))
+            if not caminho.startswith(raiz + os.sep) or not os.path.isfile(caminho):
+                self.responder(404, b"nao achei", {})
+                return
+            with open(caminho, "rb") as f:
+                corpo = f.read()
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(corpo)))
+            self.end_headers()
+            try:
+                for i in range(len(corpo)):
+                    self.wfile.write(corpo[i:i + 1])
+                    self.wfile.flush()
+                    time.sleep(0.1)
+            except OSError:
+                pass
+            self.close_connection = True
+            return
         sem_tamanho = self.path.startswith("/semtamanho/")
         rota = self.path[len("/semtamanho"):] if sem_tamanho else self.path
         caminho = os.path.normpath(os.path.join(raiz, rota.lstrip("/")))
@@ -51,6 +79,26 @@ class Pedido(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             return
         self.responder(200, corpo, {})
+
+    def hostil(self, modo):
+        """Answers that never end, until the client gives up."""
+        try:
+            if modo == "parado":
+                time.sleep(120)
+                return
+            self.send_response(200)
+            if modo == "enorme":
+                self.send_header("Content-Length", str(1 << 40))
+            else:
+                self.send_header("Connection", "close")
+            self.end_headers()
+            bloco = b"x" * 65536
+            while True:
+                self.wfile.write(bloco)
+        except OSError:
+            pass
+        finally:
+            self.close_connection = True
 
     def responder(self, status, corpo, cabecalhos):
         self.send_response(status)

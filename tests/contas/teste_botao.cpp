@@ -4,8 +4,10 @@
 #include <QDialog>
 #include <QEnterEvent>
 #include <QImage>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 
 #include "contas/TBotao.h"
 
@@ -98,6 +100,40 @@ TEST_F(BotaoTeste, JanelaModalTemCursorNormalEBotaoSegueAguardando) {
   EXPECT_FALSE(ampulhetaNoModal);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(b.Ocupado());
+}
+
+double SegundosDeCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// A box opened from a button waits for the user without using the processor
+// (nothing keeps waking its loop), and is painted.
+TEST_F(BotaoTeste, CaixaAbertaPeloBotaoDeixaOProcessoOcioso) {
+  TBotao b("Salvar");
+  b.show();
+  double cpu = -1;
+  bool pintada = false;
+  QObject::connect(&b, &TBotao::clicked, [&] {
+    QMessageBox caixa(QMessageBox::Warning, "Aviso:", "Informe a descrição da conta à pagar!", QMessageBox::Ok);
+    double inicio = 0;
+    QTimer::singleShot(200, &caixa, [&] {
+      pintada = caixa.isVisible();
+      inicio = SegundosDeCpu();
+    });
+    QTimer::singleShot(1200, &caixa, [&] {
+      cpu = SegundosDeCpu() - inicio;
+      caixa.accept();
+    });
+    caixa.exec();
+  });
+  b.Click();
+  EXPECT_TRUE(pintada);
+  ASSERT_GE(cpu, 0);
+  // A loop kept awake runs a whole core: about 1 s of processor in this 1 s.
+  EXPECT_LT(cpu, 0.25) << "processor seconds while the box waited 1 s";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(BotaoTeste, EnterEEspacoClicamOutrasTeclasNao) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <zip.h>
+
+#include <csignal>
 
 #include <QString>
 #include <filesystem>
@@ -101,6 +104,14 @@ TEST(Descompactar, RecusaArquivoQueSaiDaPastaSemGravarNada) {
       {{"bom.txt", "1"}, {"..\\fora.txt", "mal"}},
       {{"bom.txt", "1"}, {"escape", "../../", true}, {"escape/fora.txt", "mal"}},
       {{"bom.txt", "1"}, {"raiz", "/etc", true}},
+      {{"bom.txt", "1"}, {"sub/raiz", "/etc", true}},
+      // Each link alone stays inside; chained, they lead out.
+      {{"bom.txt", "1"}, {"sub/up", "..", true}, {"sub/up/esc", "..", true}, {"sub/up/esc/fora.txt", "mal"}},
+      {{"bom.txt", "1"}, {"sub/up", "..", true}, {"sub/up/esc", "..", true}},
+      // Made in the other order: only the whole tree shows where "a" goes.
+      {{"bom.txt", "1"}, {"a", "x/..", true}, {"x", ".", true}},
+      {{"bom.txt", "1"}, {"l1", "l2", true}, {"l2", "l1", true}, {"l1/f.txt", "laço"}},
+      {{"bom.txt", "1"}, {"f", "arquivo"}, {"f/g.txt", "dentro de um arquivo"}},
   };
   for (size_t i = 0; i < hostis.size(); ++i) {
     teste::TPastaTemp pasta;
@@ -114,12 +125,125 @@ TEST(Descompactar, RecusaArquivoQueSaiDaPastaSemGravarNada) {
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find("foi recusado"), std::string::npos) << e.what();
     }
-    EXPECT_FALSE(fs::exists(destino / "bom.txt")) << i;
+    // Nothing made: no file, no link, no leftover folder.
+    EXPECT_TRUE(!fs::exists(destino) || fs::is_empty(destino)) << i;
     EXPECT_FALSE(fs::exists(pasta / "a/fora.txt")) << i;
     EXPECT_FALSE(fs::exists(pasta / "fora.txt")) << i;
     EXPECT_TRUE(prog->relatos.empty()) << i;
   }
   EXPECT_FALSE(fs::exists("/tmp/fora-absoluto.txt"));
+}
+
+std::vector<std::string> Conteudo(const fs::path& pasta) {
+  std::vector<std::string> r;
+  for (const auto& e : fs::recursive_directory_iterator(pasta)) r.push_back(e.path().lexically_relative(pasta).string());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// Limits hold on each side: the whole, how much an entry may expand, and how
+// many entries there are. The sizes are read before anything is written.
+TEST(Descompactar, LimitesDoConteudo) {
+  teste::TPastaTemp pasta;
+  const std::string zeros(2 << 20, '\0');  // 2 MiB that compress about a thousand times
+  struct {
+    std::vector<TItemZip> itens;
+    TLimitesZip limites;
+    bool passa;
+  } casos[] = {
+      {{{"a.txt", "12345"}, {"b.txt", "67890"}}, {10, 100, 10}, true},
+      {{{"a.txt", "12345"}, {"b.txt", "678901"}}, {10, 100, 10}, false},
+      {{{"zeros.bin", zeros}}, {64 << 20, 2000, 10}, true},
+      {{{"zeros.bin", zeros}}, {64 << 20, 100, 10}, false},
+      {{{"a", ""}, {"b", ""}, {"c/", ""}}, {10, 100, 3}, true},
+      {{{"a", ""}, {"b", ""}, {"c/", ""}, {"d", ""}}, {10, 100, 3}, false},
+  };
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    const std::string zip = pasta / ("l" + std::to_string(i) + ".zip");
+    CriarZip(zip, casos[i].itens);
+    const fs::path destino = pasta / ("d" + std::to_string(i));
+    std::string erro;
+    try {
+      Zelu().Descompactar(QString::fromStdString(zip), QString::fromStdString(destino.string()), nullptr,
+                          casos[i].limites);
+    } catch (const std::runtime_error& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(erro.empty(), casos[i].passa) << i << ": " << erro;
+    if (!casos[i].passa) {
+      EXPECT_NE(erro.find("foi recusado"), std::string::npos) << erro;
+      EXPECT_TRUE(!fs::exists(destino) || fs::is_empty(destino)) << i;
+    }
+  }
+  // The defaults refuse 20 MB of zeros in a 20 KB archive.
+  const std::string bomba = pasta / "bomba.zip";
+  {
+    int e = 0;
+    zip_t* z = zip_open(bomba.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &e);
+    ASSERT_NE(z, nullptr);
+    // The same 2 MiB, ten times.
+    for (int k = 0; k < 10; ++k)
+      zip_file_add(z, (std::to_string(k) + ".bin").c_str(), zip_source_buffer(z, zeros.data(), zeros.size(), 0), 0);
+    ASSERT_EQ(zip_close(z), 0);
+  }
+  EXPECT_THROW(Zelu().Descompactar(QString::fromStdString(bomba), QString::fromStdString(pasta / "bomba"), nullptr),
+               std::runtime_error);
+  EXPECT_TRUE(!fs::exists(pasta / "bomba") || fs::is_empty(pasta / "bomba"));
+}
+
+// A full disk half-way: what was already written goes away, what the folder
+// held before stays, and the same archive later comes out whole.
+TEST(Descompactar, FalhaNoMeioNaoDeixaNada) {
+  teste::TPastaTemp pasta;
+  const std::string zip = pasta / "FB504-embarcado.zip";
+  CriarZip(zip, {{"firebird.conf", "conf"},
+                 {"plugins/libEngine12.so", std::string(300000, 'e')},
+                 {"plugins/atalho.so", "libEngine12.so", true},
+                 {"firebird.msg", std::string(300000, 'm')}});
+  const fs::path destino = pasta / "Contas";
+  fs::create_directories(destino);
+  std::ofstream(destino / "CONTAS.FDB") << "banco";
+  std::ofstream(destino / "firebird.conf") << "antigo";
+  {
+    rlimit antes{};
+    getrlimit(RLIMIT_FSIZE, &antes);
+    auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = antes;
+    r.rlim_cur = 200000;  // the first large file stops two thirds in
+    setrlimit(RLIMIT_FSIZE, &r);
+    EXPECT_THROW(Zelu().Descompactar(QString::fromStdString(zip), QString::fromStdString(destino.string()), nullptr),
+                 std::runtime_error);
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+  }
+  EXPECT_EQ(Conteudo(destino), (std::vector<std::string>{"CONTAS.FDB", "firebird.conf"}));
+  EXPECT_EQ(Ler(destino / "firebird.conf"), "antigo");
+  Zelu().Descompactar(QString::fromStdString(zip), QString::fromStdString(destino.string()), nullptr);
+  EXPECT_EQ(Conteudo(destino), (std::vector<std::string>{"CONTAS.FDB", "firebird.conf", "firebird.msg", "plugins",
+                                                         "plugins/atalho.so", "plugins/libEngine12.so"}));
+  EXPECT_EQ(Ler(destino / "firebird.conf"), "conf");
+  EXPECT_EQ(Ler(destino / "CONTAS.FDB"), "banco");
+  EXPECT_EQ(fs::file_size(destino / "plugins/atalho.so"), 300000u);
+}
+
+// Links that stay inside are kept, and entries through them land where the
+// link leads, as the system would put them.
+TEST(Descompactar, AtalhoQueFicaDentroESeguido) {
+  teste::TPastaTemp pasta;
+  const std::string zip = pasta / "a.zip";
+  CriarZip(zip, {{"plugins/", ""},
+                 {"lib", "plugins", true},
+                 {"lib/libEngine12.so", "motor"},
+                 {"sub/volta", "../plugins/./", true},
+                 {"sub/volta/../intl/fbintl.conf", "intl"}});
+  const fs::path d = pasta / "d";
+  Zelu().Descompactar(QString::fromStdString(zip), QString::fromStdString(d.string()), nullptr);
+  EXPECT_EQ(Ler(d / "plugins/libEngine12.so"), "motor");
+  EXPECT_TRUE(fs::is_symlink(d / "lib"));
+  // "sub/volta/.." is the parent of plugins, as the system resolves it.
+  EXPECT_EQ(Ler(d / "intl/fbintl.conf"), "intl");
+  EXPECT_EQ(Conteudo(d), (std::vector<std::string>{"intl", "intl/fbintl.conf", "lib", "plugins",
+                                                   "plugins/libEngine12.so", "sub", "sub/volta"}));
 }
 
 TEST(Descompactar, ArquivoQueNaoEZip) {

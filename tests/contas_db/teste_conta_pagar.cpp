@@ -436,6 +436,83 @@ TEST_F(ContaPagar, ErroDoBancoTresLinhasSemNadaGravado) {
   EXPECT_EQ(db.Consulta().value(0).toInt(), 0);
 }
 
+// An error the engine raises while a row is fetched (here the bill-plus-
+// details sum overflows) is raised, never taken for the end of the rows: the
+// list is not cut short and the pet's file is not rewritten from half a read.
+TEST_F(ContaPagar, ErroAoLerUmaLinhaELevantadoENaoCortaALista) {
+  Inserir("ANTES", "10", FHoje.addDays(1));
+  const int grande = Inserir("GRANDE", "900000000000000", FHoje.addDays(2));
+  Inserir("DEPOIS", "10", FHoje.addDays(3));
+  FModelo.gerarVencimentos();
+  const std::string caminho = FBanco.Pasta() + "/vencimentos.json";
+  const auto antes = LerArquivo(caminho);
+  ASSERT_TRUE(antes);
+  ASSERT_EQ(nlohmann::ordered_json::parse(*antes)["contas"].size(), 3u);
+  Detalhe(grande, "JUROS", "900000000000000", FHoje);
+
+  const auto inicioDe = [](const std::string& m) { return m.substr(0, m.find("\nErro: ")); };
+  TBufDados d;
+  try {
+    FModelo.get(d, "", FHoje, FHoje.addDays(10), false);
+    ADD_FAILURE() << "a lista veio com " << d.Quantidade() << " linhas";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(inicioDe(e.what()), "TContaPagarModel - get: Linha: 126\nErro ao listar as contas à pagar!");
+    EXPECT_NE(std::string(e.what()).find("overflow"), std::string::npos) << e.what();
+  }
+  try {
+    FModelo.gerarVencimentos();
+    ADD_FAILURE() << "gerou o arquivo";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(inicioDe(e.what()),
+              "TContaPagarModel - gerarVencimentos: Linha: 510\nErro ao gerar o arquivo de vencimentos!");
+  }
+  EXPECT_EQ(LerArquivo(caminho), antes);
+}
+
+// A repetition is one transaction: a failure at the k-th bill (a trigger of
+// the real engine standing for a full disk) keeps none of them.
+TEST_F(ContaPagar, SalvarTodasGravaTudoOuNada) {
+  {
+    TZeluDB db;
+    db.ExecuteSQL("CREATE EXCEPTION E_DISCO_CHEIO 'disco cheio'", true);
+    db.ExecuteSQL(
+        "CREATE TRIGGER T_QUARTA FOR CONTAS_PAGAR BEFORE INSERT AS BEGIN "
+        "IF (NEW.DESCR = 'FALHA' AND NEW.VENCIMENTO = '2026-08-10') THEN EXCEPTION E_DISCO_CHEIO; END",
+        true);
+  }
+  const auto contas = [](const char* descr, int n) {
+    std::vector<PContaPagar> r;
+    for (int k = 0; k < n; ++k) {
+      PContaPagar c = TContaPagar::Nova();
+      c->SetDescr(descr);
+      c->SetValor(Reais("10"));
+      c->SetVencimento(QDate(2026, 4, 10).addMonths(k));
+      c->SetOperacao(QDate(2026, 4, 1));
+      r.push_back(c);
+    }
+    return r;
+  };
+  int id = 0;
+  try {
+    FModelo.modo(1).salvarTodas(contas("FALHA", 6), id);  // the fifth fails
+    ADD_FAILURE() << "gravou";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("disco cheio"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(FModelo.quantidade(), 0);
+  EXPECT_EQ(id, 0);
+  ASSERT_TRUE(FModelo.modo(1).salvarTodas(contas("LUZ", 6), id));
+  EXPECT_EQ(FModelo.quantidade(), 6);
+  PContaPagar ultima;
+  FModelo.find(id, ultima);
+  EXPECT_EQ(ultima->GetVencimento(), QDate(2026, 9, 10));  // the id is the last one written
+  // A record that fails validation stops everything before anything is written.
+  auto invalidas = contas("AGUA", 3);
+  invalidas[2]->SetDescr("");
+  EXPECT_FALSE(FModelo.modo(1).salvarTodas(invalidas, id));
+  EXPECT_EQ(FModelo.quantidade(), 6);
+}
+
 TEST_F(ContaPagar, BancoApagadoVoltaVazioNaProximaAbertura) {
   Inserir("LUZ", "1", FHoje);
   ASSERT_EQ(FModelo.quantidade(), 1);

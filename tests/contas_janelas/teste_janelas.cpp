@@ -7,16 +7,20 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "BancoTemp.h"
+#include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/db/TBufDados.h"
+#include "contas/db/ZeluContasDB.h"
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/PartidaContas.h"
 #include "contas/janelas/TColunasGrade.h"
@@ -28,6 +32,7 @@
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
+inline void PrintTo(const QDate& d, std::ostream* os) { *os << d.toString("dd/MM/yyyy").toStdString(); }
 QT_END_NAMESPACE
 
 using namespace zelu;
@@ -173,16 +178,107 @@ TEST_F(JanelaContas, RepetirMaisDoisDe31DeJaneiroDaTresContasNoFimDoMes) {
   EXPECT_EQ(C<QComboBox>("ComboBoxRepetir")->currentIndex(), 0);
 }
 
-TEST_F(JanelaContas, NaoGravaUmaSoConta) {
+TEST_F(JanelaContas, DataDigitadaFicaComoFoiDigitadaOuERecusada) {
   Abrir();
   Clicar("btnNovo");
-  C<QLineEdit>("EditDescr")->setText(QStringLiteral("água"));
-  C<QLineEdit>("EditValor")->setText(QStringLiteral("não é número"));
+  auto* venc = C<QDateEdit>("dtpVencimento");
+  struct {
+    const char* digitado;
+    QDate fica;
+    bool aviso;
+  } casos[] = {
+      {"29/02/2028", Dia(2028, 2, 29), false},  // typed over a February of a common year
+      {"31/01/2027", Dia(2027, 1, 31), false}, {"30/04/2027", Dia(2027, 4, 30), false},
+      {"15", Dia(2026, 2, 15), false},         // only the day, then away
+      {"31/02/2027", Dia(2026, 2, 10), true},  // no such day: refused, the date stays
+      {"29/02/2027", Dia(2026, 2, 10), true},
+  };
+  for (const auto& c : casos) {
+    FCaixas.clear();
+    venc->setDate(Dia(2026, 2, 10));
+    venc->setFocus();
+    venc->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(venc, QString::fromLatin1(c.digitado));
+    C<QLineEdit>("EditDescr")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(venc->date(), c.fica) << c.digitado;
+    ASSERT_EQ(FCaixas.size(), c.aviso ? 1u : 0u) << c.digitado;
+    if (c.aviso) {
+      EXPECT_TRUE(FCaixas[0].texto.contains(QString::fromLatin1(c.digitado))) << FCaixas[0].texto.toStdString();
+    }
+  }
+}
+
+TEST_F(JanelaContas, ValorDigitadoAceitoOuRecusado) {
+  Abrir();
+  struct {
+    const char* digitado;
+    std::optional<TMoeda> gravado;  // nullopt: refused with a message
+  } casos[] = {
+      {"1.234,5", TMoeda::DeCentavos(123450)},
+      {"9.999.999.999,99", TMoeda::DeCentavos(999999999999)},  // the largest
+      {"0", TMoeda()},
+      {"10.000.000.000,00", std::nullopt},  // above it
+      {"900000000000000", std::nullopt},
+      {"não é número", std::nullopt},
+      {"-5", std::nullopt},
+  };
+  int gravadas = 0;
+  for (const auto& c : casos) {
+    FCaixas.clear();
+    Clicar("btnNovo");
+    C<QLineEdit>("EditDescr")->setText(QStringLiteral("água"));
+    auto* valor = C<QLineEdit>("EditValor");
+    valor->setText(QString::fromUtf8(c.digitado));
+    valor->setFocus();
+    C<QLineEdit>("EditDescr")->setFocus();  // leaving the field
+    QApplication::processEvents();
+    if (!c.gravado) {
+      EXPECT_NE(valor->text(), u"0,00") << c.digitado << ": kept, never turned into 0";
+    }
+    Clicar("btnSalvar");
+    auto d = Todas();
+    if (c.gravado) {
+      ++gravadas;
+      EXPECT_TRUE(FCaixas.empty()) << c.digitado;
+      ASSERT_EQ(d->Quantidade(), gravadas) << c.digitado;
+      int ultima = 0;
+      for (int i = 1; i < d->Quantidade(); ++i)
+        if (d->Inteiro(i, "ID") > d->Inteiro(ultima, "ID")) ultima = i;
+      EXPECT_EQ(d->Moeda(ultima, "VALOR"), *c.gravado) << c.digitado;
+    } else {
+      EXPECT_EQ(d->Quantidade(), gravadas) << c.digitado;
+      ASSERT_EQ(FCaixas.size(), 1u) << c.digitado;
+      EXPECT_EQ(FCaixas[0].titulo, u"TContasPagarView - btnSalvarClick: Linha: 292");
+      EXPECT_EQ(FJanela->Modo(), 1);
+      EXPECT_EQ(valor->palette().color(QPalette::Base), QColor(245, 169, 169));
+      Clicar("btnCancelar");
+    }
+  }
+}
+
+TEST_F(JanelaContas, RepeticaoQueFalhaNoMeioNaoDeixaNenhumaConta) {
+  {
+    TZeluDB db;
+    db.ExecuteSQL("CREATE EXCEPTION E_DISCO_CHEIO 'disco cheio'", true);
+    db.ExecuteSQL(
+        "CREATE TRIGGER T_FALHA FOR CONTAS_PAGAR BEFORE INSERT AS BEGIN "
+        "IF (NEW.VENCIMENTO = '2027-05-10') THEN EXCEPTION E_DISCO_CHEIO; END",
+        true);
+  }
+  auto& j = Abrir();
+  Clicar("btnNovo");
+  C<QLineEdit>("EditDescr")->setText(QStringLiteral("aluguel"));
+  C<QLineEdit>("EditValor")->setText(QStringLiteral("1500"));
+  C<QDateEdit>("dtpVencimento")->setDate(Dia(2027, 1, 10));
+  C<QComboBox>("ComboBoxRepetir")->setCurrentIndex(8);  // "+8": January to September
   Clicar("btnSalvar");
-  auto d = Todas();
-  ASSERT_EQ(d->Quantidade(), 1);
-  EXPECT_EQ(d->Texto(0, "DESCR"), u"ÁGUA");
-  EXPECT_EQ(d->Moeda(0, "VALOR"), TMoeda());  // not a number is saved as 0
+  ASSERT_EQ(FCaixas.size(), 1u);
+  EXPECT_EQ(FCaixas[0].icone, TIconeCaixa::Erro);
+  EXPECT_TRUE(FCaixas[0].texto.contains(QStringLiteral("disco cheio"))) << FCaixas[0].texto.toStdString();
+  EXPECT_EQ(Todas()->Quantidade(), 0);  // not the four before the failure
+  EXPECT_EQ(j.Modo(), 1);               // still editing, with what was typed
+  EXPECT_EQ(C<QLineEdit>("EditDescr")->text(), u"ALUGUEL");
 }
 
 TEST_F(JanelaContas, DescricaoVaziaERecusadaEAJanelaContinuaEditando) {
@@ -358,6 +454,17 @@ TEST_F(JanelaContas, RepetirComBuscaDigitada) {
   EXPECT_EQ(repetir->currentIndex(), -1);
   QTest::keyClicks(repetir, "+5");
   EXPECT_EQ(repetir->currentText(), u"+5");
+  // Only a whole item is taken: "+120" is refused, not read as "+12".
+  QTest::keyClick(repetir, Qt::Key_Backspace);
+  QTest::keyClicks(repetir, "+7");
+  ASSERT_TRUE(FCaixas.empty());
+  QTest::keyClick(repetir, Qt::Key_Backspace);
+  QTest::keyClicks(repetir, "+120");
+  ASSERT_EQ(FCaixas.size(), 1u);
+  EXPECT_EQ(FCaixas[0].texto, u"Não há a opção \"+120\" em Repetir: escolha de +1 a +59.");
+  EXPECT_NE(repetir->currentText(), u"+12");
+  QTest::keyClicks(repetir, "+59");
+  EXPECT_EQ(repetir->currentText(), u"+59");
 }
 
 TEST_F(JanelaContas, ExcluirContaComDetalhesPerguntaComAQuantidade) {
@@ -647,6 +754,96 @@ void Guardar(QWidget* w, const char* nome) {
 }
 
 }  // namespace
+
+// While a bill is edited the grid is disabled; its rows keep colours that
+// read at 4.5:1 (the text's solid pixels against the row's background).
+TEST_F(JanelaDetalhes, GradeDesligadaDuranteAEdicaoSegueLegivel) {
+  const QDate hoje = QDate::currentDate();
+  const int comDet = Inserir("COM DETALHE WWWWWWWWWWWW", 30000, hoje);
+  Detalhe(comDet, "PARCELA", 1000);
+  Inserir("ATRASADA WWWWWWWWWWWW", 20000, hoje.addDays(-40));
+  Inserir("EM DIA WWWWWWWWWWWW", 40000, hoje);
+  auto& j = Abrir();
+  j.resize(962, 627);
+  Clicar("btnNovo");
+  auto* grade = C<QTableView>("DBGridDados");
+  ASSERT_FALSE(grade->isEnabled());
+  QApplication::processEvents();
+  const QImage img = grade->grab().toImage();
+  const int colDescr = j.Dados()->Coluna("DESCR");
+  for (int linha = 0; linha < j.Dados()->Quantidade(); ++linha) {
+    const QRect r = grade->visualRect(grade->model()->index(linha, colDescr));
+    const qreal dpr = img.devicePixelRatio();
+    const QRect px(QPoint(int(r.left() * dpr) + 2, int(r.top() * dpr) + 2),
+                   QPoint(int(r.right() * dpr) - 2, int(r.bottom() * dpr) - 2));
+    const QRgb fundo = img.pixel(px.right() - 1, px.center().y());
+    double melhor = 1;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+      for (int x = px.left(); x <= px.right(); ++x)
+        melhor = std::max(melhor, Contraste(fundo & 0xFFFFFF, img.pixel(x, y) & 0xFFFFFF));
+    EXPECT_GE(melhor, kContrasteMinimo) << "row " << linha << " background " << std::hex << fundo;
+  }
+  Guardar(&j, "contas_pagar_editando");
+}
+
+// Every amount the ledger takes shows whole at the window's default size:
+// the totals, the "Valor" column (right-aligned) and the details' sums.
+TEST_F(JanelaDetalhes, ValoresGrandesAparecemInteiros) {
+  const QDate hoje = QDate::currentDate();
+  const int maior = Inserir("A MAIOR CONTA", 0, hoje);
+  {
+    PContaPagar c;
+    ContaPagarModel().find(maior, c);
+    c->SetValor(kValorMaximo);
+    ASSERT_TRUE(ContaPagarModel().modo(2).conta(c).salvar());
+  }
+  Inserir("UM MILHÃO", 123456789, hoje);
+  auto& j = Abrir();
+  j.resize(962, 627);
+  QApplication::processEvents();
+  ClicarCelula(0, "SEL");
+  auto* total = C<QLabel>("LabelTotal");
+  auto* selecionado = C<QLabel>("LabelSelecionado");
+  EXPECT_EQ(total->text(), u"R$ 10.001.234.567,88");
+  EXPECT_EQ(selecionado->text(), u"R$ 9.999.999.999,99");
+  for (QLabel* l : {total, selecionado}) {
+    const QRect area = l->parentWidget()->contentsRect();
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), area.width()) << l->text().toStdString();
+    EXPECT_LE(l->geometry().right(), area.right() + 1) << l->text().toStdString();
+  }
+  auto* grade = C<QTableView>("DBGridDados");
+  const int colValor = j.Dados()->Coluna("TOTAL");
+  EXPECT_EQ(
+      grade->model()->index(0, colValor).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+      Qt::AlignRight);
+  for (int linha = 0; linha < 2; ++linha) {
+    const QString texto = grade->model()->index(linha, colValor).data().toString();
+    EXPECT_LT(grade->fontMetrics().horizontalAdvance(texto), grade->columnWidth(colValor) - 6) << texto.toStdString();
+  }
+  EXPECT_LE(grade->horizontalHeader()->length(), grade->viewport()->width());  // no column pushed out of sight
+  Guardar(&j, "contas_pagar_9999999999");
+  // The amount field holds the largest amount whole, typed with its points.
+  Clicar("btnNovo");
+  auto* campo = C<QLineEdit>("EditValor");
+  campo->setText(QStringLiteral("9.999.999.999,99"));
+  EXPECT_LT(campo->fontMetrics().horizontalAdvance(campo->text()), campo->contentsRect().width() - 8);
+  Clicar("btnCancelar");
+
+  int novo = 0;
+  ASSERT_TRUE(ContaPagarModel().salvarDetalhe(1, 0, maior, "JUROS", TMoeda::DeCentavos(99999999999), hoje, novo));
+  TContasPagarDetalheView d(&j);
+  d.DefinirIdConta(maior);
+  d.show();
+  QApplication::processEvents();
+  auto* resumo = C<QLabel>("LabelResumo", &d);
+  EXPECT_EQ(resumo->text(),
+            u"Total: R$ 10.999.999.999,98   =   Conta: R$ 9.999.999.999,99   +   Detalhes: R$ 999.999.999,99");
+  EXPECT_TRUE(resumo->isVisible());
+  EXPECT_LE(resumo->geometry().right(), d.contentsRect().right());
+  EXPECT_GE(resumo->width(), resumo->fontMetrics().horizontalAdvance(resumo->text()));
+  EXPECT_TRUE(d.windowTitle().startsWith(u"Detalhes da Conta: A MAIOR CONTA"));
+  Guardar(&d, "contas_pagar_detalhe_grande");
+}
 
 TEST_F(JanelaDetalhes, CoresDasLinhasNaGrade) {
   const QDate hoje = QDate::currentDate();

@@ -17,6 +17,7 @@
 #include "BancoTemp.h"
 #include "ServidorTeste.h"
 #include "apoio_relatorio.h"
+#include "contas/ZeluContas.h"
 #include "contas/db/TBufDados.h"
 #include "contas/db/ZeluContasDB.h"
 #include "contas/janelas/ContasComum.h"
@@ -54,10 +55,10 @@ struct TSaida {
 
 // The real ZeluPet with the bills folder of this process (APPDATA) and its
 // own lock folder; stdout and stderr in one file.
-TSaida Rodar(const teste::TPastaTemp& pasta, const std::vector<std::string>& args,
-             const std::vector<std::string>& ambiente = {}, std::chrono::milliseconds espera = 60s) {
-  const std::string log = pasta / "saida.txt";
-  // Started from the temporary folder, which is where a relative name lands.
+std::unique_ptr<teste::TProcessoFilho> Iniciar(const teste::TPastaTemp& pasta, const std::vector<std::string>& args,
+                                               const std::vector<std::string>& ambiente = {},
+                                               const std::string& saida = "saida.txt") {
+  const std::string log = pasta / saida;
   std::vector<std::string> argv = {"/bin/sh", "-c", "cd \"$ZELU_DIR\" && exec \"$0\" \"$@\" >\"$ZELU_LOG\" 2>&1",
                                    teste::Binario("ZeluPet")};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -67,11 +68,16 @@ TSaida Rodar(const teste::TPastaTemp& pasta, const std::vector<std::string>& arg
   // The database this process prepared stays loaded here for a while; the
   // child must be able to open it.
   TZeluDB::Soltar();
-  teste::TProcessoFilho p(argv, amb);
+  return std::make_unique<teste::TProcessoFilho>(argv, amb);
+}
+
+TSaida Rodar(const teste::TPastaTemp& pasta, const std::vector<std::string>& args,
+             const std::vector<std::string>& ambiente = {}, std::chrono::milliseconds espera = 60s) {
+  auto p = Iniciar(pasta, args, ambiente);
   TSaida s;
-  auto st = p.Esperar(espera);
+  auto st = p->Esperar(espera);
   s.status = st ? *st : -1;
-  s.texto = Ler(log);
+  s.texto = Ler(pasta / "saida.txt");
   return s;
 }
 
@@ -141,6 +147,43 @@ TEST(PartidaContas, PdfComAJanelaAbertaFalhaSemEscrever) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.texto.find("feche a janela Contas à Pagar para gerar o PDF"), std::string::npos) << r.texto;
   EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+// A list the engine cannot read to the end (a bill-plus-details sum that
+// overflows) is a failure: status 1 with the reason, and no report of the
+// rows read before it.
+TEST(PartidaContas, PdfDeUmaListaQueFalhaAoLerSaiComErro) {
+  teste::TBancoTemp banco;
+  teste::TPastaTemp pasta;
+  const QDate inicio = Zelu().PrimeiroDiaDoMes(QDate::currentDate());
+  Inserir("LUZ", 15075, inicio);
+  const int grande = Inserir("GRANDE", 0, inicio.addDays(1));
+  {
+    TZeluDB db;
+    db.ExecuteSQL("UPDATE CONTAS_PAGAR SET VALOR = 900000000000000 WHERE ID = " + QString::number(grande), true);
+    db.ExecuteSQL("INSERT INTO CONTAS_PAGAR_DET(ID_CONTAS_PAGAR, DESCR, VALOR) VALUES(" + QString::number(grande) +
+                      ", 'JUROS', 900000000000000)",
+                  true);
+  }
+  const std::string pdf = pasta / "contas.pdf";
+  auto r = Rodar(pasta, {"--contas", "--pdf", pdf});
+  EXPECT_EQ(r.status, 1) << r.texto;
+  EXPECT_NE(r.texto.find("Erro ao listar as contas à pagar!"), std::string::npos) << r.texto;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+// Two reports started together take turns; neither is told to close a window
+// that is not open.
+TEST(PartidaContas, DoisPdfsAoMesmoTempoSaemOsDois) {
+  teste::TBancoTemp banco;
+  teste::TPastaTemp pasta;
+  Inserir("LUZ", 15075, QDate::currentDate());
+  auto a = Iniciar(pasta, {"--contas", "--pdf", "a.pdf"}, {}, "a.txt");
+  auto b = Iniciar(pasta, {"--contas", "--pdf", "b.pdf"}, {}, "b.txt");
+  const auto sa = a->Esperar(90s), sb = b->Esperar(90s);
+  EXPECT_EQ(sa, std::optional<int>(0)) << Ler(pasta / "a.txt");
+  EXPECT_EQ(sb, std::optional<int>(0)) << Ler(pasta / "b.txt");
+  for (const char* f : {"a.pdf", "b.pdf"}) EXPECT_NE(teste::TextoDoPdf(pasta / f).find("LUZ"), std::string::npos) << f;
 }
 
 namespace {

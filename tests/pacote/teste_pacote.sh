@@ -96,7 +96,7 @@ for d in "$DEB" "$FER"; do
   [ "$(campo "$d" Description | wc -l)" -gt 2 ] || falha "Description sem texto longo em $(basename "$d")"
 done
 # What the modes load at run time, which shlibdeps cannot see...
-for p in libqt6sql6-ibase libfbclient2 firebird3.0-server-core firebird3.0-utils qt6-qpa-plugins \
+for p in libqt6sql6-ibase libfbclient2 firebird3.0-server-core firebird3.0-utils qt6-qpa-plugins qt6-translations-l10n \
   'fonts-liberation2 \| fonts-dejavu-core'; do
   tem_dependencia "$DEB" "$p"
 done

@@ -1,12 +1,22 @@
+#include "Apoio.h"
+#include "Arrumacao.h"
 #include "Calendario.h"
 #include "Ferramentas.h"
 #include "FilaPedidos.h"
 #include "Lembretes.h"
 #include "Loja.h"
 #include "PetSubstituto.h"
+#include "Registro.h"
 #include "Vencimentos.h"
+#include "base/Colocacao.h"
+#include "base/Ini.h"
+#include "pedidos/Atividades.h"
+#include "pedidos/EstadoPedidos.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace zelu::pet {
 namespace {
@@ -44,6 +54,12 @@ TEST(Lembretes, ProximoToquePelaRegra) {
       {"exatamente agora nao conta", Lembrete("todo_dia", "10:00"), quarta10h, Em(2027, 2, 11, 10, 0)},
       {"semana: seg e qua, depois da hora de quarta", Lembrete("semana", "09:00", {}, {1, 3}), quarta10h,
        Em(2027, 2, 15, 9, 0)},
+      {"semana: so quarta, hora passada: a outra quarta", Lembrete("semana", "09:00", {}, {3}), quarta10h,
+       Em(2027, 2, 17, 9, 0)},
+      {"semana: so quarta, exatamente agora: a outra quarta", Lembrete("semana", "10:00", {}, {3}), quarta10h,
+       Em(2027, 2, 17, 10, 0)},
+      {"semana: so quarta, hora por vir: hoje", Lembrete("semana", "10:01", {}, {3}), quarta10h,
+       Em(2027, 2, 10, 10, 1)},
       {"semana vazia nunca toca", Lembrete("semana", "09:00"), quarta10h, 0},
       {"dia 31 em fevereiro: ultimo dia", Lembrete("mes", "07:00", {}, {31}), quarta10h, Em(2027, 2, 28, 7, 0)},
       {"dia 30 em fevereiro bissexto", Lembrete("mes", "07:00", {}, {30}), Em(2028, 2, 1, 0, 0), Em(2028, 2, 29, 7, 0)},
@@ -153,13 +169,13 @@ TEST(FilaPedidos, PedidosQueNaoPodemSerFeitosSaoPulados) {
     const char* motivo;
   };
   const Caso casos[] = {
-      {"trabalhar", "", "precisa estudar antes"},
-      {"jogar", "", "precisa comprar video game na loja"},
+      {"trabalhar", "", "preciso estudar antes"},
+      {"jogar", "", "falta comprar na loja (Video Game)"},
       {"comer", "pizza", "não tem pizza na geladeira"},
-      {"comer", "agua", "não conhece essa comida"},
+      {"comer", "agua", "não conheço essa comida"},
       {"remedio", "verde", "não tem injeção verde"},
       {"roupa", "capa", "não tem essa roupa"},
-      {"renascer", "", "ela está viva"},
+      {"renascer", "", "estou viva"},
   };
   for (const auto& c : casos) {
     ASSERT_TRUE(fila.Enfileirar(c.acao, c.arg, "menu", "10:00"));
@@ -202,7 +218,7 @@ TEST(FilaPedidos, OrdemCancelamentoEMorte) {
   estado.DefinirBarra("saude", 1);
   EXPECT_TRUE(estado.Avancar(10, fila.AcaoAtual()));
   EXPECT_TRUE(estado.morta);
-  fila.Interromper("ela virou fantasminha");
+  fila.Interromper("virei fantasminha");
   auto fim = fila.Avancar(0);
   ASSERT_EQ(fim.size(), 1u);
   EXPECT_EQ(fim[0].estado, "parou");
@@ -356,6 +372,134 @@ TEST(PetNaJanela, PoseRelatorioCliqueEMouseDaJanelaDela) {
   ASSERT_EQ(s.envios.size(), 1u);
   EXPECT_EQ(s.envios[0].second, "MOUSE 77 1") << "any window, as before";
   EXPECT_FALSE(pet.Console("mouse 2", {8, 0}, s));
+}
+
+// The shop shows the catalogue's names and the interactions window its own
+// captions: one activity, one name in both.
+TEST(Catalogo, CadaAtividadeTemONomeDasInteracoes) {
+  TEstadoPedidos estado;
+  estado.LerLista(R"({"fila": [], "feitos": [], "itens": {}})");
+  ASSERT_TRUE(estado.Recebido());
+  const TElementosAtividade botoes = MontarCatalogo(estado);
+  const TCatalogo cat;
+  int atividades = 0;
+  for (const TItemCatalogo& i : cat.Itens()) {
+    if (i.grupo != "atividade") continue;
+    ++atividades;
+    const auto b = std::find_if(botoes.begin(), botoes.end(), [&](const TElementoAtividade& e) {
+      return e.tipo == TTipoElemento::Botao && e.acao == i.acao;
+    });
+    ASSERT_NE(b, botoes.end()) << i.id;
+    EXPECT_EQ(i.nome, b->legenda) << i.id;
+  }
+  EXPECT_EQ(atividades, 7);
+}
+
+std::string Estado(int dinheiro, const char* fazendo, int sede, bool comprando = false) {
+  return "ESTADO " + nlohmann::json{{"dinheiro", dinheiro},
+                                    {"fazendo", fazendo},
+                                    {"comprando", comprando},
+                                    {"barras", {{"saude", 90}, {"comida", 60}, {"sede", sede}, {"energia", 65}}}}
+                         .dump();
+}
+
+// The console of scripts/demo: the pet republishes every few seconds, so a
+// document shows whole once and then only by what changed.
+TEST(Registro, DocumentosMostramSoOQueMudou) {
+  TMudancas r;
+  const struct {
+    std::string canal, mensagem, linha;
+  } passos[] = {
+      {"", Estado(120, "à toa", 55),
+       "ESTADO $ 120 · à toa · saude 90 · comida 60 · sede 55 · energia 65 · experiencia 0"},
+      {"", Estado(120, "à toa", 55), ""},
+      {"", Estado(120, "à toa", 54), "ESTADO sede 54"},
+      {"", Estado(110, "estudando", 54, true), "ESTADO $ 110 · estudando · comprando"},
+      {"", Estado(110, "estudando", 54), "ESTADO não comprando"},
+      // Each tool's LISTA is its own document.
+      {"lembretes", R"(LISTA {"itens": [], "tocando": []})", "LISTA 0 lembretes/timers"},
+      {"pedidos", R"(LISTA {"fila": [], "feitos": [], "fazendo": "à toa"})", "LISTA agora: à toa · fila 0 · feitos 0"},
+      {"lembretes", R"(LISTA {"itens": [], "tocando": []})", ""},
+      {"lembretes", R"(LISTA {"itens": [{"id": 1}], "tocando": [1]})", "LISTA 1 lembretes/timers · tocando 1"},
+      // Anything else always shows.
+      {"", "MOSTRAR", "MOSTRAR"},
+      {"", "MOSTRAR", "MOSTRAR"},
+  };
+  for (const auto& p : passos) EXPECT_EQ(r.Linha(p.canal, p.mensagem), p.linha) << p.mensagem;
+}
+
+// How much of `a` (title bar included) no other window covers, whatever
+// their stacking.
+int64_t AreaLivre(const TColocacao& a, const std::vector<TJanelaArrumada>& todas) {
+  auto dentro = [](const TColocacao& c, int32_t x, int32_t y) {
+    return x >= c.esquerda && x < c.esquerda + c.largura && y >= c.topo - 30 && y < c.topo + c.altura;
+  };
+  int64_t livre = 0;
+  for (int32_t y = a.topo - 30; y < a.topo + a.altura; y += 4)
+    for (int32_t x = a.esquerda; x < a.esquerda + a.largura; x += 4) {
+      bool coberta = false;
+      for (const auto& o : todas)
+        if (!(o.colocacao == a) && dentro(o.colocacao, x, y)) coberta = true;
+      livre += coberta ? 0 : 16;
+    }
+  return livre;
+}
+
+TEST(Arrumacao, CadaJanelaDaDemoFicaVisivelNaArea) {
+  const std::vector<TFerramenta> demo = {TFerramenta::Conversa, TFerramenta::Pedidos, TFerramenta::Lembretes,
+                                         TFerramenta::Loja};
+  const struct {
+    TRetangulo area;
+    double parteLivre;  // share of each window's width nothing can cover
+  } casos[] = {
+      {{0, 0, 2560, 1440}, 1.0},                                 // the default sizes fit side by side
+      {{0, 0, 1920, 1080}, 0.9},    {{0, 28, 1920, 1080}, 0.9},  // a panel on top
+      {{1920, 0, 3840, 1050}, 0.9}, {{0, 0, 1600, 900}, 0.3},
+      {{0, 0, 1366, 768}, 0.0},  // too small for them not to overlap; still inside the area
+  };
+  for (const auto& c : casos) {
+    const auto r = ArrumarJanelas(demo, c.area, 1.0);
+    ASSERT_EQ(r.size(), 4u);
+    for (const auto& j : r) {
+      const std::string nome = std::string(Info(j.ferramenta).nome) + " em " + std::to_string(c.area.Largura());
+      const TColocacao& p = j.colocacao;
+      EXPECT_GE(p.esquerda, c.area.esquerda) << nome;
+      EXPECT_LE(p.esquerda + p.largura, c.area.direita) << nome;
+      EXPECT_GE(p.topo - 30, c.area.topo) << nome << ": the title bar too";
+      EXPECT_LE(p.topo + p.altura, c.area.base) << nome;
+      EXPECT_GE(AreaLivre(p, r), static_cast<int64_t>(c.parteLivre * p.largura * p.altura)) << nome;
+    }
+  }
+  // The tool's minimum widths hold.
+  for (const auto& j : ArrumarJanelas(demo, {0, 0, 1920, 1080}, 1.0)) {
+    if (j.ferramenta == TFerramenta::Pedidos) {
+      EXPECT_GE(j.colocacao.largura, 800);
+    }
+  }
+  // Only tools with a window and a placement file.
+  EXPECT_TRUE(ArrumarJanelas({TFerramenta::Contas, TFerramenta::Rastreador}, {0, 0, 1920, 1080}, 1.0).empty());
+}
+
+TEST(Arrumacao, SoNaPrimeiraVezEOQueExisteNaoSeToca) {
+  teste::TPastaTemp pasta;
+  const std::vector<TFerramenta> duas = {TFerramenta::Conversa, TFerramenta::Lembretes};
+  const TRetangulo area{0, 0, 1920, 1080};
+  ASSERT_TRUE(ArrumarNaPrimeiraVez(pasta.Caminho(), duas, area, 1.0));
+  const auto esperadas = ArrumarJanelas(duas, area, 1.0);
+  for (const auto& j : esperadas) {
+    const TIni ini(pasta / Info(j.ferramenta).colocacao);
+    EXPECT_EQ(LerColocacao(ini, TColocacao{}), j.colocacao) << Info(j.ferramenta).nome;
+  }
+  // A second run, or a user's own placement: nothing is written.
+  {
+    TIni ini(pasta / "conversa.ini");
+    ini.EscreverInteiro("janela", "esquerda", 77);
+    ASSERT_TRUE(ini.Salvar());
+  }
+  std::remove((pasta / "lembretes.ini").c_str());
+  EXPECT_FALSE(ArrumarNaPrimeiraVez(pasta.Caminho(), duas, area, 1.0));
+  EXPECT_EQ(TIni(pasta / "conversa.ini").LerInteiro("janela", "esquerda", 0), 77);
+  EXPECT_FALSE(std::ifstream(pasta / "lembretes.ini").good());
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(PetSubstituto, FilaTerminaComProntoEApareceEmFeitos) {
   json p = Documento(*pronto, "PRONTO ");
   EXPECT_EQ(p["acao"], "trabalhar");
   EXPECT_EQ(p["estado"], "pulado") << "she must study before she works";
-  EXPECT_EQ(p["motivo"], "precisa estudar antes");
+  EXPECT_EQ(p["motivo"], "preciso estudar antes");
 
   auto lista = Esperar(*pedidos, "LISTA ", [](const json& j) { return j["feitos"].size() == 3; });
   ASSERT_TRUE(lista);

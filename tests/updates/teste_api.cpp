@@ -222,3 +222,130 @@ TEST_F(ApiTeste, ConfiguracaoVemDoAmbiente) {
 }
 
 }  // namespace
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+double Segundos(Relogio::time_point desde) {
+  return std::chrono::duration<double>(Relogio::now() - desde).count();
+}
+
+// Endless answers end at the cap of what they carry, in both kinds of request.
+TEST_F(ApiTeste, RespostaSemFimParaNoLimite) {
+  FServidor->Publicar("/api/download/grande.bin", "x");  // only its digest matters
+  const std::string destino = FPasta / "grande.bin";
+  FApi->FLimites.download = 1 << 20;
+  for (const char* rota : {"/semfim/api/download/grande.bin", "/enorme/api/download/grande.bin"}) {
+    const auto inicio = Relogio::now();
+    EXPECT_NE(Erro([&] { FApi->Baixar(rota, QString::fromStdString(destino), false); })
+                  .find("O servidor mandou mais do que se esperava (mais de 1048576 bytes)"),
+              std::string::npos)
+        << rota;
+    EXPECT_FALSE(fs::exists(destino)) << rota;  // the partial file does not stay
+    EXPECT_LT(Segundos(inicio), 10) << rota;
+  }
+  for (const char* rota : {"/semfim/v.txt", "/enorme/v.txt"}) {
+    EXPECT_EQ(Erro([&] { FApi->PegarTexto(rota); }),
+              std::string("O servidor mandou mais do que se esperava (mais de 8192 bytes): ") + rota);
+    EXPECT_NE(Erro([&] { FApi->PegarJson(rota); }).find("mais de 8192 bytes"), std::string::npos) << rota;
+  }
+}
+
+// A short answer may be a few KB; a download what the cap allows, announced
+// or not. One byte over is refused.
+TEST_F(ApiTeste, LimitesDeTamanhoNasDuasPontas) {
+  FApi->FLimites.download = 5000;
+  struct {
+    size_t tamanho;
+    const char* prefixo;
+    bool passa;
+  } casos[] = {{5000, "", true}, {5001, "", false}, {5000, "/semtamanho", true}, {5001, "/semtamanho", false}};
+  for (const auto& c : casos) {
+    FServidor->Publicar("/api/download/l.bin", std::string(c.tamanho, 'l'));
+    const std::string destino = FPasta / "l.bin";
+    const std::string erro =
+        Erro([&] { FApi->Baixar(QString(c.prefixo) + "/api/download/l.bin", QString::fromStdString(destino), false); });
+    EXPECT_EQ(erro == "(nada lançado)", c.passa) << c.tamanho << c.prefixo << ": " << erro;
+    EXPECT_EQ(fs::exists(destino), c.passa) << c.tamanho << c.prefixo;
+  }
+  const std::string json = "{\"hash\": \"" + teste::Sha1("x") + "\"}";
+  for (size_t tamanho : {8192u, 8193u}) {
+    FServidor->Escrever("/api/download/hash/t.bin", json + std::string(tamanho - json.size(), ' '));
+    EXPECT_EQ(Erro([&] { FApi->HashDoServidor("/api/download/hash/t.bin"); }) == "(nada lançado)", tamanho == 8192)
+        << tamanho;
+  }
+}
+
+// A server that trickles bytes or never answers is given up at the deadline;
+// a slow download that keeps moving is not.
+TEST_F(ApiTeste, PrazoDoPedidoEServidorQueGoteja) {
+  FApi->FLimites.prazoTexto = 1s;
+  FApi->FLimites.prazoJson = 1s;
+  FApi->FLimites.parado = 1s;
+  FApi->FLimites.minimoPorSegundo = 5;
+  FServidor->Escrever("/api/download/Vopel-versao.txt", "2026.07.21.2010\n");  // 1.6 s at 10 bytes a second
+  FServidor->Escrever("/curto.txt", "ok");
+  struct {
+    std::function<void()> pedido;
+    const char* rota;
+  } lentos[] = {
+      {[&] { FApi->PegarTexto("/gotejar/api/download/Vopel-versao.txt"); }, "/gotejar/api/download/Vopel-versao.txt"},
+      {[&] { FApi->PegarJson("/parado/h.json"); }, "/parado/h.json"},
+      {[&] { FApi->PegarTexto("/parado/v.txt"); }, "/parado/v.txt"},
+  };
+  for (const auto& c : lentos) {
+    const auto inicio = Relogio::now();
+    EXPECT_EQ(Erro(c.pedido), std::string("Tempo esgotado esperando o servidor: ") + c.rota);
+    EXPECT_LT(Segundos(inicio), 5) << c.rota;
+  }
+  EXPECT_EQ(FApi->PegarTexto("/gotejar/curto.txt"), "ok");  // 0.2 s: within the deadline
+
+  // A download has no deadline of its own, only the least it must bring.
+  const std::string arquivo(15, 'g');  // 1.5 s at 10 bytes a second
+  FServidor->Publicar("/api/download/lento.bin", arquivo);
+  const std::string destino = FPasta / "lento.bin";
+  EXPECT_TRUE(FApi->Baixar("/gotejar/api/download/lento.bin", QString::fromStdString(destino), false));
+  EXPECT_EQ(Ler(destino), arquivo);
+  FApi->FLimites.minimoPorSegundo = 100;
+  const auto inicio = Relogio::now();
+  EXPECT_EQ(Erro([&] { FApi->Baixar("/gotejar/api/download/lento.bin", QString::fromStdString(destino), false); }),
+            "Tempo esgotado esperando o servidor: /gotejar/api/download/lento.bin");
+  EXPECT_LT(Segundos(inicio), 5);
+  EXPECT_FALSE(fs::exists(destino));
+}
+
+// The waiting hook is called while nothing arrives, and can stop the request.
+TEST_F(ApiTeste, EsperaChamadaECancelamento) {
+  int chamadas = 0;
+  const auto inicio = Relogio::now();
+  FApi->FEspera = [&] {
+    ++chamadas;
+    return Segundos(inicio) < 0.5;
+  };
+  FServidor->Publicar("/api/download/p.bin", "p");
+  const std::string destino = FPasta / "p.bin";
+  EXPECT_THROW(FApi->Baixar("/parado/api/download/p.bin", QString::fromStdString(destino), false), TCancelado);
+  EXPECT_LT(Segundos(inicio), 2);
+  EXPECT_GE(chamadas, 3);
+  EXPECT_FALSE(fs::exists(destino));
+  FApi->FEspera = [] { return false; };
+  EXPECT_THROW(FApi->PegarTexto("/parado/v.txt"), TCancelado);
+}
+
+// The certificate is for 127.0.0.1 only: the same server reached by another
+// name is refused even though the certificate itself is trusted.
+TEST_F(ApiTeste, NomeQueOCertificadoNaoTemERecusado) {
+  TConfiguracao c = FServidor->Configuracao();
+  const std::string porta = c.servidor.substr(c.servidor.rfind(':'));
+  c.servidor = "https://localhost" + porta;
+  FServidor->Escrever("/api/download/nome.txt", "2099.01.01.0000");
+  TZeluApi api(c);
+  EXPECT_NE(Erro([&] { api.PegarTexto("/api/download/nome.txt"); }), "(nada lançado)");
+  EXPECT_EQ(FServidor->Pedidos().find("/api/download/nome.txt"), std::string::npos);
+  // By its own name the same server answers.
+  EXPECT_EQ(TZeluApi(FServidor->Configuracao()).PegarTexto("/api/download/nome.txt"), "2099.01.01.0000");
+}
+
+}  // namespace

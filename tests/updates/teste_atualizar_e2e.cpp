@@ -102,11 +102,28 @@ TEST_F(AtualizarTeste, VersaoMaisNovaEOferecidaBaixadaEInstalada) {
 }
 
 TEST_F(AtualizarTeste, OrdemDeTextoNaoOfereceVersaoMenor) {
-  Instalada("2026.7.21");
-  FServidor.Escrever("/api/download/Vopel-versao.txt", "2026.10.01");
+  Instalada("2026.7.21.1957");
+  FServidor.Escrever("/api/download/Vopel-versao.txt", "2026.10.01.0800");
   const std::string saida = Rodar({});
-  EXPECT_NE(saida.find("caixa: Atualizar o Vopel: O Vopel já está na versão mais nova (21/7/2026)."), std::string::npos)
+  EXPECT_NE(saida.find("caixa: Atualizar o Vopel: O Vopel já está na versão mais nova (21/7/2026 19:57)."),
+            std::string::npos)
       << saida;
+  EXPECT_EQ(FServidor.Pedidos().find("Vopel-Setup.exe"), std::string::npos);
+}
+
+// Only four numbers are a version: a web page or a second line is an invalid
+// answer, told as such, and the pet hears nothing.
+TEST_F(AtualizarTeste, RespostaQueNaoEVersaoNaoEOferecidaNemAvisada) {
+  Instalada("2026.07.21.1957");
+  for (const char* resposta : {"<html><body>Manutenção</body></html>\n", "2099.01.01.0000\nSAIR\n", "2099.01.01"}) {
+    FServidor.Escrever("/api/download/Vopel-versao.txt", resposta);
+    EXPECT_EQ(Rodar({"--auto"}), "") << resposta;
+    EXPECT_FALSE(FPet.Receber(300ms).has_value()) << resposta;
+    EXPECT_FALSE(fs::exists(PastaAtualizar() + "/atualizar.ini")) << resposta;
+    const std::string saida = Rodar({});
+    EXPECT_EQ(saida, "caixa: Atualizar o Vopel: Não consegui ver a versão no servidor: resposta inválida do servidor.\n")
+        << resposta;
+  }
   EXPECT_EQ(FServidor.Pedidos().find("Vopel-Setup.exe"), std::string::npos);
 }
 
@@ -131,11 +148,14 @@ TEST_F(AtualizarTeste, AutoSemServidorNaoRegistraODia) {
   EXPECT_EQ(Rodar({"--auto"}, 0, origem), "");
   EXPECT_FALSE(fs::exists(PastaAtualizar() + "/atualizar.ini"));
   EXPECT_FALSE(FPet.Receber(300ms).has_value());
-  // Interactive, the same failure is told.
-  EXPECT_NE(Rodar({}, 0, origem)
-                .find("caixa: Atualizar o Vopel: Não consegui ver a versão no servidor (sem internet, "
-                      "ou nenhuma versão publicada)."),
-            std::string::npos);
+  // Interactive, the same failure is told, with what went wrong.
+  const std::string saida = Rodar({}, 0, origem);
+  const std::string caixa =
+      "caixa: Atualizar o Vopel: Não consegui ver a versão no servidor (sem internet, ou nenhuma versão publicada).";
+  const size_t onde = saida.find(caixa);
+  ASSERT_NE(onde, std::string::npos) << saida;
+  EXPECT_EQ(saida.substr(onde + caixa.size(), 2), "\n\n") << saida;
+  EXPECT_GT(saida.size(), onde + caixa.size() + 3) << saida;
 }
 
 TEST_F(AtualizarTeste, SemVersaoIniExplicaComoInstalar) {
@@ -156,6 +176,33 @@ TEST_F(AtualizarTeste, PetQueNaoFechaRecebeAvisoEInstaladorRodaMesmoAssim) {
             std::string::npos)
       << saida;
   EXPECT_TRUE(EsperarArquivo(FMarca, 10s));
+}
+
+// The installer that runs is the one that was checked, even when the file is
+// changed (in place or replaced) while the pet takes its time to quit.
+TEST_F(AtualizarTeste, InstaladorTrocadoDuranteAEsperaNaoRoda) {
+  Instalada("2026.07.21.1957");
+  const std::string trocado = "#!/bin/sh\necho trocado > " + FMarca + "\n";
+  for (bool noLugar : {true, false}) {
+    fs::remove(FMarca);
+    teste::TProcessoFilho pet({"/bin/sleep", "60"});
+    std::thread t([&] {
+      if (!FPet.EsperarPrefixo("SAIR", 30s)) return;
+      const std::string arquivo = PastaAtualizar() + "/Vopel-Setup.exe";
+      if (noLugar) {
+        std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << trocado;
+      } else {
+        std::ofstream(arquivo + ".novo", std::ios::binary) << trocado;
+        fs::rename(arquivo + ".novo", arquivo);
+      }
+      fs::permissions(arquivo, fs::perms::owner_all);
+      pet.Terminar();
+    });
+    const std::string saida = Rodar({}, static_cast<uint32_t>(pet.Pid()));
+    t.join();
+    ASSERT_TRUE(EsperarArquivo(FMarca, 10s)) << saida;
+    EXPECT_EQ(Ler(FMarca), "/VERYSILENT /SUPPRESSMSGBOXES /NORESTART\n") << (noLugar ? "no lugar" : "renomeado");
+  }
 }
 
 TEST_F(AtualizarTeste, InstaladorAdulteradoNuncaRoda) {

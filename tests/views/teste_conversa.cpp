@@ -55,6 +55,13 @@ class Conversa : public ::testing::Test {
     Abrir();
     ASSERT_TRUE(EsperarPronta());
     ASSERT_EQ(Recebidas(), std::vector<std::string>{"OI"});
+    PetResponde();
+  }
+
+  // The pet answers "OI" with its state, as a running pet does.
+  void PetResponde() {
+    pet.EnviarPara(porta, "ESTADO {}");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janela->PetFalou(); }, 5000));
   }
 
   bool EsperarPronta(int ms = 30000) {
@@ -152,7 +159,32 @@ TEST_F(Conversa, FraseAntesDeProntaEsperaESoAUltimaEhRespondida) {
   EXPECT_TRUE(esquecer->isEnabled());
   EXPECT_EQ(janela->TextoStatus(), QStringLiteral("Pronta"));
   EXPECT_EQ(Recebidas(), (std::vector<std::string>{"OI", "ABRIR lembretes"}));
-  EXPECT_EQ(Notas(), std::vector<std::string>{"abre: lembretes e timer"});
+  // No pet has answered here: the note does not pretend it was heard.
+  EXPECT_EQ(Notas(), std::vector<std::string>{TConversaView::NotaSemPet("abre: lembretes e timer")});
+}
+
+// Without a pet the chat still answers, but her notes do not read as if she
+// obeyed; once the pet speaks they are plain again.
+TEST_F(Conversa, SemPetANotaDizQueNadaChegou) {
+  Abrir();
+  ASSERT_TRUE(EsperarPronta());
+  Recebidas();
+  Digitar("toma banho");
+  EXPECT_EQ(Recebidas(), std::vector<std::string>{"ACAO banho"});
+  EXPECT_EQ(Notas().back(), "faz: tomar banho · não chegou ao pet (ela não está respondendo)");
+  PetResponde();
+  Digitar("toma banho");
+  EXPECT_EQ(Notas().back(), "faz: tomar banho");
+
+  // No link at all (the port is taken): the same.
+  janela.reset();
+  teste::TSocketUdp ocupante(porta);
+  Abrir();
+  ASSERT_TRUE(EsperarPronta());
+  pet.EnviarPara(porta, "ESTADO {}");  // reaches the other socket, not this window
+  QTest::qWait(250);
+  Digitar("toma banho");
+  EXPECT_EQ(Notas().back(), TConversaView::NotaSemPet("faz: tomar banho"));
 }
 
 TEST_F(Conversa, PerfilDoArquivoNomeNoInicioELimparMantemAMemoria) {
@@ -170,7 +202,7 @@ TEST_F(Conversa, PerfilDoArquivoNomeNoInicioELimparMantemAMemoria) {
   ASSERT_EQ(janela->Modelo().Mensagens().size(), 1u);
   EXPECT_EQ(janela->Modelo().Mensagens()[0].texto.rfind("Oi, Ana! Pode conversar comigo", 0), 0u);
 
-  Digitar("blorg fnark zupt");  // leaves the mind with a phrase it did not understand
+  Digitar("blorg dormente zupt");  // leaves the mind with a phrase it did not understand
   Digitar("toma banho");
   const std::string naoEntendida = janela->Mente().NaoEntendida();
   const std::string pergunta = janela->Mente().PerguntaPendente();
@@ -254,22 +286,24 @@ TEST_F(Conversa, ColocacaoForaDaTelaVoltaEFechamentoGrava) {
   Abrir();
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(janela->size(), QSize(400, 500));
-  EXPECT_EQ(janela->pos(), QPoint(area.x() + area.width() - 400 - 12, area.y() + 236));
+  const QPoint dado(area.x() + area.width() - 400 - 12, area.y() + 236);
+  EXPECT_EQ(janela->pos(), dado);
   janela->close();
+  // The corner it was given, which puts it back there at the next start.
   TIni lido(pasta / "conversa.ini");
-  EXPECT_EQ(lido.LerInteiro("janela", "esquerda", 0), janela->geometry().x());
-  EXPECT_EQ(lido.LerInteiro("janela", "topo", 0), janela->geometry().y());
+  EXPECT_EQ(lido.LerInteiro("janela", "esquerda", 0), dado.x());
+  EXPECT_EQ(lido.LerInteiro("janela", "topo", 0), dado.y());
   EXPECT_EQ(lido.LerInteiro("janela", "largura", 0), 400);
 }
 
 TEST_F(Conversa, NaoEntendidaVaiParaOLogEUmaLicaoRetreina) {
   AbrirPronta();
   const uint32_t chaveAntes = janela->Mente().ChaveDeTreino();
-  Digitar("blorg fnark zupt");
+  Digitar("blorg dormente zupt");
   Recebidas();
   auto log = LerArquivo(pasta / "aprender.txt");
   ASSERT_TRUE(log.has_value());
-  EXPECT_EQ(log->rfind("?\tblorg fnark zupt\t", 0), 0u) << *log;
+  EXPECT_EQ(log->rfind("?\tblorg dormente zupt\t", 0), 0u) << *log;
 
   // Explained another way, then confirmed: a phrase lesson, learned in the background.
   Digitar("vai dormir");
@@ -290,7 +324,7 @@ TEST_F(Conversa, NaoEntendidaVaiParaOLogEUmaLicaoRetreina) {
   // The learned phrase left the log.
   log = LerArquivo(pasta / "aprender.txt");
   ASSERT_TRUE(log.has_value());
-  EXPECT_EQ(log->find("blorg fnark zupt"), std::string::npos) << *log;
+  EXPECT_EQ(log->find("blorg dormente zupt"), std::string::npos) << *log;
 }
 
 TEST_F(Conversa, DialogoDoQueAprendeuListaEEsquece) {

@@ -170,29 +170,48 @@ TEST_F(JanelaBase, ColocacaoForaDaTelaVoltaEOCantoDoClienteEhGravado) {
   EXPECT_EQ(janela->size(), QSize(300, 200));
   EXPECT_EQ(janela->extra, "lido");
 
+  // Once framed, the client is where it was asked for.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return janela->geometry().topLeft() == QPoint(padrao.esquerda, padrao.topo); },
+                              2000));
   janela->move(40, 50);
   janela->extra = "gravado";
   QTest::qWait(50);
+  const QRect fechada = janela->geometry();  // the client area's
   janela->close();
   TIni lido(pasta / "interacoes.ini");
-  EXPECT_EQ(lido.LerInteiro("janela", "esquerda", -1), janela->geometry().x());
-  EXPECT_EQ(lido.LerInteiro("janela", "topo", -1), janela->geometry().y());
   EXPECT_EQ(lido.LerInteiro("janela", "largura", -1), 300);
   EXPECT_EQ(lido.LerTexto("teste", "extra", ""), "gravado");
+  // What is saved puts the window back where it was, on any platform (move()
+  // places the client area on X11 and the frame offscreen), start after start.
+  for (int vez = 0; vez < 2; ++vez) {
+    Abrir();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janela->geometry().topLeft() == fechada.topLeft(); }, 2000))
+        << vez << ": " << janela->geometry().x() << "," << janela->geometry().y();
+    janela->close();
+  }
 }
 
-TEST_F(JanelaBase, ColocacaoDentroDaTelaFicaComoEsta) {
+// A place still reachable by the rule of the file (80 pixels across, the top
+// 60 above the bottom) is kept but pulled in until the window, frame
+// included, is on the work area; one pixel further goes back to the default.
+TEST_F(JanelaBase, ColocacaoAlcancavelEntraNaAreaComAMoldura) {
   Abrir();
   const TRetangulo a = janela->AreaUtil();
   janela.reset();
+  const auto dentro = [&] {
+    const QRect m = janela->frameGeometry();
+    return m.left() >= a.esquerda && m.top() >= a.topo && m.right() < a.direita && m.bottom() < a.base;
+  };
   {
     TIni ini(pasta / "interacoes.ini");
-    // 80 pixels left on screen at the right, top 60 above the bottom: still reachable.
     EscreverColocacao(ini, {300, 200, a.direita - 80, a.base - 60});
     ASSERT_TRUE(ini.Salvar());
   }
   Abrir();
-  EXPECT_EQ(janela->pos(), QPoint(a.direita - 80, a.base - 60));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return janela->frameGeometry().right() == a.direita - 1; }, 2000));
+  EXPECT_EQ(janela->frameGeometry().bottom(), a.base - 1);
+  EXPECT_TRUE(dentro());
+  EXPECT_EQ(janela->size(), QSize(300, 200));
   janela.reset();
   {
     TIni ini(pasta / "interacoes.ini");
@@ -202,6 +221,16 @@ TEST_F(JanelaBase, ColocacaoDentroDaTelaFicaComoEsta) {
   Abrir();
   const TColocacao p = janela->ColocacaoPadrao(a, 300);
   EXPECT_EQ(janela->pos(), QPoint(p.esquerda, p.topo));
+  // Wider and taller than the screen: cut to it, the frame on it.
+  janela.reset();
+  {
+    TIni ini(pasta / "interacoes.ini");
+    EscreverColocacao(ini, {100000, 100000, -5, -5});
+    ASSERT_TRUE(ini.Salvar());
+  }
+  Abrir();
+  ASSERT_TRUE(QTest::qWaitFor(dentro, 2000)) << janela->frameGeometry().x() << "," << janela->frameGeometry().width();
+  EXPECT_GE(janela->frameGeometry().width(), a.Largura() - 4);
 }
 
 TEST_F(JanelaBase, MinimizadaNaoGravaALugarEFalhaDeGravacaoApareceNoLog) {

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Apoio.h"
@@ -140,6 +141,37 @@ TEST_F(PedidosView, BotoesDaLojaESecoesLigadas) {
   Clicar(janela->Atalho(QStringLiteral("Loja e geladeira")));
   Clicar(janela->Atalho(QStringLiteral("Barras de status")));
   EXPECT_EQ(Enviadas(), (std::vector<std::string>{"ABRIR loja", "ABRIR barras"}));
+}
+
+// A linked header under the pointer: text colour, bold, underlined; also when
+// it was built under a pointer that then only moves (no enter event).
+TEST_F(PedidosView, SecaoLigadaSobOMouseFicaClaraESublinhada) {
+  Lista(kLista);
+  const QColor texto(240, 240, 248), secundario(150, 150, 172);
+  auto* comer = qobject_cast<QLabel*>(janela->Secao(QStringLiteral("Comer")));
+  auto* roupas = qobject_cast<QLabel*>(janela->Secao(QStringLiteral("Roupas")));
+  ASSERT_NE(comer, nullptr);
+  ASSERT_NE(roupas, nullptr);
+  auto visto = [](QLabel* l) {
+    return std::make_tuple(l->palette().color(QPalette::WindowText), l->font().underline(), l->font().bold());
+  };
+  EXPECT_EQ(visto(comer), std::make_tuple(secundario, false, true));
+  QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), comer->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(comer, &move);
+  EXPECT_EQ(visto(comer), std::make_tuple(texto, true, true));
+  QEvent sai(QEvent::Leave);
+  QApplication::sendEvent(comer, &sai);
+  EXPECT_EQ(visto(comer), std::make_tuple(secundario, false, true));
+  QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), comer->mapToGlobal(QPointF(2, 2)));
+  QApplication::sendEvent(comer, &entra);
+  EXPECT_EQ(visto(comer), std::make_tuple(texto, true, true));
+  // "Roupas" opens nothing: it never lights up.
+  QMouseEvent moveRoupas(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), roupas->mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(roupas, &moveRoupas);
+  QApplication::sendEvent(roupas, &entra);
+  EXPECT_EQ(visto(roupas), std::make_tuple(secundario, false, true));
 }
 
 TEST_F(PedidosView, IndisponivelNaoResponde) {

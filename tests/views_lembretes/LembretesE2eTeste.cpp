@@ -105,10 +105,13 @@ TEST_F(LembretesComOPet, LembreteSalvoAquiTocaNaHoraEObedeceSonecaDesligarEApaga
   EXPECT_EQ(W<QLabel>("lbAlarmeTexto")->text(), QStringLiteral("reunião"));
   EXPECT_EQ(Status(), "Uma vez, 09/03 · TOCANDO AGORA");
 
+  // Clicks in the instant after the banner moved the controls are dropped.
+  QTest::qWait(lembretes::TGuardaCliques::kPausaMs);
   Clicar("btSoneca5");
   ASSERT_TRUE(Esperar([&] { return !W<QWidget>("pnAlarme")->isVisible(); }));
   EXPECT_NE(Status().find("(em 5 min)"), std::string::npos) << Status();
 
+  QTest::qWait(lembretes::TGuardaCliques::kPausaMs);
   ClicarLinha("lsLembretes", 0);
   EXPECT_EQ(W<QPushButton>("btDesligar")->text(), QStringLiteral("Desligar"));
   Clicar("btDesligar");

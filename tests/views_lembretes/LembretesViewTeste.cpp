@@ -49,16 +49,9 @@ class JanelaLembretes : public ::testing::Test {
   }
   // The next datagram the window sent.
   std::string Proximo() { return pet.Receber(std::chrono::seconds(5)).value_or("(nada)"); }
-  // Nothing was sent since the last one: the next datagram is the one a
-  // harmless action sends now (a timer shortcut).
-  void NadaEnviado() {
-    auto* ed = W<QLineEdit>("edNome");
-    const QString guardado = ed->text();
-    ed->setText(QStringLiteral("marca"));
-    Clicar("btAtalho1");
-    EXPECT_EQ(Proximo(), "TIMER 60 marca");
-    ed->setText(guardado);
-  }
+  // Nothing was sent since the last one. The window sends while it handles
+  // the click, so anything it sent is already waiting on the loopback.
+  void NadaEnviado() { EXPECT_EQ(pet.Receber(std::chrono::milliseconds(150)), std::nullopt); }
 
   template <typename T = QWidget>
   T* W(const char* nome) {
@@ -190,6 +183,7 @@ TEST_F(JanelaLembretes, TodoDiaEscondeOsSubpaineisEMandaTudo) {
     EXPECT_EQ(W<QWidget>("pnMes")->isVisible(), c.mes) << c.alternador;
     EXPECT_TRUE(W<lembretes::TAlternador>(c.alternador)->Selecionado());
   }
+  Publicar(Lista());
   ClicarAlternador("tgRepetir_todo_dia");
   W<QLineEdit>("edLembrete")->setText(QStringLiteral("  beber água  "));
   W<QSpinBox>("seHora")->setValue(9);
@@ -207,6 +201,7 @@ TEST_F(JanelaLembretes, TodoDiaEscondeOsSubpaineisEMandaTudo) {
 }
 
 TEST_F(JanelaLembretes, ValidacoesMostramACaixaENaoMandamNada) {
+  Publicar(Lista());
   ClicarAlternador("tgRepetir_semana");
   Clicar("btTodos");
   for (int i = 0; i < 7; ++i)
@@ -248,7 +243,8 @@ TEST_F(JanelaLembretes, EnterComDoisTocandoReconheceSoOPrimeiro) {
   EXPECT_EQ(W<QLabel>("lbAlarmeTexto")->text(), QStringLiteral("aniversário  (e mais 1)"));
   Tecla(Qt::Key_Return);
   EXPECT_EQ(Proximo(), "OK 7");
-  NadaEnviado();  // the second one is not acknowledged
+  NadaEnviado();                                      // the second one is not acknowledged
+  QTest::qWait(lembretes::TGuardaCliques::kPausaMs);  // the banner has just moved the controls
   Clicar("btSoneca10");
   EXPECT_EQ(Proximo(), "SONECA 7 10");
   Clicar("btOk");
@@ -349,6 +345,7 @@ TEST_F(JanelaLembretes, BotoesDoTimerSeguemOEstado) {
 }
 
 TEST_F(JanelaLembretes, LembrarDaquiAMandaOsMinutosEOTexto) {
+  Publicar(Lista());
   W<QLineEdit>("edLembrete")->setText(QStringLiteral(" tirar o bolo "));
   W<QSpinBox>("seDaqui")->setValue(45);
   Clicar("btLembrar");
@@ -379,6 +376,119 @@ TEST_F(JanelaLembretes, EscapeFechaMesmoDeDentroDaEdicao) {
   EXPECT_FALSE(janela->isVisible());
 }
 
+TEST_F(JanelaLembretes, SemPetNadaSeSalvaEOTextoFicaComOAviso) {
+  auto* aviso = W<QLabel>("lbNaoSalvo");
+  W<QLineEdit>("edLembrete")->setText(QStringLiteral("dentista"));
+  for (const char* botao : {"btSalvarLembrete", "btLembrar"}) {
+    Clicar(botao);
+    NadaEnviado();
+    EXPECT_EQ(W<QLineEdit>("edLembrete")->text(), QStringLiteral("dentista")) << botao;
+    EXPECT_TRUE(aviso->isVisible()) << botao;
+    EXPECT_TRUE(aviso->text().startsWith(QStringLiteral("Não foi salvo"))) << aviso->text().toStdString();
+  }
+  // The pet answers: the notice goes and the same text is saved.
+  Publicar(Lista());
+  EXPECT_FALSE(aviso->isVisible());
+  Clicar("btSalvarLembrete");
+  EXPECT_EQ(Salvar()["texto"], "dentista");
+  EXPECT_EQ(W<QLineEdit>("edLembrete")->text(), QString());
+}
+
+TEST_F(JanelaLembretes, SemTextoNaoHaComoSalvarNemLembrar) {
+  Publicar(Lista());
+  for (const QString& texto : {QString(), QStringLiteral("   ")}) {
+    W<QLineEdit>("edLembrete")->setText(texto);
+    EXPECT_FALSE(W<QPushButton>("btSalvarLembrete")->isEnabled());
+    EXPECT_FALSE(W<QPushButton>("btLembrar")->isEnabled());
+    Clicar("btSalvarLembrete");
+    Clicar("btLembrar");
+    NadaEnviado();
+  }
+  W<QLineEdit>("edLembrete")->setText(QStringLiteral("x"));
+  EXPECT_TRUE(W<QPushButton>("btSalvarLembrete")->isEnabled());
+  EXPECT_TRUE(W<QPushButton>("btLembrar")->isEnabled());
+}
+
+// A ring turns the page under the pointer: the click meant for "Reiniciar"
+// must not land on "Lembrar".
+TEST_F(JanelaLembretes, CliqueLogoDepoisDeUmToqueMudarATelaNaoConta) {
+  Publicar(Lista());
+  W<QLineEdit>("edLembrete")->setText(QStringLiteral("rascunho"));
+  ClicarAlternador("tbTimer");
+  ClicarLinha("lsTimers", 0);
+  QTest::qWait(lembretes::TGuardaCliques::kPausaMs);
+  Publicar(Lista("[3]"));  // a reminder rings: back to the reminders page
+  ASSERT_FALSE(janela->PaginaTimerVisivel());
+  Clicar("btLembrar");
+  NadaEnviado();
+  EXPECT_EQ(W<QLineEdit>("edLembrete")->text(), QStringLiteral("rascunho"));
+  QTest::qWait(lembretes::TGuardaCliques::kPausaMs);
+  Clicar("btLembrar");
+  EXPECT_EQ(Proximo(), "DAQUI 5 rascunho");
+  // The banner going away moves everything up again.
+  Publicar(Lista("[]"));
+  Clicar("btOk");
+  ClicarLinha("lsLembretes", 0);
+  EXPECT_EQ(W<QLabel>("lbEditorTitulo")->text(), QStringLiteral("Novo lembrete"));
+}
+
+TEST_F(JanelaLembretes, ApagarUmTimerNaoSelecionaOProximo) {
+  const std::string timers = R"({"agora": 1773065220, "itens": [
+    {"id": 5, "tipo": "timer", "texto": "macarrão", "estado": "rodando", "resta": 420, "duracao": 600},
+    {"id": 9, "tipo": "timer", "texto": "ovo", "estado": "rodando", "resta": 30, "duracao": 60}], "tocando": []})";
+  Publicar(timers);
+  ClicarAlternador("tbTimer");
+  ClicarLinha("lsTimers", 0);
+  Clicar("btApagarTimer");
+  EXPECT_EQ(Proximo(), "APAGAR 5");
+  EXPECT_FALSE(W<QPushButton>("btApagarTimer")->isEnabled());
+  // The pet's next list: "ovo" is now on the first row, and stays unselected.
+  Publicar(R"({"agora": 1773065221, "itens": [
+    {"id": 9, "tipo": "timer", "texto": "ovo", "estado": "rodando", "resta": 29, "duracao": 60}], "tocando": []})");
+  EXPECT_TRUE(W<QListWidget>("lsTimers")->selectedItems().isEmpty());
+  for (const char* b : {"btPausar", "btZerar", "btReiniciar", "btApagarTimer"})
+    EXPECT_FALSE(W<QPushButton>(b)->isEnabled()) << b;
+}
+
+// A new reminder's hour follows the clock until the user sets one; saved as
+// it stands it rings today, not tomorrow.
+TEST(JanelaLembretesRelogio, HoraDoNovoLembreteSegueORelogioAteOUsuarioMexer) {
+  teste::TPastaTemp pasta;
+  teste::TSocketUdp pet;
+  TDataHora agora = CriarDataHora(2026, 3, 9, 14, 7);
+  TLembretesView janela(TOpcoesJanela{0, teste::PortaLivre(), pet.Porta()}, QString::fromStdString(pasta.Caminho()),
+                        [&] { return agora; });
+  janela.show();
+  auto* hora = teste::Filho<QSpinBox>(&janela, "seHora");
+  auto* minuto = teste::Filho<QSpinBox>(&janela, "seMinuto");
+  auto* data = teste::Filho<QDateEdit>(&janela, "deData");
+  auto tique = [] { QTest::qWait(450); };  // the window's own 200 ms timer
+  agora = CriarDataHora(2026, 3, 9, 23, 59);
+  tique();
+  EXPECT_EQ(hora->value(), 23);
+  EXPECT_EQ(minuto->value(), 59);
+  agora = CriarDataHora(2026, 3, 10, 0, 2);  // past midnight: the day follows too
+  tique();
+  EXPECT_EQ(hora->value(), 0);
+  EXPECT_EQ(minuto->value(), 2);
+  EXPECT_EQ(data->date(), QDate(2026, 3, 10));
+
+  hora->setValue(9);  // the user's choice stays
+  agora = CriarDataHora(2026, 3, 10, 0, 30);
+  tique();
+  EXPECT_EQ(hora->value(), 9);
+  EXPECT_EQ(minuto->value(), 2);
+
+  QTest::mouseClick(teste::Filho<QPushButton>(&janela, "btNovoLembrete"), Qt::LeftButton);
+  EXPECT_EQ(hora->value(), 0);
+  EXPECT_EQ(minuto->value(), 30);
+  QTest::mouseClick(teste::Filho<QPushButton>(&janela, "btAmanha"), Qt::LeftButton);
+  agora = CriarDataHora(2026, 3, 10, 0, 31);
+  tique();
+  EXPECT_EQ(data->date(), QDate(2026, 3, 11));  // "Amanhã" is a choice too
+  EXPECT_EQ(minuto->value(), 30);
+}
+
 TEST(JanelaLembretesColocacao, PosicaoForaDaTelaVoltaParaPertoDaDireita) {
   teste::TPastaTemp pasta;
   {
@@ -394,7 +504,8 @@ TEST(JanelaLembretesColocacao, PosicaoForaDaTelaVoltaParaPertoDaDireita) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(janela.width(), 500);
   EXPECT_EQ(janela.height(), 600);
-  EXPECT_EQ(janela.x(), area.x() + area.width() - 500 - 380);
+  // Never left of the work area, even where the default's room on the right does not fit.
+  EXPECT_EQ(janela.x(), std::max(area.x(), area.x() + area.width() - 500 - 380));
   EXPECT_EQ(janela.y(), area.y() + 20);
 }
 
@@ -423,7 +534,7 @@ TEST(JanelaLembretesColocacao, SemArquivoFicaADireitaNoAltoComAAlturaDaArea) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(janela.width(), 470);
   EXPECT_EQ(janela.height(), std::min(700, area.height() - 40));
-  EXPECT_EQ(janela.x(), area.x() + area.width() - 470 - 380);
+  EXPECT_EQ(janela.x(), std::max(area.x(), area.x() + area.width() - 470 - 380));
   EXPECT_EQ(janela.y(), area.y() + 20);
 }
 

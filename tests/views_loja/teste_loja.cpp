@@ -33,6 +33,7 @@ class TLojaTeste : public TLojaView {
  public:
   TLojaTeste(const TOpcoesJanela& o, const std::string& pasta, const std::string& filtro = {})
       : TLojaView(o, QString::fromStdString(pasta), filtro) {}
+  using TLojaView::CartaoDoItem;
   using TLojaView::FLinhas;
   int64_t agora = 1000;
   int64_t Agora() const override { return agora; }
@@ -48,11 +49,15 @@ class TLojaTeste : public TLojaView {
     ADD_FAILURE() << id;
     return 0;
   }
-  loja::TLinha* Cartao(const std::string& id) { return FLinhas.at(static_cast<size_t>(Indice(id))); }
+  // The item's card, scrolled into view (the list builds only what shows).
+  loja::TLinha* Cartao(const std::string& id) {
+    loja::TLinha* c = CartaoDoItem(static_cast<size_t>(Indice(id)));
+    if (!c) ADD_FAILURE() << id << " não está na página";
+    return c;
+  }
   std::vector<std::string> Visiveis() {
     std::vector<std::string> r;
-    for (auto* c : FLinhas)
-      if (!c->isHidden()) r.push_back(Modelo().Itens()[static_cast<size_t>(c->Indice())].id);
+    for (size_t i : Mostrados()) r.push_back(Modelo().Itens()[i].id);
     return r;
   }
 };
@@ -75,11 +80,11 @@ class LojaView : public ::testing::Test {
     estado = EstadoDoPet();
     // Through the link, as the pet sends it.
     pet.EnviarPara(porta, "ESTADO " + estado.dump());
-    for (int i = 0; i < 100 && v->FLinhas.empty(); ++i) {
+    for (int i = 0; i < 100 && !v->Modelo().TemEstado(); ++i) {
       QTest::qWait(5);
       v->tmTiqueTimer();
     }
-    ASSERT_EQ(v->FLinhas.size(), 33u);
+    ASSERT_EQ(v->Mostrados().size(), 33u);
   }
   TOpcoesJanela Opcoes() const { return {0, porta, pet.Porta()}; }
   // What the window sent, or nothing within a moment.
@@ -216,10 +221,10 @@ TEST_F(LojaView, FiguraQueFaltaDeixaOCartaoSemFigura) {
   e["itens"].push_back(
       {{"id", "nao_existe"}, {"nome", "<b>Mistério</b>"}, {"grupo", "comida"}, {"preco", 3}, {"qtd", 0}});
   v->ReceberEstado(e.dump());
-  ASSERT_EQ(v->FLinhas.size(), 34u);
-  loja::TLinha* sem = v->FLinhas.back();
-  EXPECT_TRUE(sem->imFigura->pixmap().isNull());
+  ASSERT_EQ(v->Mostrados().size(), 34u);
   EXPECT_FALSE(v->Cartao("banana")->imFigura->pixmap().isNull());
+  loja::TLinha* sem = v->Cartao("nao_existe");
+  EXPECT_TRUE(sem->imFigura->pixmap().isNull());
   sem->btMais->click();
   EXPECT_EQ(sem->lbQtd->text(), "1");
   // Names are shown as they are, never as markup.
@@ -236,9 +241,78 @@ TEST_F(LojaView, MesmosIdsGuardamOsCartoes) {
   EXPECT_EQ(v->Cartao("pizza")->lbQtd->text(), "1");
   estado["itens"].erase(0);
   v->ReceberEstado(estado.dump());
-  EXPECT_EQ(v->FLinhas.size(), 32u);
+  EXPECT_EQ(v->Mostrados().size(), 32u);
+  EXPECT_EQ(v->FLinhas, antes);  // the same cards show the new list
   EXPECT_EQ(v->Modelo().Contagem(), 0);
   EXPECT_EQ(v->Filho<QLabel>("lbDinheiro")->text(), "$ 999");
+}
+
+// A long list: the window builds only the cards in view and hands them to
+// other items as the list scrolls and as states change ids; every card in
+// view must show its own item, in list order, and the view must be covered.
+TEST_F(LojaView, CartoesReusadosMostramCadaUmOSeuItem) {
+  const auto lista = [](int total, int desde) {
+    json itens = json::array();
+    for (int i = 0; i < total; ++i) {
+      const int n = i + desde;
+      // Every fifth item has a real icon, so a picture left behind shows.
+      itens.push_back({{"id", n % 5 == 0 ? "pizza" : "x" + std::to_string(n)},
+                       {"nome", "Item " + std::to_string(n)},
+                       {"grupo", "comida"},
+                       {"preco", n},
+                       {"qtd", 0}});
+    }
+    return itens;
+  };
+  QScrollBar* barra = v->Filho<QScrollArea>("sbLista")->verticalScrollBar();
+  QWidget* vista = v->Filho<QScrollArea>("sbLista")->viewport();
+  const auto conferir = [&](const std::string& quando) {
+    QApplication::processEvents();
+    const auto& mostrados = v->Mostrados();
+    std::set<size_t> cobertos;
+    for (loja::TLinha* c : v->FLinhas) {
+      if (c->isHidden()) continue;
+      ASSERT_GE(c->Indice(), 0) << quando;
+      const auto& item = v->Modelo().Itens()[static_cast<size_t>(c->Indice())];
+      const auto pos = std::find(mostrados.begin(), mostrados.end(), static_cast<size_t>(c->Indice()));
+      ASSERT_NE(pos, mostrados.end()) << quando;
+      EXPECT_EQ(c->y(), (pos - mostrados.begin()) * 68) << quando << " " << item.id;
+      EXPECT_EQ(c->lbNome->text().toStdString(), item.nome) << quando;
+      EXPECT_EQ(c->lbPreco->text().toStdString(), "$ " + std::to_string(item.preco)) << quando;
+      EXPECT_EQ(c->imFigura->pixmap().isNull(), item.id != "pizza") << quando << " " << item.id;
+      EXPECT_TRUE(cobertos.insert(static_cast<size_t>(pos - mostrados.begin())).second) << quando;
+    }
+    // Every slot that meets the visible part has its card.
+    for (int y = barra->value(); y < barra->value() + vista->height(); y += 68)
+      EXPECT_TRUE(cobertos.count(static_cast<size_t>(y / 68))) << quando << " y " << y;
+  };
+  json e = estado;
+  e["itens"] = lista(300, 0);
+  v->ReceberEstado(e.dump());
+  conferir("primeiro");
+  barra->setValue(100 * 68 + 30);
+  conferir("rolado");
+  const size_t feitos = v->FLinhas.size();
+  EXPECT_LT(feitos, 30u);  // the visible ones, not 300
+  e["itens"] = lista(300, 1);  // every id moved by one
+  v->ReceberEstado(e.dump());
+  conferir("ids mudaram");
+  e["itens"] = lista(301, 1);  // one more at the end
+  e["itens"][150]["id"] = "pizza";
+  v->ReceberEstado(e.dump());
+  conferir("um a mais");
+  e["itens"].erase(5);  // one fewer above the view
+  v->ReceberEstado(e.dump());
+  conferir("um a menos");
+  barra->setValue(barra->maximum());
+  conferir("fim");
+  barra->setValue(0);
+  conferir("topo");
+  EXPECT_EQ(v->FLinhas.size(), feitos);
+  // Quantities only: the cards keep their items and show the new note.
+  e["itens"][0]["qtd"] = 3;
+  v->ReceberEstado(e.dump());
+  EXPECT_EQ(v->Cartao(e["itens"][0]["id"])->lbNota->text(), "na geladeira: 3");
 }
 
 TEST_F(LojaView, RodaDoMouseRolaAMetadeDoDelta) {

@@ -23,11 +23,12 @@ constexpr int kLojaPet = 8, kLoja = 9;  // the pet's ports follow its --base
 
 class TLojaTeste : public TLojaView {
  public:
-  using TLojaView::FLinhas;
   using TLojaView::TLojaView;
   loja::TLinha* Cartao(const std::string& id) {
-    for (auto* c : FLinhas)
-      if (Modelo().Itens()[static_cast<size_t>(c->Indice())].id == id) return c;
+    const auto& itens = Modelo().Itens();
+    for (size_t i = 0; i < itens.size(); ++i)
+      if (itens[i].id == id)
+        if (auto* c = CartaoDoItem(i)) return c;
     ADD_FAILURE() << id;
     return nullptr;
   }
@@ -71,7 +72,7 @@ TEST(LojaComPetSubstituto, ComprarBaixaODinheiroEEncheAGeladeira) {
   TLojaTeste v({static_cast<uint32_t>(pet.Pid()), portaLoja, portaPet}, QString::fromStdString(pasta.Caminho()));
   v.show();
   ASSERT_TRUE(Ate(v, [&] { return v.Modelo().TemEstado(); }));
-  ASSERT_EQ(v.FLinhas.size(), 33u);
+  ASSERT_EQ(v.Mostrados().size(), 33u);
   const int32_t dinheiro = v.Modelo().Dinheiro();
   const int32_t pizzas = v.Estoque("pizza");
   ASSERT_GE(dinheiro, 60);

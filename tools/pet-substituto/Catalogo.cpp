@@ -82,13 +82,13 @@ TCatalogo::TCatalogo() {
            {{"saude", 30}, {"banho", 30}, {"energia", 30}, {"humor", 30}, {"comida", 30}, {"sede", 30}}, "magica"),
       Item("injecao_saciedade", "Injeção de saciedade", r, "injecao", 50, 0, {{"comida", 60}, {"sede", 60}},
            "saciedade"),
-      Item("video_game", "Video game", a, "atividade", 300, 0, {{"humor", 25}, {"energia", -5}}, {}, "jogar"),
+      Item("video_game", "Video Game", a, "atividade", 300, 0, {{"humor", 25}, {"energia", -5}}, {}, "jogar"),
       Item("ioga", "Ioga", a, "atividade", 200, 0, {{"humor", 15}, {"saude", 10}}, {}, "ioga"),
       Item("futebol", "Futebol", a, "atividade", 250, 0, {{"humor", 20}, {"saude", 10}, {"energia", -15}}, {},
            "futebol"),
       Item("barra_fixa", "Barra fixa", a, "atividade", 180, 0, {{"saude", 12}, {"energia", -15}}, {}, "barra"),
-      Item("pula_pula", "Pula-pula", a, "atividade", 220, 0, {{"humor", 25}, {"energia", -10}}, {}, "pula_pula"),
-      Item("poltrona", "Poltrona", a, "atividade", 350, 0, {{"humor", 15}, {"energia", 10}}, {}, "relaxar"),
+      Item("pula_pula", "Pula Pula", a, "atividade", 220, 0, {{"humor", 25}, {"energia", -10}}, {}, "pula_pula"),
+      Item("poltrona", "Relaxar", a, "atividade", 350, 0, {{"humor", 15}, {"energia", 10}}, {}, "relaxar"),
       Item("esteira", "Esteira", a, "atividade", 400, 0, {{"saude", 15}, {"energia", -15}}, {}, "esteira"),
   };
 }

@@ -106,12 +106,12 @@ bool TFilaPedidos::Enfileirar(const std::string& acao, const std::string& arg, c
 
 void TFilaPedidos::PararDormir(std::vector<TPedidoPet>& fim) {
   if (FAtual && FAtual->acao == "dormir") {
-    Terminar(std::move(*FAtual), "parou", "acordaram ela", &fim);
+    Terminar(std::move(*FAtual), "parou", "me acordaram", &fim);
     FAtual.reset();
   }
   for (auto it = FFila.begin(); it != FFila.end();) {
     if (it->acao == "dormir" && it->iniciado) {
-      Terminar(std::move(*it), "parou", "acordaram ela", &fim);
+      Terminar(std::move(*it), "parou", "me acordaram", &fim);
       it = FFila.erase(it);
     } else {
       ++it;
@@ -189,20 +189,20 @@ void TFilaPedidos::Terminar(TPedidoPet p, const std::string& estado, const std::
 
 std::string TFilaPedidos::Verificar(TPedidoPet& p) const {
   const TCatalogo& cat = FEstado.Catalogo();
-  if (FEstado.morta && p.acao != "renascer") return "ela é um fantasminha: só pode renascer";
-  if (p.acao == "renascer" && !FEstado.morta) return "ela está viva";
+  if (FEstado.morta && p.acao != "renascer") return "sou um fantasminha e só posso renascer";
+  if (p.acao == "renascer" && !FEstado.morta) return "estou viva";
   if (const TItemCatalogo* a = cat.AtividadePorAcao(p.acao); a && !FEstado.TemAtividade(*a))
-    return "precisa comprar " + Minusculo(a->nome) + " na loja";
+    return "falta comprar na loja (" + a->nome + ")";
   if (p.acao == "trabalhar") {
     std::string w = FEstado.PodeTrabalhar();
-    if (w == "estudar") return "precisa estudar antes";
-    if (!w.empty()) return "precisa se cuidar antes (" + w + ")";
+    if (w == "estudar") return "preciso estudar antes";
+    if (!w.empty()) return "preciso me cuidar antes (" + w + ")";
   }
   if (p.acao == "comer" || p.acao == "beber") {
     const std::string grupo = p.acao == "comer" ? "comida" : "bebida";
     if (!p.arg.empty()) {
       const TItemCatalogo* i = cat.PorId(p.arg);
-      if (!i || i->grupo != grupo) return p.acao == "comer" ? "não conhece essa comida" : "não conhece essa bebida";
+      if (!i || i->grupo != grupo) return p.acao == "comer" ? "não conheço essa comida" : "não conheço essa bebida";
       if (FEstado.Estoque(i->id) == 0) return "não tem " + Minusculo(i->nome) + " na geladeira";
       return {};
     }
@@ -221,7 +221,7 @@ std::string TFilaPedidos::Verificar(TPedidoPet& p) const {
   if (p.acao == "remedio") {
     if (!p.arg.empty()) {
       const TItemCatalogo* i = cat.Remedio(p.arg);
-      if (!i) return "não conhece esse remédio";
+      if (!i) return "não conheço esse remédio";
       if (FEstado.Estoque(i->id) == 0) return "não tem " + Minusculo(i->nome);
       p.arg = i->id;
       return {};
@@ -235,7 +235,7 @@ std::string TFilaPedidos::Verificar(TPedidoPet& p) const {
     return "não tem nenhum remédio";
   }
   if (p.acao == "roupa") {
-    if (p.arg.empty()) return "não disseram qual roupa";
+    if (p.arg.empty()) return "ninguém disse qual roupa";
     if (!RoupaConhecida(p.arg)) return "não tem essa roupa";
   }
   if (p.acao == "comprar") {

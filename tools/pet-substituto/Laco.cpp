@@ -1,5 +1,7 @@
 #include "Laco.h"
 
+#include "Arrumacao.h"
+
 #include "Calendario.h"
 #include "Registro.h"
 #include "Texto.h"
@@ -33,11 +35,13 @@ std::string ProgramaPadrao() {
   return (e ? std::filesystem::path(".") : eu.parent_path()).string() + "/ZeluPet";
 }
 
-std::string Nome(TFerramenta f) {
-  std::string n = Info(f).nome;
-  n.resize(10, ' ');
+// Names padded so that the messages line up.
+std::string Preencher(std::string n) {
+  if (n.size() < 10) n.resize(10, ' ');
   return n;
 }
+
+std::string Nome(TFerramenta f) { return Preencher(Info(f).nome); }
 
 }  // namespace
 
@@ -51,6 +55,8 @@ const char* kUso =
     "  --sem-rastreador  não abre o rastreador de janelas\n"
     "  --visivel         ela aparece na tela, andando nas janelas\n"
     "  --sem-janela      ela não aparece (vale mais que --visivel)\n"
+    "  --arrumar-janelas na primeira vez (sem arquivos de posição), põe as\n"
+    "                    janelas abertas lado a lado (com --visivel)\n"
     "  --velocidade X    a vida do pet corre X vezes mais rápido (lembretes e\n"
     "                    timers seguem o relógio de verdade)\n"
     "  --zelupet CAMINHO o programa das ferramentas (padrão: ZeluPet ao lado deste)\n"
@@ -72,6 +78,8 @@ bool LerOpcoes(int argc, char** argv, TOpcoes& o) {
       o.rastreador = false;
     } else if (a == "--visivel") {
       o.visivel = true;
+    } else if (a == "--arrumar-janelas") {
+      o.arrumarJanelas = true;
     } else if (a == "--sem-janela") {
       semJanela = true;
     } else if (a == "--registro-completo") {
@@ -157,6 +165,13 @@ bool TLaco::Abrir() {
 
 void TLaco::Fechar() { Registrar("pet substituto saindo"); }
 
+void TLaco::ArrumarJanelas(const TRetangulo& area, double escala) {
+  if (!FOpcoes.arrumarJanelas) return;
+  const std::string pasta = PastaDados();
+  if (CriarPastas(pasta) && ArrumarNaPrimeiraVez(pasta, FOpcoes.abrir, area, escala))
+    Registrar("· primeira vez: janelas postas lado a lado (arquivos .ini em " + pasta + ")");
+}
+
 double TLaco::Relogio() const { return RelogioLocal() + FOpcoes.desvioRelogio; }
 
 TInstante TLaco::Agora() {
@@ -221,8 +236,7 @@ bool TLaco::RelatorioRepetido(TFerramenta f, std::string_view m) {
   if (f != TFerramenta::Rastreador || FOpcoes.registroCompleto || m.rfind(msg::PET_, 0) != 0) return false;
   size_t corpo = m.find('\n');
   std::string janelas(corpo == std::string_view::npos ? std::string_view{} : m.substr(corpo));
-  bool igual = janelas == FUltimoRelatorio && FRelatoriosOcultos < 120;
-  FRelatoriosOcultos = igual ? FRelatoriosOcultos + 1 : 0;
+  bool igual = janelas == FUltimoRelatorio;
   FUltimoRelatorio = std::move(janelas);
   return igual;
 }
@@ -247,25 +261,43 @@ void TLaco::LerConsole() {
 
 void TLaco::Executar(TSaidas& s) {
   for (auto& e : s.eventos) Registrar("· " + e);
-  for (auto& [f, texto] : s.envios) Enviar(f, texto);
+  // One line for a message sent to several tools ("→ conversa, loja ESTADO ..."),
+  // and for a document only what changed since it was last shown.
+  std::vector<std::pair<std::string, std::string>> enviados;  // text, tools
+  for (auto& [f, texto] : s.envios) {
+    if (!Enviar(f, texto)) continue;
+    auto it = std::find_if(enviados.begin(), enviados.end(), [&](const auto& e) { return e.first == texto; });
+    if (it == enviados.end())
+      enviados.push_back({texto, Info(f).nome});
+    else
+      it->second += std::string(", ") + Info(f).nome;
+  }
+  for (auto& [texto, ferramentas] : enviados) {
+    // The two LISTA documents go to one tool each and are told apart by it.
+    const std::string canal = texto.rfind(msg::LISTA_, 0) == 0 ? ferramentas : std::string();
+    const std::string linha = FMudancas.Linha(canal, texto);
+    if (!linha.empty()) Registrar("→ " + Preencher(ferramentas) + " " + linha);
+  }
   for (auto& alvo : s.abrir)
     if (alvo.ferramenta) AbrirFerramenta(*alvo.ferramenta, alvo.pagina);
   for (TFerramenta f : s.fechar) FecharFerramenta(f);
 }
 
-void TLaco::Enviar(TFerramenta f, const std::string& texto) {
+bool TLaco::Enviar(TFerramenta f, const std::string& texto) {
   auto it = FLinks.find(f);
-  if (it == FLinks.end() || PortaFerramenta(f, FOpcoes.base) == 0) return;
+  if (it == FLinks.end() || PortaFerramenta(f, FOpcoes.base) == 0) return false;
   it->second->Enviar(texto);
-  Registrar("→ " + Nome(f) + " " + ResumoMensagem(texto));
+  return true;
 }
 
 void TLaco::AbrirFerramenta(TFerramenta f, const std::string& pagina) {
   bool temPorta = PortaFerramenta(f, FOpcoes.base) != 0 && f != TFerramenta::Rastreador;
   // A running window is raised instead; the shop also turns to the page.
-  if (temPorta && (Rodando(f) || FPet.Conectada(f)))
-    Enviar(f, pagina.empty() || f != TFerramenta::Loja ? std::string(msg::MOSTRAR)
-                                                       : std::string(msg::MOSTRAR) + " " + pagina);
+  if (temPorta && (Rodando(f) || FPet.Conectada(f))) {
+    const std::string mostrar =
+        pagina.empty() || f != TFerramenta::Loja ? std::string(msg::MOSTRAR) : std::string(msg::MOSTRAR) + " " + pagina;
+    if (Enviar(f, mostrar)) Registrar("→ " + Nome(f) + " " + ResumoMensagem(mostrar));
+  }
   if (Rodando(f) && f != TFerramenta::Contas && f != TFerramenta::Apoie) return;
   // The bills and support windows are raised by a second start of their
   // own; one such start at a time is enough.

@@ -2,6 +2,8 @@
 
 #include "Ferramentas.h"
 #include "PetSubstituto.h"
+#include "Registro.h"
+#include "base/Retangulo.h"
 #include "contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 
@@ -25,8 +27,9 @@ struct TOpcoes {
   std::string zelupet;
   std::optional<int64_t> dinheiro;
   bool registroCompleto = false;
-  double desvioRelogio = 0;  // added to the wall clock (--relogio)
-  bool visivel = false;      // she shows on the desktop (--visivel, undone by --sem-janela)
+  double desvioRelogio = 0;     // added to the wall clock (--relogio)
+  bool visivel = false;         // she shows on the desktop (--visivel, undone by --sem-janela)
+  bool arrumarJanelas = false;  // --arrumar-janelas: lay the windows out on a first run
 };
 
 extern const char* kUso;
@@ -43,6 +46,9 @@ class TLaco {
 
   // Binds the ports and starts the first tools; false when a port is taken.
   bool Abrir();
+  // With --arrumar-janelas, before Abrir: placement files for the tools to
+  // open, when none exists yet (see Arrumacao.h).
+  void ArrumarJanelas(const TRetangulo& area, double escala);
   // The headless loop, until the end.
   void Rodar();
   void Fechar();  // logs the end
@@ -64,7 +70,8 @@ class TLaco {
   double Relogio() const;
   TInstante Agora();
   bool RelatorioRepetido(TFerramenta f, std::string_view m);
-  void Enviar(TFerramenta f, const std::string& texto);
+  // Sends; true when the datagram went out.
+  bool Enviar(TFerramenta f, const std::string& texto);
   bool Rodando(TFerramenta f) const { return FFilhos.count(f) > 0; }
   void AbrirFerramenta(TFerramenta f, const std::string& pagina);
   void FecharFerramenta(TFerramenta f);
@@ -87,7 +94,7 @@ class TLaco {
   std::pair<int64_t, int64_t> FMarcaContas{};
   int64_t FDiaContas = 0;
   std::string FUltimoRelatorio;
-  int FRelatoriosOcultos = 0;
+  TMudancas FMudancas;
   bool FAvisouSemContas = false;
 };
 

@@ -251,7 +251,7 @@ void TPetSubstituto::Avancar(TInstante agora, TSaidas& s) {
   const std::string hora = HoraDe(agora.relogio);
 
   if (FEstado.Avancar(dt, FFila.AcaoAtual())) {
-    FFila.Interromper("ela virou fantasminha");
+    FFila.Interromper("virei fantasminha");
     s.eventos.push_back("a saúde chegou a 0: ela virou fantasminha (peça \"renascer\")");
     FSujo = true;
   }

@@ -4,6 +4,7 @@
 #include "contrato/Mensagens.h"
 #include "documentos/Documento.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -23,36 +24,91 @@ std::string ResumoPedido(const TJson& p) {
 
 }  // namespace
 
-std::string ResumoMensagem(std::string_view m) {
+std::optional<TResumoDocumento> ResumirDocumento(std::string_view m) {
   auto prefixo = [&](std::string_view p) { return m.substr(0, p.size()) == p; };
   TDocumento d;
+  TResumoDocumento r;
+  auto campo = [&](std::string chave, std::string texto) { r.campos.push_back({std::move(chave), std::move(texto)}); };
   if (prefixo(msg::ESTADO_) && d.Ler(m.substr(std::string_view(msg::ESTADO_).size()))) {
-    std::string r = "ESTADO $ " + Numero(d.Numero("dinheiro")) + " · " + d.Texto("fazendo");
+    r.palavra = "ESTADO";
+    campo("dinheiro", "$ " + Numero(d.Numero("dinheiro")));
+    campo("fazendo", d.Texto("fazendo"));
     for (const char* b : {"saude", "comida", "sede", "energia", "experiencia"})
-      r += std::string(" · ") + b + " " + Numero(d.Numero(std::string("barras.") + b));
-    if (d.Booleano("comprando")) r += " · comprando";
-    if (d.Booleano("morta")) r += " · fantasminha";
-    if (!d.Texto("desejo").empty()) r += " · quer " + d.Texto("desejo");
+      campo(b, std::string(b) + " " + Numero(d.Numero(std::string("barras.") + b)));
+    if (d.Booleano("comprando")) campo("comprando", "comprando");
+    if (d.Booleano("morta")) campo("morta", "fantasminha");
+    if (!d.Texto("desejo").empty()) campo("desejo", "quer " + d.Texto("desejo"));
     return r;
   }
   if (prefixo(msg::CATALOGO_) && d.Ler(m.substr(std::string_view(msg::CATALOGO_).size()))) {
     auto n = [&](const char* l) { return std::to_string(d.Lista(l) ? d.Lista(l)->size() : 0); };
-    return msg::CATALOGO_ + n("alimentos") + " alimentos, " + n("remedios") + " remédios, " + n("atividades") +
-           " atividades";
-  }
-  if (prefixo(msg::LISTA_) && d.Ler(m.substr(std::string_view(msg::LISTA_).size()))) {
-    if (d.Lista("itens")) {  // the reminders list
-      std::string r = msg::LISTA_ + std::to_string(d.Lista("itens")->size()) + " lembretes/timers";
-      if (const TJson* t = d.Lista("tocando"); t && !t->empty()) r += " · tocando " + std::to_string(t->size());
-      return r;
-    }
-    std::string r = "LISTA agora: ";
-    r += d.Objeto("atual") ? ResumoPedido(*d.Objeto("atual")) : d.Texto("fazendo");
-    r += " · fila " + std::to_string(d.Lista("fila") ? d.Lista("fila")->size() : 0);
-    r += " · feitos " + std::to_string(d.Lista("feitos") ? d.Lista("feitos")->size() : 0);
+    r.palavra = "CATALOGO";
+    campo("itens", n("alimentos") + " alimentos, " + n("remedios") + " remédios, " + n("atividades") + " atividades");
     return r;
   }
-  if (prefixo(msg::PET_)) {
+  if (prefixo(msg::LISTA_) && d.Ler(m.substr(std::string_view(msg::LISTA_).size()))) {
+    r.palavra = "LISTA";
+    if (d.Lista("itens")) {  // the reminders list
+      campo("itens", std::to_string(d.Lista("itens")->size()) + " lembretes/timers");
+      if (const TJson* t = d.Lista("tocando"); t && !t->empty())
+        campo("tocando", "tocando " + std::to_string(t->size()));
+      return r;
+    }
+    campo("agora", "agora: " + (d.Objeto("atual") ? ResumoPedido(*d.Objeto("atual")) : d.Texto("fazendo")));
+    campo("fila", "fila " + std::to_string(d.Lista("fila") ? d.Lista("fila")->size() : 0));
+    campo("feitos", "feitos " + std::to_string(d.Lista("feitos") ? d.Lista("feitos")->size() : 0));
+    return r;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+std::string Juntar(const std::string& palavra, const std::vector<std::string>& partes) {
+  std::string r = palavra;
+  for (size_t i = 0; i < partes.size(); ++i) r += (i ? " · " : " ") + partes[i];
+  return r;
+}
+
+std::vector<std::string> Textos(const std::vector<TCampoResumo>& campos) {
+  std::vector<std::string> r;
+  for (const auto& c : campos) r.push_back(c.texto);
+  return r;
+}
+
+}  // namespace
+
+std::string TMudancas::Linha(const std::string& canal, std::string_view m) {
+  auto resumo = ResumirDocumento(m);
+  if (!resumo) return ResumoMensagem(m);
+  const std::string chave = resumo->palavra + " " + canal;
+  auto it = FUltimos.find(chave);
+  if (it == FUltimos.end()) {
+    FUltimos[chave] = resumo->campos;
+    return Juntar(resumo->palavra, Textos(resumo->campos));
+  }
+  std::vector<std::string> mudou;
+  auto antes = [&](const std::string& k) -> const TCampoResumo* {
+    for (const auto& c : it->second)
+      if (c.chave == k) return &c;
+    return nullptr;
+  };
+  for (const auto& c : resumo->campos) {
+    const TCampoResumo* a = antes(c.chave);
+    if (!a || a->texto != c.texto) mudou.push_back(c.texto);
+  }
+  for (const auto& a : it->second) {
+    const bool ficou = std::any_of(resumo->campos.begin(), resumo->campos.end(),
+                                   [&](const TCampoResumo& c) { return c.chave == a.chave; });
+    if (!ficou) mudou.push_back("não " + a.texto);
+  }
+  it->second = std::move(resumo->campos);
+  return mudou.empty() ? std::string() : Juntar(resumo->palavra, mudou);
+}
+
+std::string ResumoMensagem(std::string_view m) {
+  if (auto r = ResumirDocumento(m)) return Juntar(r->palavra, Textos(r->campos));
+  if (m.substr(0, std::string_view(msg::PET_).size()) == msg::PET_) {
     size_t fim = m.find('\n');
     int janelas = 0, trechos = 0;
     for (size_t i = fim; i != std::string_view::npos && i + 1 < m.size(); i = m.find('\n', i + 1)) {

@@ -24,12 +24,15 @@ int main(int argc, char** argv) {
   }
   InstalarSinais();
   TLaco laco(std::move(opcoes));
-  if (!laco.Abrir()) return 1;
   int status = 0;
-  if (laco.Opcoes().visivel)
+  if (laco.Opcoes().visivel) {
+    // Binds and opens the tools once the screen is known.
     status = RodarComJanela(laco);
-  else
+    if (status == kPortaOcupada) return 1;
+  } else {
+    if (!laco.Abrir()) return 1;
     laco.Rodar();
+  }
   laco.Fechar();
   return status;
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -30,15 +31,20 @@ void Uso() {
                "                [--intencoes ARQ] [--respostas ARQ]\n"
                "Lê uma frase por linha e escreve um objeto JSON por frase.\n"
                "Linhas \"PRONTO {...}\" vão para o fim de pedido; \"ESTADO {...}\" e\n"
-               "\"CATALOGO {...}\" trocam os documentos do pet.\n";
+               "\"CATALOGO {...}\" trocam os documentos do pet; \"RELOGIO aaaa-mm-dd hh:mm[:ss]\"\n"
+               "acerta o relógio da conversa dali em diante.\n";
 }
 
+// "aaaa-mm-dd hh:mm", seconds optional.
 bool LerAgora(const std::string& texto, TDataHora& d) {
-  int ano, mes, dia, hora, minuto;
+  int ano, mes, dia, hora, minuto, segundo = 0;
   char resto;
-  if (std::sscanf(texto.c_str(), "%d-%d-%d %d:%d%c", &ano, &mes, &dia, &hora, &minuto, &resto) != 5) return false;
-  if (mes < 1 || mes > 12 || dia < 1 || dia > 31 || hora < 0 || hora > 23 || minuto < 0 || minuto > 59) return false;
-  d = CriarDataHora(ano, mes, dia, hora, minuto);
+  const int lidos = std::sscanf(texto.c_str(), "%d-%d-%d %d:%d:%d%c", &ano, &mes, &dia, &hora, &minuto, &segundo, &resto);
+  if (lidos != 5 && lidos != 6) return false;
+  if (mes < 1 || mes > 12 || dia < 1 || dia > 31 || hora < 0 || hora > 23 || minuto < 0 || minuto > 59 ||
+      segundo < 0 || segundo > 59)
+    return false;
+  d = CriarDataHora(ano, mes, dia, hora, minuto, segundo);
   return true;
 }
 
@@ -129,7 +135,8 @@ int main(int argc, char** argv) {
   arqRespostas = textos + "/respostas.txt";
   bool classificar = false, temSemente = false, temAgora = false;
   uint32_t semente = 0;
-  TDataHora agora;
+  // Shared with the mind's clock so a "RELOGIO" line moves the conversation's time.
+  auto agora = std::make_shared<TDataHora>();
 
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -159,7 +166,7 @@ int main(int argc, char** argv) {
       semente = static_cast<uint32_t>(n);
       temSemente = true;
     } else if (a == "--agora") {
-      if (!valor(v) || !LerAgora(v, agora)) return Uso(), 2;
+      if (!valor(v) || !LerAgora(v, *agora)) return Uso(), 2;
       temAgora = true;
     } else if (a == "--ajuda" || a == "--help" || a == "-h") {
       Uso();
@@ -191,7 +198,7 @@ int main(int argc, char** argv) {
   {
     TMente mente(intencoes, respostas, pasta);
     if (temSemente) mente.DefinirSemente(semente);
-    if (temAgora) mente.DefinirRelogio([agora] { return agora; });
+    if (temAgora) mente.DefinirRelogio([agora] { return *agora; });
 
     std::string texto;
     if (!arqEstado.empty()) {
@@ -220,6 +227,15 @@ int main(int argc, char** argv) {
         }
         if (ComecaCom(l, msg::CATALOGO_)) {
           mente.AtualizarCatalogo(SemPrefixo(l, msg::CATALOGO_));
+          continue;
+        }
+        if (ComecaCom(l, "RELOGIO ")) {
+          if (!LerAgora(std::string(SemPrefixo(l, "RELOGIO ")), *agora))
+            std::cerr << "zelu-mente: relógio inválido: " << linha << "\n";
+          else if (!temAgora) {
+            mente.DefinirRelogio([agora] { return *agora; });
+            temAgora = true;
+          }
           continue;
         }
         if (classificar) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Moeda.h"
+#include "contas/Moeda.h"
 
 namespace zelu {
 

@@ -3,9 +3,10 @@
 #include <QDate>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "IContaPagar.h"
-#include "Moeda.h"
+#include "contas/Moeda.h"
 
 namespace zelu {
 
@@ -24,6 +25,10 @@ class IContaPagarModel {
   // false after a validation message (nothing written); id gets the bill's id.
   virtual bool salvar(int& id) = 0;
   virtual bool salvar() = 0;
+  // Several bills in the mode set by modo(), in one transaction: all of them
+  // are written or none (a failure half-way throws and keeps nothing). false
+  // after a validation message; id gets the last bill's id.
+  virtual bool salvarTodas(const std::vector<PContaPagar>& contas, int& id) = 0;
   // A fresh record; it keeps id 0 and empty values when no bill has the id.
   virtual void find(int id, PContaPagar& conta) = 0;
   virtual int quantidade() = 0;

@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <vector>
 
-#include "Moeda.h"
+#include "contas/Moeda.h"
 
 namespace zelu {
 

@@ -73,7 +73,7 @@ void CopiarConsulta(QSqlQuery& q, TBufDados& destino) {
   std::vector<TBufDados::TCampo> campos;
   for (int i = 0; i < r.count(); ++i) campos.push_back({r.fieldName(i).toUpper(), TipoDe(r.field(i))});
   std::vector<TBufDados::TLinha> linhas;
-  while (q.next()) {
+  while (TZeluDB::Proxima(q)) {
     TBufDados::TLinha l(campos.size());
     for (size_t i = 0; i < campos.size(); ++i) {
       const QVariant v = q.value(static_cast<int>(i));
@@ -135,53 +135,74 @@ bool TContaPagarModel::salvar() {
 }
 
 bool TContaPagarModel::salvar(int& id) {
-  const bool gravando = FModo == 1 || FModo == 2;
-  const bool comId = FModo == 2 || FModo == 3;
   if (!FConta) {
     AvisoContas(Titulo("salvar", "234"), "A conta à pagar não foi informada para salvar!");
     return false;
   }
-  if (gravando && FConta->GetDescr().empty()) {
+  return salvarTodas({FConta}, id);
+}
+
+bool TContaPagarModel::Validar(const PContaPagar& conta) const {
+  const bool gravando = FModo == 1 || FModo == 2;
+  const bool comId = FModo == 2 || FModo == 3;
+  if (!conta) {
+    AvisoContas(Titulo("salvar", "234"), "A conta à pagar não foi informada para salvar!");
+    return false;
+  }
+  if (gravando && conta->GetDescr().empty()) {
     AvisoContas(Titulo("salvar", "243"), "Não foi informada a descrição para salvar a conta à pagar!");
     return false;
   }
-  if (gravando && !FConta->GetVencimento().isValid()) {
+  if (gravando && !conta->GetVencimento().isValid()) {
     AvisoContas(Titulo("salvar", "250"), "Não foi informado o vencimento para salvar a conta à pagar!");
     return false;
   }
-  if (comId && FConta->GetId() == 0) {
+  if (comId && conta->GetId() == 0) {
     AvisoContas(Titulo("salvar", "257"), "Não foi informado o ID para salvar a conta à pagar!");
     return false;
   }
-  if (FModo < 1 || FModo > 3) return false;
+  return FModo >= 1 && FModo <= 3;
+}
 
+int TContaPagarModel::Gravar(TZeluDB& db, const IContaPagar& c) {
+  if (FModo == 3) {
+    db.Rodar(Sql({"DELETE FROM CONTAS_PAGAR WHERE ID = :ID"}), {{":ID", c.GetId()}});
+    return c.GetId();
+  }
+  if (FModo == 1) {
+    db.Rodar(Sql({"INSERT INTO CONTAS_PAGAR(DESCR, VALOR, VENCIMENTO, OPERACAO)",
+                  "VALUES(:DESCR, :VALOR, :VENCIMENTO, :OPERACAO) RETURNING(ID)"}),
+             {{":DESCR", ParamTexto(c.GetDescr())},
+              {":VALOR", ParamMoeda(c.GetValor())},
+              {":VENCIMENTO", ParamData(c.GetVencimento())},
+              {":OPERACAO", ParamData(c.GetOperacao())}});
+    QSqlQuery& q = db.Consulta();
+    if (!TZeluDB::Proxima(q)) throw TErroBanco("O banco não devolveu o ID da conta gravada.");
+    return q.value(0).toInt();
+  }
+  db.Rodar(Sql({"UPDATE CONTAS_PAGAR SET DESCR = :DESCR, VALOR = :VALOR,",
+                "  VENCIMENTO = :VENCIMENTO, OPERACAO = :OPERACAO", "WHERE ID = :ID"}),
+           {{":DESCR", ParamTexto(c.GetDescr())},
+            {":VALOR", ParamMoeda(c.GetValor())},
+            {":VENCIMENTO", ParamData(c.GetVencimento())},
+            {":OPERACAO", ParamData(c.GetOperacao())},
+            {":ID", c.GetId()}});
+  return c.GetId();
+}
+
+bool TContaPagarModel::salvarTodas(const std::vector<PContaPagar>& contas, int& id) {
+  if (contas.empty()) {
+    AvisoContas(Titulo("salvar", "234"), "A conta à pagar não foi informada para salvar!");
+    return false;
+  }
+  for (const PContaPagar& c : contas)
+    if (!Validar(c)) return false;
   try {
     TZeluDB db;
-    const IContaPagar& c = *FConta;
-    if (FModo == 3) {
-      db.Rodar(Sql({"DELETE FROM CONTAS_PAGAR WHERE ID = :ID"}), {{":ID", c.GetId()}});
-      id = c.GetId();
-    } else if (FModo == 1) {
-      db.Rodar(Sql({"INSERT INTO CONTAS_PAGAR(DESCR, VALOR, VENCIMENTO, OPERACAO)",
-                    "VALUES(:DESCR, :VALOR, :VENCIMENTO, :OPERACAO) RETURNING(ID)"}),
-               {{":DESCR", ParamTexto(c.GetDescr())},
-                {":VALOR", ParamMoeda(c.GetValor())},
-                {":VENCIMENTO", ParamData(c.GetVencimento())},
-                {":OPERACAO", ParamData(c.GetOperacao())}});
-      QSqlQuery& q = db.Consulta();
-      if (!q.next()) throw TErroBanco("O banco não devolveu o ID da conta gravada.");
-      id = q.value(0).toInt();
-    } else {
-      db.Rodar(Sql({"UPDATE CONTAS_PAGAR SET DESCR = :DESCR, VALOR = :VALOR,",
-                    "  VENCIMENTO = :VENCIMENTO, OPERACAO = :OPERACAO", "WHERE ID = :ID"}),
-               {{":DESCR", ParamTexto(c.GetDescr())},
-                {":VALOR", ParamMoeda(c.GetValor())},
-                {":VENCIMENTO", ParamData(c.GetVencimento())},
-                {":OPERACAO", ParamData(c.GetOperacao())},
-                {":ID", c.GetId()}});
-      id = c.GetId();
-    }
+    int ultimo = id;
+    for (const PContaPagar& c : contas) ultimo = Gravar(db, *c);
     db.Confirmar();
+    id = ultimo;
     return true;
   } catch (const std::exception& e) {
     Falhar("salvar", "317", "Erro ao salvar a conta à pagar!", e);
@@ -194,7 +215,7 @@ void TContaPagarModel::find(int id, PContaPagar& conta) {
     TZeluDB db;
     db.Rodar(Sql({"SELECT ID, DESCR, VALOR, VENCIMENTO, OPERACAO FROM CONTAS_PAGAR WHERE ID = :ID"}), {{":ID", id}});
     QSqlQuery& q = db.Consulta();
-    if (q.next()) {
+    if (TZeluDB::Proxima(q)) {
       conta->SetId(q.value(0).toInt());
       conta->SetDescr(q.value(1).toString().toStdString());
       conta->SetValor(LerMoeda(q.value(2)));
@@ -211,7 +232,7 @@ int TContaPagarModel::quantidade() {
   TZeluDB db;
   db.OpenSQL(Sql({"SELECT COUNT(ID) T FROM CONTAS_PAGAR"}));
   QSqlQuery& q = db.Consulta();
-  const int n = q.next() ? q.value(0).toInt() : 0;
+  const int n = TZeluDB::Proxima(q) ? q.value(0).toInt() : 0;
   q.finish();
   return n;
 }
@@ -222,7 +243,7 @@ TMoeda TContaPagarModel::totalDetalhes(int id) {
     db.Rodar(Sql({"SELECT COALESCE(SUM(VALOR), 0) T FROM CONTAS_PAGAR_DET WHERE ID_CONTAS_PAGAR = :ID"}),
              {{":ID", id}});
     QSqlQuery& q = db.Consulta();
-    const TMoeda t = q.next() ? LerMoeda(q.value(0)) : TMoeda();
+    const TMoeda t = TZeluDB::Proxima(q) ? LerMoeda(q.value(0)) : TMoeda();
     q.finish();
     return t;
   } catch (const std::exception& e) {
@@ -261,7 +282,7 @@ bool TContaPagarModel::salvarDetalhe(int modo, int id, int idConta, const std::s
                 {":VALOR", ParamMoeda(valor)},
                 {":OPERACAO", ParamData(operacao)}});
       QSqlQuery& q = db.Consulta();
-      if (!q.next()) throw TErroBanco("O banco não devolveu o ID do detalhe gravado.");
+      if (!TZeluDB::Proxima(q)) throw TErroBanco("O banco não devolveu o ID do detalhe gravado.");
       novoId = q.value(0).toInt();
     } else {
       db.Rodar(
@@ -339,7 +360,7 @@ void TContaPagarModel::gerarVencimentos() {
     doc["gerado"] = agora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     auto contas = nlohmann::ordered_json::array();
     QSqlQuery& q = db.Consulta();
-    while (q.next()) {
+    while (TZeluDB::Proxima(q)) {
       nlohmann::ordered_json c;
       c["id"] = q.value(0).toInt();
       c["descr"] = q.value(1).toString().toStdString();

@@ -18,6 +18,7 @@ class TContaPagarModel final : public IContaPagarModel {
   IContaPagarModel& conta(PContaPagar conta) override;
   bool salvar(int& id) override;
   bool salvar() override;
+  bool salvarTodas(const std::vector<PContaPagar>& contas, int& id) override;
   void find(int id, PContaPagar& conta) override;
   int quantidade() override;
   TMoeda totalDetalhes(int id) override;
@@ -32,6 +33,8 @@ class TContaPagarModel final : public IContaPagarModel {
 
  private:
   QDate Hoje() const;
+  bool Validar(const PContaPagar& conta) const;
+  int Gravar(TZeluDB& db, const IContaPagar& conta);
 
   int FModo = 0;
   PContaPagar FConta;

@@ -17,6 +17,7 @@
 
 #include "TMotorBanco.h"
 #include "contas/ZeluContas.h"
+#include "platform/Sinais.h"
 
 namespace zelu {
 
@@ -188,6 +189,12 @@ void TZeluDB::Rodar(const QString& sql, const TParametros& parametros) {
   if (!q.exec()) throw TErroBanco(TextoDoErro(q.lastError()));
 }
 
+bool TZeluDB::Proxima(QSqlQuery& q) {
+  if (q.next()) return true;
+  if (q.lastError().type() != QSqlError::NoError) throw TErroBanco(TextoDoErro(q.lastError()));
+  return false;
+}
+
 void TZeluDB::Confirmar() {
   if (!FEmTransacao) return;
   if (FConsulta) FConsulta->finish();
@@ -238,7 +245,7 @@ bool TZeluDB::TabelaExiste(const std::string& nome) {
   OpenSQL(QStringLiteral("SELECT COUNT(*) QTD FROM RDB$RELATIONS WHERE RDB$FLAGS=1 AND RDB$RELATION_NAME=:NOME"),
           {{QStringLiteral(":NOME"), QString::fromStdString(AsciiMaiusculo(nome))}});
   QSqlQuery& q = Consulta();
-  const bool existe = q.next() && q.value(QStringLiteral("QTD")).toLongLong() > 0;
+  const bool existe = Proxima(q) && q.value(QStringLiteral("QTD")).toLongLong() > 0;
   q.finish();
   return existe;
 }
@@ -306,6 +313,7 @@ void TZeluDB::CriarBanco(std::string& saida) {
     ambiente.insert(QString::fromStdString(nome), QString::fromStdString(valor));
   processo.setProcessEnvironment(ambiente);
   processo.setStandardInputFile(QProcess::nullDevice());
+  processo.setChildProcessModifier(DevolverSinaisAoFilho);
   processo.start(QString::fromStdString(isql),
                  {QStringLiteral("-q"), QStringLiteral("-i"), QString::fromStdString(script)});
   const bool iniciou = processo.waitForStarted(30000);
@@ -348,7 +356,7 @@ void TZeluDB::ManterAberto() {
   // its metadata loaded for a while after the last detach, instead of
   // opening the file afresh for each query.
   OpenSQL(QStringLiteral("SELECT COALESCE(RDB$LINGER, 0) FROM RDB$DATABASE"));
-  const int atual = Consulta().next() ? Consulta().value(0).toInt() : 0;
+  const int atual = Proxima(Consulta()) ? Consulta().value(0).toInt() : 0;
   Consulta().finish();
   if (atual != kSegundosAberto)
     ExecuteSQL(QStringLiteral("ALTER DATABASE SET LINGER TO %1").arg(kSegundosAberto), true);

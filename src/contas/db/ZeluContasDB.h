@@ -67,6 +67,10 @@ class TZeluDB {
   // the engine's text; the rows are then read from Consulta().
   void Rodar(const QString& sql, const TParametros& parametros = {});
   QSqlQuery& Consulta();
+  // The next row; false at the end. An error the engine raises while a row
+  // is fetched (an overflowing sum, a lost connection) is thrown as
+  // TErroBanco, never taken for the end of the rows.
+  static bool Proxima(QSqlQuery& q);
   void Confirmar();
   void Desfazer();
   bool Conectado() const;

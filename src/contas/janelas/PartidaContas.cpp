@@ -12,6 +12,7 @@
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/TContasPagarView.h"
 #include "contas/janelas/TDadosDoBuf.h"
+#include "platform/Sinais.h"
 #include "updates/TProgressoView.h"
 #include "updates/ZeluContasApi.h"
 
@@ -35,6 +36,11 @@ void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas)
     if (comJanelas) {
       progresso = TProgressoView::Criar(QStringLiteral("Contas à Pagar - primeira abertura"));
       api.FProgresso = progresso;
+      // The progress window keeps painting while the server is slow.
+      api.FEspera = [] {
+        QCoreApplication::processEvents();
+        return true;
+      };
     }
     const bool ok = api.BaixarMotor();
     api.FProgresso.reset();  // the window closes with its last reference
@@ -74,6 +80,11 @@ int PartidaContasPdf(const std::string& pasta, bool pastaPronta, const QString& 
     PrepararContas(pasta, pastaPronta, false);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "ZeluPet: Não foi possível preparar o banco de dados. %s\n", e.what());
+    return 1;
+  }
+  // Asked to end (SIGTERM, SIGINT) while the database was being prepared.
+  if (FimPedido()) {
+    std::fprintf(stderr, "ZeluPet: interrompido antes de gerar o PDF.\n");
     return 1;
   }
   try {

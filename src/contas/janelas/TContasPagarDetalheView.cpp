@@ -10,11 +10,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
 #include "contas/db/TBufDados.h"
 #include "contas/janelas/ContasComum.h"
-#include "contas/janelas/RegrasContas.h"
 #include "contas/janelas/TColunasGrade.h"
 #include "contas/janelas/TDelegadoLinhas.h"
 
@@ -38,63 +38,49 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
   raiz->setContentsMargins(10, 10, 10, 10);
   raiz->setSpacing(6);
 
+  // The bill and its sums, total first, also inside the window: the window
+  // manager cuts a long caption.
+  auto* topo = new QVBoxLayout;
+  topo->setSpacing(0);
+  LabelTitulo = NovoRotulo(this, QStringLiteral("LabelTitulo"), QString());
+  LabelResumo = NovoRotulo(this, QStringLiteral("LabelResumo"), QString());
+  topo->addWidget(LabelTitulo);
+  topo->addWidget(LabelResumo);
+  raiz->addLayout(topo);
+
   BufDados = new TBufDados(this);
   DataSourceDados = new TColunasGrade(BufDados,
                                       {{QStringLiteral("OPERACAO"), QStringLiteral("Operação"), Qt::AlignHCenter, 90},
                                        {QStringLiteral("DESCR"), QStringLiteral("Descrição"), Qt::AlignLeft, 0},
-                                       {QStringLiteral("VALOR"), QStringLiteral("Valor"), Qt::AlignHCenter, 90}},
+                                       {QStringLiteral("VALOR"), QStringLiteral("Valor"), Qt::AlignRight, 90}},
                                       this);
   DBGridDados = NovaGrade(this, DataSourceDados);
   DBGridDados->setItemDelegate(new TDelegadoLinhas(
       [this](int linha) {
         TDelegadoLinhas::TCores c;
         if (!FPronto || BufDados->Quantidade() == 0 || BufDados->Inteiro(linha, QStringLiteral("ORDEM")) != 0) return c;
-        c.fundo = QColor(245, 233, 169);
-        c.fonte = QColor(192, 96, 0);
+        const TCoresConta cores = CoresDaLinhaDaConta();
+        c.fundo = QColor::fromRgb(cores.fundo);
+        c.fonte = QColor::fromRgb(cores.fonte);
         c.negrito = true;
         return c;
       },
       DBGridDados));
   raiz->addWidget(DBGridDados, 1);
 
-  PanelCampos = NovoPainel(this, QStringLiteral("PanelCampos"));
-  auto* campos = new QHBoxLayout(PanelCampos);
-  campos->setContentsMargins(0, 2, 0, 0);
-  campos->setSpacing(10);
-  EditDescr = NovoCampo(PanelCampos, QStringLiteral("EditDescr"));
-  EditValor = NovoCampo(PanelCampos, QStringLiteral("EditValor"));
-  EditValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* campos = NovaFaixaDeCampos(this, raiz, PanelCampos, EditDescr, EditValor);
   dtpOperacao = NovaData(PanelCampos, QStringLiteral("dtpOperacao"));
   LabelDescr =
-      NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 300);
-  LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 100);
+      NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 280);
+  LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 120);
   LabelOperacao =
       NovaColuna(campos, PanelCampos, QStringLiteral("LabelOperacao"), QStringLiteral("Operação"), dtpOperacao, 120);
-  raiz->addWidget(PanelCampos, 0, Qt::AlignHCenter);
 
-  PanelBtn = NovoPainel(this, QStringLiteral("PanelBtn"));
-  auto* botoes = new QHBoxLayout(PanelBtn);
-  botoes->setContentsMargins(0, 4, 0, 0);
-  botoes->setSpacing(6);
-  const QString aguarde = QStringLiteral("Aguarde...");
-  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"),
-                      QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"), 108);
-  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"),
-                        QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"), 108);
-  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"),
-                        QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"), 108);
-  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"),
-                          QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"), 108);
-  btnExcluir =
-      NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"),
-                QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"), 108);
-  for (TBotao* b : {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir}) botoes->addWidget(b);
-  connect(btnNovo, &TBotao::clicked, this, [this] { btnNovoClick(); });
-  connect(btnEditar, &TBotao::clicked, this, [this] { btnEditarClick(); });
-  connect(btnSalvar, &TBotao::clicked, this, [this] { btnSalvarClick(); });
-  connect(btnCancelar, &TBotao::clicked, this, [this] { btnCancelarClick(); });
-  connect(btnExcluir, &TBotao::clicked, this, [this] { btnExcluirClick(); });
-  raiz->addWidget(PanelBtn, 0, Qt::AlignHCenter);
+  QHBoxLayout* botoes = nullptr;
+  NovosBotoesDeEdicao(this, raiz, FImagens, 108,
+                      {[this] { btnNovoClick(); }, [this] { btnEditarClick(); }, [this] { btnSalvarClick(); },
+                       [this] { btnCancelarClick(); }, [this] { btnExcluirClick(); }},
+                      PanelBtn, botoes, {&btnNovo, &btnEditar, &btnSalvar, &btnCancelar, &btnExcluir});
 
   FormCreate();
 }
@@ -102,7 +88,7 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
 TContasPagarDetalheView::~TContasPagarDetalheView() { qApp->removeEventFilter(this); }
 
 void TContasPagarDetalheView::FormCreate() {
-  FModo = 0;
+  FEdicao.Navegar();
   FId = 0;
   FAlterou = false;
   FPronto = false;
@@ -145,37 +131,19 @@ bool TContasPagarDetalheView::eventFilter(QObject* alvo, QEvent* e) {
 }
 
 bool TContasPagarDetalheView::FormKeyDown(int tecla) {
-  switch (tecla) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (EhCampoDeEntrada(QApplication::focusWidget())) {
-        focusNextChild();
-        return true;
-      }
-      return false;
-    case Qt::Key_Escape:
-    case Qt::Key_F4: btnCancelar->Click(); return true;
-    case Qt::Key_F1: btnNovo->Click(); return true;
-    case Qt::Key_F2: btnEditar->Click(); return true;
-    case Qt::Key_F3: btnSalvar->Click(); return true;
-    case Qt::Key_F5: btnExcluir->Click(); return true;
-    default: return false;
+  if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+    if (!EhCampoDeEntrada(QApplication::focusWidget())) return false;
+    focusNextChild();
+    return true;
   }
+  return ClicarPelaTecla(tecla, FEdicao, {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, nullptr});
 }
 
-void TContasPagarDetalheView::EditDescrExit() {
-  EditDescr->setText(Zelu().PadronizarTexto(EditDescr->text(), true, 0));
-}
+void TContasPagarDetalheView::EditDescrExit() { LimparCampoDescricao(EditDescr); }
 
-void TContasPagarDetalheView::EditValorExit() {
-  if (!EditValor->isEnabled()) return;
-  EditValor->setText(Zelu().FormatarValorTexto(EditValor->text(), 2, false));
-}
+void TContasPagarDetalheView::EditValorExit() { LimparCampoValor(EditValor); }
 
-int TContasPagarDetalheView::LinhaAtual() const {
-  const QModelIndex i = DBGridDados->currentIndex();
-  return i.isValid() ? i.row() : (BufDados->Quantidade() > 0 ? 0 : -1);
-}
+int TContasPagarDetalheView::LinhaAtual() const { return LinhaAtualDaGrade(DBGridDados); }
 
 bool TContasPagarDetalheView::EhAConta() const {
   const int linha = LinhaAtual();
@@ -187,52 +155,59 @@ void TContasPagarDetalheView::AtualizarDetalhes() {
   try {
     ContaPagarModel().getDetalhes(*BufDados, FIdConta);
     DataSourceDados->Arrumar(DBGridDados);
+    const int valor = BufDados->Coluna(QStringLiteral("VALOR"));
+    const int largura = LarguraParaTextos(DBGridDados, valor, 90);
+    if (valor >= 0) DBGridDados->setColumnWidth(valor, largura);
     const int descr = BufDados->Coluna(QStringLiteral("DESCR"));
-    if (descr >= 0) DBGridDados->setColumnWidth(descr, std::max(100, DBGridDados->width() - 203));
-    FQuantidade = BufDados->Quantidade();
-    if (FQuantidade > 0 && BufDados->Inteiro(0, QStringLiteral("ORDEM")) == 0) {
+    if (descr >= 0) DBGridDados->setColumnWidth(descr, std::max(100, DBGridDados->width() - 113 - largura));
+    FEdicao.DefinirQuantidade(BufDados->Quantidade());
+    const int quantidade = FEdicao.Quantidade();
+    if (quantidade > 0 && BufDados->Inteiro(0, QStringLiteral("ORDEM")) == 0) {
       FDescrConta = BufDados->Texto(0, QStringLiteral("DESCR"));
       FValorConta = BufDados->Moeda(0, QStringLiteral("VALOR"));
     }
     // Bills and details number their rows apart, so a detail's id may be
     // the bill's too: only the details (ORDEM 1) are looked at.
     int alvo = 0;
-    for (int i = 0; FId && i < FQuantidade; ++i)
+    for (int i = 0; FId && i < quantidade; ++i)
       if (BufDados->Inteiro(i, QStringLiteral("ORDEM")) == 1 && BufDados->Inteiro(i, QStringLiteral("ID")) == FId) {
         alvo = i;
         break;
       }
     SelecionarLinha(DBGridDados, alvo);
     const TMoeda detalhes = ContaPagarModel().totalDetalhes(FIdConta);
-    const auto fmt = [](TMoeda v) { return Zelu().FormatarValor(2, true, EmReais(v)).toStdString(); };
+    const auto fmt = [](TMoeda v) { return v.TextoBrasil(2); };
+    const TMoeda total = Somar(FValorConta, detalhes).value_or(TMoeda());
     setWindowTitle(QString::fromStdString(
-        LegendaDetalhes(FDescrConta.toStdString(), fmt(FValorConta), fmt(detalhes), fmt(FValorConta + detalhes))));
+        LegendaDetalhes(FDescrConta.toStdString(), fmt(FValorConta), fmt(detalhes), fmt(total))));
+    LabelTitulo->setText(FDescrConta);
+    LabelResumo->setText(QString::fromStdString(ResumoDetalhes(fmt(FValorConta), fmt(detalhes), fmt(total))));
+    const int espaco = width() - 20;
+    LabelTitulo->setToolTip(FDescrConta);
+    CaberNaLargura(LabelTitulo, espaco, 16);
+    QFont negrito = LabelResumo->font();
+    negrito.setBold(true);
+    LabelResumo->setFont(negrito);
+    CaberNaLargura(LabelResumo, espaco, 14);
   } catch (const std::exception& e) {
     MostrarErroDoModelo(e, this);
   }
   FId = 0;
-  FModo = 0;
+  FEdicao.Navegar();
   DBGridDados->setUpdatesEnabled(true);
 }
 
-void TContasPagarDetalheView::HabilitarEdicao(bool editando) {
-  DBGridDados->setEnabled(!editando);
-  btnNovo->setEnabled(!editando);
-  for (QWidget* w : std::initializer_list<QWidget*>{btnSalvar, btnCancelar, EditDescr, EditValor, dtpOperacao})
-    w->setEnabled(editando);
-  btnEditar->setEnabled(!editando && FQuantidade > 0);
-  btnExcluir->setEnabled(!editando && FQuantidade > 0);
+void TContasPagarDetalheView::HabilitarEdicao() {
+  Habilitar(FEdicao.Habilitacao(), DBGridDados, {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, nullptr},
+            {EditDescr, EditValor, dtpOperacao});
 }
 
 void TContasPagarDetalheView::btnNovoClick() {
   if (!btnNovo->isEnabled()) return;
-  FModo = 1;
+  FEdicao.Novo();
   FId = 0;
-  HabilitarEdicao(true);
-  CorPadrao(EditDescr);
-  CorPadrao(EditValor);
-  EditDescr->clear();
-  EditValor->setText(Zelu().FormatarValor(2, false, 0));
+  HabilitarEdicao();
+  PrepararCampos(EditDescr, EditValor, QString(), TMoeda());
   dtpOperacao->setDate(Hoje());
   EditDescr->setFocus();
 }
@@ -245,37 +220,23 @@ void TContasPagarDetalheView::btnEditarClick() {
     return;
   }
   const int linha = LinhaAtual();
-  FModo = 2;
+  FEdicao.Editar();
   FId = BufDados->Inteiro(linha, QStringLiteral("ID"));
-  HabilitarEdicao(true);
-  CorPadrao(EditDescr);
-  CorPadrao(EditValor);
-  EditDescr->setText(BufDados->Texto(linha, QStringLiteral("DESCR")));
-  EditValor->setText(Zelu().FormatarValor(2, false, EmReais(BufDados->Moeda(linha, QStringLiteral("VALOR")))));
+  HabilitarEdicao();
+  PrepararCampos(EditDescr, EditValor, BufDados->Texto(linha, QStringLiteral("DESCR")),
+                 BufDados->Moeda(linha, QStringLiteral("VALOR")));
   dtpOperacao->setDate(BufDados->Data(linha, QStringLiteral("OPERACAO")));
   EditDescr->setFocus();
 }
 
 void TContasPagarDetalheView::btnSalvarClick() {
   if (!btnSalvar->isEnabled()) return;
-  if (EditDescr->text().trimmed().isEmpty()) {
-    Zelu().Aviso(Titulo("btnSalvarClick", "261"), QStringLiteral("Informe a descrição do detalhe!"), this);
-    CorDeErro(EditDescr);
-    EditDescr->setFocus();
-    return;
-  }
-  const std::optional<TMoeda> lido = LerMoeda(EditValor->text());
-  if (!lido || lido->DezMilesimos() <= 0) {
-    Zelu().Aviso(Titulo("btnSalvarClick", "270"), QStringLiteral("Informe um valor maior que zero para o detalhe!"),
-                 this);
-    CorDeErro(EditValor);
-    EditValor->setFocus();
-    return;
-  }
+  TMoeda valor;
+  if (!ConferirCampos(FEdicao, EditDescr, EditValor, this, valor)) return;
   EditDescrExit();
   bool ok = false;
   try {
-    ok = ContaPagarModel().salvarDetalhe(FModo, FId, FIdConta, EditDescr->text().toStdString(), *lido,
+    ok = ContaPagarModel().salvarDetalhe(Modo(), FId, FIdConta, EditDescr->text().toStdString(), valor,
                                          dtpOperacao->date(), FId);
   } catch (const std::exception& e) {
     MostrarErroDoModelo(e, this);
@@ -291,13 +252,10 @@ void TContasPagarDetalheView::btnCancelarClick() {
     close();
     return;
   }
-  FModo = 0;
+  FEdicao.Navegar();
   FId = 0;
-  HabilitarEdicao(false);
-  EditDescr->clear();
-  EditValor->clear();
-  CorPadrao(EditDescr);
-  CorPadrao(EditValor);
+  HabilitarEdicao();
+  EsvaziarCampos(EditDescr, EditValor);
 }
 
 void TContasPagarDetalheView::btnExcluirClick() {
@@ -311,7 +269,7 @@ void TContasPagarDetalheView::btnExcluirClick() {
                         QStringLiteral("Deseja realmente excluir o detalhe selecionado?"), this))
     return;
   const int linha = LinhaAtual();
-  FModo = 3;
+  FEdicao.Excluir();
   FId = BufDados->Inteiro(linha, QStringLiteral("ID"));
   bool ok = false;
   try {
@@ -321,7 +279,7 @@ void TContasPagarDetalheView::btnExcluirClick() {
     MostrarErroDoModelo(e, this);
   }
   if (!ok) {
-    FModo = 0;
+    FEdicao.Navegar();
     FId = 0;
     return;
   }

@@ -3,7 +3,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "contas/db/Moeda.h"
+#include "contas/EdicaoContas.h"
+#include "contas/Moeda.h"
 
 class QDateEdit;
 class QFrame;
@@ -30,11 +31,11 @@ class TContasPagarDetalheView final : public QDialog {
 
   void DefinirIdConta(int id) { FIdConta = id; }
   bool Alterou() const { return FAlterou; }
-  int Modo() const { return FModo; }
+  int Modo() const { return static_cast<int>(FEdicao.Modo()); }
   TBufDados* Dados() const { return BufDados; }
 
   void AtualizarDetalhes();
-  void HabilitarEdicao(bool editando);
+  void HabilitarEdicao();
   bool EhAConta() const;
 
   void btnNovoClick();
@@ -60,6 +61,8 @@ class TContasPagarDetalheView final : public QDialog {
   TBufDados* BufDados = nullptr;
   TColunasGrade* DataSourceDados = nullptr;
   QFrame* PanelCampos = nullptr;
+  QLabel* LabelTitulo = nullptr;
+  QLabel* LabelResumo = nullptr;
   QLabel* LabelDescr = nullptr;
   QLineEdit* EditDescr = nullptr;
   QLabel* LabelValor = nullptr;
@@ -74,8 +77,7 @@ class TContasPagarDetalheView final : public QDialog {
   TBotao* btnCancelar = nullptr;
   TBotao* btnExcluir = nullptr;
 
-  int FModo = 0;
-  int FQuantidade = 0;
+  TEdicaoContas FEdicao{TJanelaContas::Detalhes};
   int FId = 0;
   int FIdConta = 0;
   QString FDescrConta;

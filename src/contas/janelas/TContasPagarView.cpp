@@ -15,12 +15,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
 #include "contas/db/TBufDados.h"
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/IconesContas.h"
-#include "contas/janelas/RegrasContas.h"
 #include "contas/janelas/TColunasGrade.h"
 #include "contas/janelas/TContasPagarDetalheView.h"
 #include "contas/janelas/TDadosDoBuf.h"
@@ -44,6 +44,12 @@ TContasPagarView::TContasPagarView(QWidget* pai) : QWidget(pai) {
   // 1. Common look, the report and its dataset.
   Zelu().AjustarTela(this, true);
   AjustarDestaques(LabelTotal, LabelSelecionado);
+  // Their titles stay readable while the filters are off during an edit.
+  for (QGroupBox* g : {GroupBoxPeriodo, GroupBoxTotal, GroupBoxSelecionado}) {
+    QPalette p = g->palette();
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(64, 64, 64));
+    g->setPalette(p);
+  }
   FRelatorioDados = new TDadosDoBuf(QStringLiteral("frDBDataSetContasPagar"), BufDados);
   // Key preview and the fields' focus changes: every event of the application
   // passes here first (only this window's are looked at).
@@ -51,7 +57,7 @@ TContasPagarView::TContasPagarView(QWidget* pai) : QWidget(pai) {
 
   // 2. Browsing, nothing chosen.
   FPronto = false;
-  FModo = 0;
+  FEdicao.Navegar();
   FId = 0;
   FVencidas = false;
 
@@ -64,7 +70,7 @@ TContasPagarView::TContasPagarView(QWidget* pai) : QWidget(pai) {
 
   // 4. "Não", then "+1" to "+59".
   ComboBoxRepetir->addItem(QStringLiteral("Não"));
-  for (int i = 1; i <= 59; ++i) ComboBoxRepetir->addItem(QStringLiteral("+%1").arg(i));
+  for (int i = 1; i <= kRepeticoes; ++i) ComboBoxRepetir->addItem(QString::fromStdString(TextoRepetir(i)));
   ComboBoxRepetir->setCurrentIndex(0);
 
   FPronto = true;
@@ -106,7 +112,7 @@ void TContasPagarView::Montar() {
                          {QStringLiteral("VENCIMENTO"), QStringLiteral("Vencimento"), Qt::AlignHCenter, 90},
                          {QStringLiteral("DESCR"), QStringLiteral("Descrição"), Qt::AlignLeft, 0},
                          {QStringLiteral("QTD_DET"), QStringLiteral("Det"), Qt::AlignHCenter, 45},
-                         {QStringLiteral("TOTAL"), QStringLiteral("Valor"), Qt::AlignHCenter, 80},
+                         {QStringLiteral("TOTAL"), QStringLiteral("Valor"), Qt::AlignRight, 80},
                          {QStringLiteral("OPERACAO"), QStringLiteral("Operação"), Qt::AlignHCenter, 90}},
                         this);
   DBGridDados = NovaGrade(this, DataSourceDados);
@@ -192,59 +198,37 @@ void TContasPagarView::Montar() {
   raiz->addWidget(PanelNav, 0, Qt::AlignHCenter);
 
   // The edit strip.
-  PanelCampos = NovoPainel(this, QStringLiteral("PanelCampos"));
-  auto* campos = new QHBoxLayout(PanelCampos);
-  campos->setContentsMargins(0, 4, 0, 0);
-  campos->setSpacing(10);
-  EditDescr = NovoCampo(PanelCampos, QStringLiteral("EditDescr"));
-  EditValor = NovoCampo(PanelCampos, QStringLiteral("EditValor"));
-  EditValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* campos = NovaFaixaDeCampos(this, raiz, PanelCampos, EditDescr, EditValor);
   dtpVencimento = NovaData(PanelCampos, QStringLiteral("dtpVencimento"));
   ComboBoxRepetir = new QComboBox(PanelCampos);
   ComboBoxRepetir->setObjectName(QStringLiteral("ComboBoxRepetir"));
   ComboBoxRepetir->setMaxVisibleItems(15);
   dtpOperacao = NovaData(PanelCampos, QStringLiteral("dtpOperacao"));
   LabelDescr =
-      NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 380);
-  LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 110);
+      NovaColuna(campos, PanelCampos, QStringLiteral("LabelDescr"), QStringLiteral("Descrição"), EditDescr, 355);
+  LabelValor = NovaColuna(campos, PanelCampos, QStringLiteral("LabelValor"), QStringLiteral("Valor"), EditValor, 135);
   LabelVencimento = NovaColuna(campos, PanelCampos, QStringLiteral("LabelVencimento"), QStringLiteral("Vencimento"),
                                dtpVencimento, 125);
   LabelRepetir =
       NovaColuna(campos, PanelCampos, QStringLiteral("LabelRepetir"), QStringLiteral("Repetir"), ComboBoxRepetir, 85);
   LabelOperacao =
       NovaColuna(campos, PanelCampos, QStringLiteral("LabelOperacao"), QStringLiteral("Operação"), dtpOperacao, 125);
-  raiz->addWidget(PanelCampos, 0, Qt::AlignHCenter);
 
   // Action buttons.
-  PanelBtn = NovoPainel(this, QStringLiteral("PanelBtn"));
-  auto* botoes = new QHBoxLayout(PanelBtn);
-  botoes->setContentsMargins(0, 4, 0, 0);
-  botoes->setSpacing(8);
+  QHBoxLayout* botoes = nullptr;
+  NovosBotoesDeEdicao(this, raiz, FImagens, 120,
+                      {[this] { btnNovoClick(); }, [this] { btnEditarClick(); }, [this] { btnSalvarClick(); },
+                       [this] { btnCancelarClick(); }, [this] { btnExcluirClick(); }},
+                      PanelBtn, botoes, {&btnNovo, &btnEditar, &btnSalvar, &btnCancelar, &btnExcluir});
   const QString aguarde = QStringLiteral("Aguarde...");
-  btnNovo = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnNovo"), QStringLiteral("Novo"),
-                      QStringLiteral("F1 - Novo"), aguarde, QStringLiteral("novo"));
-  btnEditar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnEditar"), QStringLiteral("Editar"),
-                        QStringLiteral("F2 - Editar"), aguarde, QStringLiteral("editar"));
-  btnSalvar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"),
-                        QStringLiteral("F3 - Salvar"), QStringLiteral("Salvando..."), QStringLiteral("salvar"));
-  btnCancelar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"),
-                          QStringLiteral("F4 - Cancelar"), aguarde, QStringLiteral("cancelar"));
-  btnExcluir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"),
-                         QStringLiteral("F5 - Excluir"), QStringLiteral("Excluindo..."), QStringLiteral("excluir"));
   btnDetalhar = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnDetalhar"), QStringLiteral("Detalhar"),
                           QStringLiteral("Enter no DBGrid - Detalhar"), aguarde, QStringLiteral("detalhar"));
   btnImprimir = NovoBotao(PanelBtn, FImagens, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"),
                           QStringLiteral("F6 - Imprimir"), aguarde, QStringLiteral("imprimir"));
-  for (TBotao* b : {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, btnDetalhar, btnImprimir})
-    botoes->addWidget(b);
-  connect(btnNovo, &TBotao::clicked, this, [this] { btnNovoClick(); });
-  connect(btnEditar, &TBotao::clicked, this, [this] { btnEditarClick(); });
-  connect(btnSalvar, &TBotao::clicked, this, [this] { btnSalvarClick(); });
-  connect(btnCancelar, &TBotao::clicked, this, [this] { btnCancelarClick(); });
-  connect(btnExcluir, &TBotao::clicked, this, [this] { btnExcluirClick(); });
+  botoes->addWidget(btnDetalhar);
+  botoes->addWidget(btnImprimir);
   connect(btnDetalhar, &TBotao::clicked, this, [this] { btnDetalharClick(); });
   connect(btnImprimir, &TBotao::clicked, this, [this] { btnImprimirClick(); });
-  raiz->addWidget(PanelBtn, 0, Qt::AlignHCenter);
 
   // The window opens centred on its screen.
   if (QScreen* tela = screen()) {
@@ -274,8 +258,12 @@ void TContasPagarView::FormShow() {
 
 void TContasPagarView::FrameResize() {
   if (!FPronto) return;
+  // The amounts whole, however large; the description takes what is left.
+  const int total = BufDados->Coluna(QStringLiteral("TOTAL"));
+  const int largura = LarguraParaTextos(DBGridDados, total, 80);
+  if (total >= 0) DBGridDados->setColumnWidth(total, largura);
   const int descr = BufDados->Coluna(QStringLiteral("DESCR"));
-  if (descr >= 0) DBGridDados->setColumnWidth(descr, std::max(120, DBGridDados->width() - 358));
+  if (descr >= 0) DBGridDados->setColumnWidth(descr, std::max(120, DBGridDados->width() - 278 - largura));
 }
 
 bool TContasPagarView::eventFilter(QObject* alvo, QEvent* e) {
@@ -296,37 +284,22 @@ bool TContasPagarView::eventFilter(QObject* alvo, QEvent* e) {
 }
 
 bool TContasPagarView::FormKeyDown(int tecla) {
-  switch (tecla) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-      QWidget* foco = QApplication::focusWidget();
-      if (foco && (foco == DBGridDados || DBGridDados->isAncestorOf(foco))) {
-        btnDetalhar->Click();
-        return true;
-      }
-      if (EhCampoDeEntrada(foco)) {
-        focusNextChild();
-        return true;
-      }
-      return false;
+  if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && (foco == DBGridDados || DBGridDados->isAncestorOf(foco))) {
+      btnDetalhar->Click();
+      return true;
     }
-    case Qt::Key_Escape:
-    case Qt::Key_F4: btnCancelar->Click(); return true;
-    case Qt::Key_F1: btnNovo->Click(); return true;
-    case Qt::Key_F2: btnEditar->Click(); return true;
-    case Qt::Key_F3: btnSalvar->Click(); return true;
-    case Qt::Key_F5: btnExcluir->Click(); return true;
-    case Qt::Key_F6: btnImprimir->Click(); return true;
-    default: return false;
+    if (!EhCampoDeEntrada(foco)) return false;
+    focusNextChild();
+    return true;
   }
+  return ClicarPelaTecla(tecla, FEdicao, {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, btnImprimir});
 }
 
-void TContasPagarView::PadraoTextoExit() { EditDescr->setText(Zelu().PadronizarTexto(EditDescr->text(), true, 0)); }
+void TContasPagarView::PadraoTextoExit() { LimparCampoDescricao(EditDescr); }
 
-void TContasPagarView::PadraoValorExit() {
-  if (!EditValor->isEnabled()) return;
-  EditValor->setText(Zelu().FormatarValorTexto(EditValor->text(), 2, false));
-}
+void TContasPagarView::PadraoValorExit() { LimparCampoValor(EditValor); }
 
 bool TContasPagarView::PadraoValorKeyPress(QKeyEvent* e) { return FiltrarTeclaDeValor(EditValor, e); }
 
@@ -341,17 +314,26 @@ bool TContasPagarView::PadraoComboBoxKeyPress(QKeyEvent* e) {
   }
   const QString t = e->text();
   if (t.isEmpty() || !t[0].isPrint()) return false;
+  if (FBusca.isEmpty()) FRepetirAntesDaBusca = ComboBoxRepetir->currentIndex();
   FBusca += t;
-  Zelu().SelecionarItem(ComboBoxRepetir, FBusca);
+  // Only a whole item is taken: "+120" is not "+12".
+  const std::optional<int> i = IndiceRepetir(FBusca.toStdString());
+  if (i) {
+    ComboBoxRepetir->setCurrentIndex(*i);
+    return true;
+  }
+  const QString digitado = FBusca;
+  FBusca.clear();
+  ComboBoxRepetir->setCurrentIndex(FRepetirAntesDaBusca);
+  Zelu().Aviso(QString::fromStdString(TituloLocal(kClasse.toStdString(), "PadraoComboBoxKeyPress", "212")),
+               QStringLiteral("Não há a opção \"%1\" em Repetir: escolha de +1 a +%2.").arg(digitado).arg(kRepeticoes),
+               this);
   return true;
 }
 
 // ---- list -----------------------------------------------------------------
 
-int TContasPagarView::LinhaAtual() const {
-  const QModelIndex i = DBGridDados->currentIndex();
-  return i.isValid() ? i.row() : (BufDados->Quantidade() > 0 ? 0 : -1);
-}
+int TContasPagarView::LinhaAtual() const { return LinhaAtualDaGrade(DBGridDados); }
 
 int TContasPagarView::IdAtual() const {
   const int linha = LinhaAtual();
@@ -368,41 +350,41 @@ void TContasPagarView::AtualizarLista() {
     ContaPagarModel().get(*BufDados, EditBusca->text().toStdString(), dtpInicio->date(), dtpFim->date(), FVencidas);
     DataSourceDados->Arrumar(DBGridDados);
     FrameResize();
-    FQuantidade = BufDados->Quantidade();
+    FEdicao.DefinirQuantidade(BufDados->Quantidade());
     ContaPagarModel().gerarVencimentos();
     const int linha = FId ? BufDados->Localizar(QStringLiteral("ID"), FId) : -1;
     IrParaLinha(linha >= 0 ? linha : 0);
-    const bool tem = FQuantidade > 0;
+    const bool tem = FEdicao.Quantidade() > 0;
     for (TBotao* b : {btnEditar, btnExcluir, btnDetalhar, btnImprimir}) b->setEnabled(tem);
     LabelTitulo->setText(QString::fromStdString(TituloDaLista(FVencidas)));
   } catch (const std::exception& e) {
     MostrarErro(e);
   }
   FId = 0;
-  FModo = 0;
+  FEdicao.Navegar();
   DBGridDados->setUpdatesEnabled(true);
   CalcularTotais();
 }
 
 void TContasPagarView::CalcularTotais() {
-  TMoeda total, selecionado;
+  std::optional<TMoeda> total = TMoeda(), selecionado = TMoeda();
   for (int i = 0; i < BufDados->Quantidade(); ++i) {
     const TMoeda v = BufDados->Moeda(i, QStringLiteral("TOTAL"));
-    total += v;
-    if (BufDados->Texto(i, QStringLiteral("SEL")) == u"X") selecionado += v;
+    if (total) total = Somar(*total, v);
+    if (selecionado && BufDados->Texto(i, QStringLiteral("SEL")) == u"X") selecionado = Somar(*selecionado, v);
   }
-  LabelTotal->setText(QStringLiteral("R$ ") + Zelu().FormatarValor(2, true, EmReais(total)));
-  LabelSelecionado->setText(QStringLiteral("R$ ") + Zelu().FormatarValor(2, true, EmReais(selecionado)));
+  MostrarTotal(LabelTotal, total);
+  MostrarTotal(LabelSelecionado, selecionado);
 }
 
-void TContasPagarView::HabilitarEdicao(bool editando) {
-  for (QWidget* w : std::initializer_list<QWidget*>{DBGridDados, PanelFiltros, PanelNav, btnNovo})
-    w->setEnabled(!editando);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{btnSalvar, btnCancelar, EditDescr, EditValor, dtpVencimento, dtpOperacao})
-    w->setEnabled(editando);
-  for (TBotao* b : {btnEditar, btnExcluir, btnDetalhar, btnImprimir}) b->setEnabled(!editando && FQuantidade > 0);
-  ComboBoxRepetir->setEnabled(editando && FModo == 1);
+void TContasPagarView::HabilitarEdicao() {
+  const THabilitacao h = FEdicao.Habilitacao();
+  Habilitar(h, DBGridDados, {btnNovo, btnEditar, btnSalvar, btnCancelar, btnExcluir, btnImprimir},
+            {EditDescr, EditValor, dtpVencimento, dtpOperacao});
+  PanelFiltros->setEnabled(h.filtros);
+  PanelNav->setEnabled(h.filtros);
+  btnDetalhar->setEnabled(h.detalhar);
+  ComboBoxRepetir->setEnabled(h.repetir);
 }
 
 // ---- handlers -------------------------------------------------------------
@@ -410,19 +392,19 @@ void TContasPagarView::HabilitarEdicao(bool editando) {
 void TContasPagarView::btnFecharClick() { close(); }
 
 void TContasPagarView::btnPeriodoClick() {
-  if (FModo != 0) return;
+  if (!FEdicao.Navegando()) return;
   FVencidas = false;
   AtualizarLista();
 }
 
 void TContasPagarView::btnVencidasClick() {
-  if (FModo != 0) return;
+  if (!FEdicao.Navegando()) return;
   FVencidas = true;
   AtualizarLista();
 }
 
 void TContasPagarView::MudarPeriodo(const QDate& dia) {
-  if (FModo != 0) return;
+  if (!FEdicao.Navegando()) return;
   FPronto = false;
   dtpInicio->setDate(Zelu().PrimeiroDiaDoMes(dia));
   dtpFim->setDate(Zelu().UltimoDiaDoMes(dia));
@@ -436,14 +418,14 @@ void TContasPagarView::btnAtualClick() { MudarPeriodo(Hoje()); }
 void TContasPagarView::btnProximoClick() { MudarPeriodo(dtpInicio->date().addMonths(1)); }
 
 void TContasPagarView::FiltroChange() {
-  if (!FPronto || FModo != 0) return;
+  if (!FPronto || !FEdicao.Navegando()) return;
   FVencidas = false;
   AtualizarLista();
 }
 
 void TContasPagarView::DBGridDadosCellClick(const QModelIndex& indice) {
   if (!indice.isValid() || DataSourceDados->CampoDaColuna(indice.column()) != u"SEL") return;
-  if (!FPronto || FModo != 0 || BufDados->Quantidade() == 0) return;
+  if (!FPronto || !FEdicao.Navegando() || BufDados->Quantidade() == 0) return;
   const int linha = indice.row();
   const bool marcada = BufDados->Texto(linha, QStringLiteral("SEL")) == u"X";
   BufDados->DefinirValor(linha, QStringLiteral("SEL"), marcada ? QStringLiteral(" ") : QStringLiteral("X"));
@@ -457,7 +439,7 @@ void TContasPagarView::btnDetalharClick() {
 }
 
 void TContasPagarView::Detalhar() {
-  if (FModo != 0 || FQuantidade <= 0 || BufDados->Quantidade() == 0) return;
+  if (!FEdicao.Navegando() || FEdicao.Quantidade() <= 0 || BufDados->Quantidade() == 0) return;
   const int id = IdAtual();
   if (id == 0) return;
   bool alterou = false;
@@ -475,12 +457,10 @@ void TContasPagarView::Detalhar() {
 
 void TContasPagarView::btnNovoClick() {
   if (!btnNovo->isEnabled()) return;
-  FModo = 1;
+  FEdicao.Novo();
   FId = 0;
-  HabilitarEdicao(true);
-  CorPadrao(EditDescr);
-  EditDescr->clear();
-  EditValor->setText(Zelu().FormatarValor(2, false, 0));
+  HabilitarEdicao();
+  PrepararCampos(EditDescr, EditValor, QString(), TMoeda());
   ComboBoxRepetir->setCurrentIndex(0);
   EditDescr->setFocus();
 }
@@ -489,12 +469,11 @@ void TContasPagarView::btnEditarClick() {
   if (!btnEditar->isEnabled()) return;
   const int linha = LinhaAtual();
   if (linha < 0) return;
-  FModo = 2;
+  FEdicao.Editar();
   FId = BufDados->Inteiro(linha, QStringLiteral("ID"));
-  HabilitarEdicao(true);
-  CorPadrao(EditDescr);
-  EditDescr->setText(BufDados->Texto(linha, QStringLiteral("DESCR")));
-  EditValor->setText(Zelu().FormatarValor(2, false, EmReais(BufDados->Moeda(linha, QStringLiteral("VALOR")))));
+  HabilitarEdicao();
+  PrepararCampos(EditDescr, EditValor, BufDados->Texto(linha, QStringLiteral("DESCR")),
+                 BufDados->Moeda(linha, QStringLiteral("VALOR")));
   dtpVencimento->setDate(BufDados->Data(linha, QStringLiteral("VENCIMENTO")));
   dtpOperacao->setDate(BufDados->Data(linha, QStringLiteral("OPERACAO")));
   ComboBoxRepetir->setCurrentIndex(0);
@@ -503,30 +482,27 @@ void TContasPagarView::btnEditarClick() {
 
 void TContasPagarView::btnSalvarClick() {
   if (!btnSalvar->isEnabled()) return;
-  if (EditDescr->text().trimmed().isEmpty()) {
-    Zelu().Aviso(QString::fromStdString(TituloLocal(kClasse.toStdString(), "btnSalvarClick", "291")),
-                 QStringLiteral("Informe a descrição da conta à pagar!"), this);
-    CorDeErro(EditDescr);
-    EditDescr->setFocus();
-    return;
-  }
+  TMoeda valor;
+  if (!ConferirCampos(FEdicao, EditDescr, EditValor, this, valor)) return;
   PadraoTextoExit();
-  const int n = QuantidadeDeContas(FModo, ComboBoxRepetir->currentIndex());
-  const TMoeda valor = ValorDoCampo(EditValor->text());
+  PadraoValorExit();
+  const int modo = Modo();
+  const int n = QuantidadeDeContas(modo, ComboBoxRepetir->currentIndex());
+  // A repetition is written whole or not at all.
+  std::vector<PContaPagar> contas;
+  for (int k = 0; k < n; ++k) {
+    PContaPagar conta = NovaContaPagar();
+    conta->SetId(FId);
+    conta->SetDescr(EditDescr->text().toStdString());
+    conta->SetValor(valor);
+    conta->SetVencimento(DeData(SomarMeses(ParaData(dtpVencimento->date()), k)));
+    conta->SetOperacao(dtpOperacao->date());
+    contas.push_back(std::move(conta));
+  }
   bool ok = false;
   try {
-    for (int k = 0; k < n; ++k) {
-      PContaPagar conta = NovaContaPagar();
-      conta->SetId(FId);
-      conta->SetDescr(EditDescr->text().toStdString());
-      conta->SetValor(valor);
-      conta->SetVencimento(DeData(SomarMeses(ParaData(dtpVencimento->date()), k)));
-      conta->SetOperacao(dtpOperacao->date());
-      ok = ContaPagarModel().modo(FModo).conta(conta).salvar(FId);
-      if (!ok) break;
-    }
+    ok = ContaPagarModel().modo(modo).salvarTodas(contas, FId);
   } catch (const std::exception& e) {
-    ok = false;
     MostrarErro(e);
   }
   if (!ok) return;
@@ -539,12 +515,10 @@ void TContasPagarView::btnCancelarClick() {
     close();
     return;
   }
-  FModo = 0;
+  FEdicao.Navegar();
   FId = 0;
-  HabilitarEdicao(false);
-  EditDescr->clear();
-  CorPadrao(EditDescr);
-  EditValor->clear();
+  HabilitarEdicao();
+  EsvaziarCampos(EditDescr, EditValor);
   ComboBoxRepetir->setCurrentIndex(0);
 }
 
@@ -556,7 +530,7 @@ void TContasPagarView::btnExcluirClick() {
   if (!Zelu().Confirmar(QStringLiteral("Excluir conta à pagar"), QString::fromStdString(PerguntaExcluirConta(detalhes)),
                         this))
     return;
-  FModo = 3;
+  FEdicao.Excluir();
   FId = BufDados->Inteiro(linha, QStringLiteral("ID"));
   bool ok = false;
   try {
@@ -567,7 +541,7 @@ void TContasPagarView::btnExcluirClick() {
     MostrarErro(e);
   }
   if (!ok) {
-    FModo = 0;
+    FEdicao.Navegar();
     FId = 0;
     return;
   }

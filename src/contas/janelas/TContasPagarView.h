@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "contas/EdicaoContas.h"
 #include "contas/relatorio/TRelatorio.h"
 
 class QComboBox;
@@ -37,12 +38,12 @@ class TContasPagarView final : public QWidget {
   // Reload: always ends browsing, with the totals recomputed.
   void AtualizarLista();
   void CalcularTotais();
-  void HabilitarEdicao(bool editando);
+  void HabilitarEdicao();
   void Detalhar();
   void Imprimir(const QString& arquivo);
 
-  int Modo() const { return FModo; }
-  int Quantidade() const { return FQuantidade; }
+  int Modo() const { return static_cast<int>(FEdicao.Modo()); }
+  int Quantidade() const { return FEdicao.Quantidade(); }
   bool Vencidas() const { return FVencidas; }
   TBufDados* Dados() const { return BufDados; }
   int LinhaAtual() const;
@@ -128,12 +129,12 @@ class TContasPagarView final : public QWidget {
   TBotao* btnDetalhar = nullptr;
   TBotao* btnImprimir = nullptr;
 
-  int FModo = 0;
-  int FQuantidade = 0;
+  TEdicaoContas FEdicao{TJanelaContas::Lista};
   int FId = 0;
   bool FPronto = false;
   bool FVencidas = false;
   QString FBusca;
+  int FRepetirAntesDaBusca = 0;
   bool FZebra = false;
   TRelatorio FRelatorio;
   TDadosDoBuf* FRelatorioDados = nullptr;

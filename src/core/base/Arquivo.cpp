@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/Log.h"
+
 namespace zelu {
 
 namespace {
@@ -78,7 +80,15 @@ bool EscreverArquivoAtomico(const std::string& caminho, std::string_view conteud
   const std::string destino = DestinoDaEscrita(caminho);
   mode_t modo = 0644;
   struct stat antes {};
-  if (::stat(destino.c_str(), &antes) == 0 && S_ISREG(antes.st_mode)) modo = antes.st_mode & 07777;
+  if (::lstat(destino.c_str(), &antes) == 0) {
+    // Only a regular file is replaced: renaming over a device, a FIFO or a
+    // folder (or a link loop) would destroy something that is not ours.
+    if (!S_ISREG(antes.st_mode)) {
+      Logar("não gravei " + caminho + ": " + destino + " não é um arquivo comum");
+      return false;
+    }
+    modo = antes.st_mode & 07777;
+  }
   std::string modelo = destino + ".tmpXXXXXX";
   int fd = mkostemp(modelo.data(), O_CLOEXEC);
   if (fd < 0) return false;

@@ -30,8 +30,10 @@ void DefinirLeitorArquivo(TLeitorArquivo leitor);
 
 // Writes to a temporary file in the same folder, flushes it and renames it over
 // the target, so a crash never leaves half a file. Returns false on any failure
-// (and leaves no temporary file behind). A symbolic link is followed: the file
-// it points to is replaced and the link stays. An existing file keeps its
+// (and leaves no temporary file behind). A symbolic link is followed only to a
+// regular file or to nothing yet: the file it points to is replaced and the
+// link stays. Anything else there (a FIFO, a device, a folder, a link loop) is
+// refused with a log line and left alone. An existing file keeps its
 // permission bits; a new one gets 0644.
 bool EscreverArquivoAtomico(const std::string& caminho, std::string_view conteudo);
 

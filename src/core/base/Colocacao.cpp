@@ -1,5 +1,7 @@
 #include "base/Colocacao.h"
 
+#include <algorithm>
+
 namespace zelu {
 
 namespace {
@@ -42,6 +44,30 @@ TColocacao ColocacaoAlcancavel(TColocacao c, const TRetangulo& a, int32_t esquer
   const int64_t esquerda = c.esquerda, largura = c.largura, topo = c.topo;
   if (esquerda > int64_t{a.direita} - 80 || esquerda + largura < int64_t{a.esquerda} + 80) c.esquerda = esquerdaPadrao;
   if (topo > int64_t{a.base} - 60 || topo < a.topo) c.topo = topoPadrao;
+  return c;
+}
+
+namespace {
+
+// One axis: the client's start and length, the frame before and after it,
+// the area's start and end (exclusive).
+void Encaixar(int32_t& inicio, int32_t& tamanho, int64_t antes, int64_t depois, int64_t de, int64_t ate,
+              int32_t minimo) {
+  const int64_t cabe = ate - de - antes - depois;
+  if (tamanho > cabe) tamanho = static_cast<int32_t>(std::max<int64_t>(cabe, minimo));
+  int64_t i = inicio;
+  if (i + tamanho + depois > ate) i = ate - depois - tamanho;
+  if (i - antes < de) i = de + antes;
+  inicio = static_cast<int32_t>(i);
+}
+
+}  // namespace
+
+TColocacao DentroDaArea(TColocacao c, const TRetangulo& a, const TMoldura& m, int32_t larguraMinima,
+                        int32_t alturaMinima) {
+  if (a.Largura() <= 0 || a.Altura() <= 0) return c;
+  Encaixar(c.esquerda, c.largura, m.esquerda, m.direita, a.esquerda, a.direita, larguraMinima);
+  Encaixar(c.topo, c.altura, m.topo, m.base, a.topo, a.base, alturaMinima);
   return c;
 }
 

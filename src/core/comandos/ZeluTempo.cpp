@@ -40,7 +40,8 @@ const TLista kIntroDuracao = {"DAQUI", "A", "EM", "DE", "DENTRO", "POR", "DURANT
 const TLista kMarcaHora = {"H", "HR", "HRS", "HORA", "HORAS", "HS"};
 const TLista kMarcaMinuto = {"M", "MIN", "MINUTO", "MINUTOS"};
 const TLista kIntroRelogio = {"PARA", "PRA", "AO", "NO", "PELO", "PRO", "A", "ATE"};
-const TLista kTimer = {"TIMER", "TIMERS", "TEMPORIZADOR", "CRONOMETRO", "TAIMER", "TAIMERS", "CONTAGEM"};
+const TLista kTimer = {"TIMER",   "TIMERS",   "TEMPORIZADOR", "CRONOMETRO",  "TAIMER",
+                       "TAIMERS", "CONTAGEM", "CRONOMETRA",   "CRONOMETRAR", "CRONOMETRE"};
 const TLista kLembrar = {"LEMBRA", "LEMBRE", "LEMBRAR", "LEMBRETE",    "AVISA",
                          "AVISE",  "AVISAR", "ALARME",  "DESPERTADOR", "LEMBRAS"};
 const TLista kChamar = {"CHAMA", "CHAME", "ACORDA", "ACORDE", "DESPERTA", "CUTUCA"};
@@ -54,13 +55,13 @@ const TLista kFecharPrograma = {"FECHA",   "FECHAR",   "FECHE",    "ENCERRA",  "
                                 "DESLIGA", "DESLIGAR", "DESLIGUE", "FINALIZA", "FINALIZAR"};
 const TLista kSair = {"SAI", "SAIR", "SAIA"};
 const TLista kPrograma = {"PROGRAMA", "APLICATIVO", "APP", "PET", "JOGO"};
-const TLista kEnchimento = {"ME",     "MI",     "POR",    "FAVOR",        "PODE",        "PODERIA", "VOCE",
-                            "VC",     "UM",     "UMA",    "LEMBRA",       "LEMBRE",      "LEMBRAR", "LEMBRETE",
-                            "AVISA",  "AVISE",  "AVISAR", "ALARME",       "DESPERTADOR", "CHAMA",   "CHAME",
-                            "ACORDA", "ACORDE", "TIMER",  "TEMPORIZADOR", "CRONOMETRO",  "TAIMER",  "NOVO",
-                            "AI",     "ENTAO",  "OI"};
+const TLista kEnchimento = {"ME",     "MI",     "POR",    "FAVOR",        "PODE",        "PODERIA",   "VOCE",
+                            "VC",     "UM",     "UMA",    "LEMBRA",       "LEMBRE",      "LEMBRAR",   "LEMBRETE",
+                            "AVISA",  "AVISE",  "AVISAR", "ALARME",       "DESPERTADOR", "CHAMA",     "CHAME",
+                            "ACORDA", "ACORDE", "TIMER",  "TEMPORIZADOR", "CRONOMETRO",  "TAIMER",    "NOVO",
+                            "AI",     "ENTAO",  "OI",     "CRONOMETRA",   "CRONOMETRAR", "CRONOMETRE"};
 const TLista kLigacao = {"DE", "DO", "DA", "DOS", "DAS", "PRA", "PARA", "PRO", "QUE", "SOBRE", "PRAS"};
-const TLista kCortesia = {"POR", "FAVOR", "PFV", "PF", "PLS", "OK", "TA", "VIU", "AI"};
+const TLista kCortesia = {"POR", "FAVOR", "PFV", "PF", "PLS", "OK", "TA", "VIU", "AI", "MIM"};
 
 constexpr int64_t kSegundosPorDia = 86400;
 
@@ -158,6 +159,22 @@ TDataHora InicioDoDia(const TDataHora& agora) {
   TDataHora d = SomarDias(agora, 0);
   d.hora = d.minuto = d.segundo = d.milissegundo = 0;
   return d;
+}
+
+// "na quinta-feira, dia 24" or "no sábado, dia 2 de janeiro".
+std::string DiaPorExtenso(const TDataHora& data, const TDataHora& hoje) {
+  static const char* const kSemana[] = {"no domingo",      "na segunda-feira", "na terça-feira", "na quarta-feira",
+                                        "na quinta-feira", "na sexta-feira",   "no sábado"};
+  static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                       "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+  std::string r = kSemana[DiaDaSemana(data.ano, data.mes, data.dia) % 7];
+  r += ", dia " + std::to_string(data.dia);
+  if ((data.mes != hoje.mes || data.ano != hoje.ano) && data.mes >= 1 && data.mes <= 12)
+    r += std::string(" de ") + kMeses[data.mes - 1];
+  if (data.ano != hoje.ano &&
+      DiasDesdeEpoca(data.ano, data.mes, data.dia) - DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia) > 300)
+    r += " de " + std::to_string(data.ano);
+  return r;
 }
 
 bool Falso(TPedidoTempo& pedido) {
@@ -285,20 +302,105 @@ std::string DuracaoPorExtenso(int64_t segundos) {
   }
 }
 
-TDiasPedidos DiasPedidos(TTokens& tokens) {
+namespace {
+
+const char* const kDiasDaSemana[] = {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
+const char* const kMesesDoAno[] = {"JANEIRO", "FEVEREIRO", "MARCO",    "ABRIL",   "MAIO",     "JUNHO",
+                                   "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+
+int DiaDaSemanaEm(std::string_view w) {
+  for (int k = 0; k < 7; ++k)
+    if (w == kDiasDaSemana[k]) return k;
+  return -1;
+}
+
+int MesEm(std::string_view w) {
+  for (int k = 0; k < 12; ++k)
+    if (w == kMesesDoAno[k]) return k + 1;
+  return -1;
+}
+
+int DiasNoMes(int ano, int mes) {
+  const int proximoAno = mes == 12 ? ano + 1 : ano;
+  const int proximoMes = mes == 12 ? 1 : mes + 1;
+  return static_cast<int>(DiasDesdeEpoca(proximoAno, proximoMes, 1) - DiasDesdeEpoca(ano, mes, 1));
+}
+
+// A whole number from 1 to `maximo` at token i (digits or words), or -1.
+int NumeroAte(const TTokens& t, size_t i, int maximo, int& ultimo) {
+  double v = 0;
+  if (i >= t.size() || t[i].usado || !NumeroEm(t, static_cast<int>(i), v, ultimo) || !Inteiro(v) || v < 1 || v > maximo)
+    return -1;
+  return static_cast<int>(v);
+}
+
+void Consumir(TTokens& t, size_t de, size_t ate) {
+  for (size_t k = de; k <= ate && k < t.size(); ++k) t[k].usado = true;
+}
+
+// Words before a day that belong to it: "na quinta", "no dia 25", "até sexta".
+void ConsumirAntesDoDia(TTokens& t, size_t i) {
+  static const TLista kAntes = {"NA",  "NO",  "NESTA", "NESSA", "NESTE", "NESSE",
+                                "ATE", "PRA", "PRO",   "PARA",  "EM",    "DIA"};
+  for (size_t k = i; k > 0; --k) {
+    TToken& antes = t[k - 1];
+    if (antes.usado || !Em(antes.normal, kAntes)) break;
+    antes.usado = true;
+    if (antes.normal != "DIA") break;
+  }
+}
+
+// "cedo", "de manhã", "à tarde", "à noite" after a day: the minutes of that
+// part of the day, and the last token taken.
+int ParteDoDia(const TTokens& t, size_t i, size_t& ultimo) {
+  if (Normal(t, i, "CEDO") || Normal(t, i, "CEDINHO")) {
+    ultimo = i;
+    return 8 * 60;
+  }
+  if (NormalEm(t, i, {"DE", "DA", "A", "AS"}) && i + 1 < t.size()) {
+    const std::string& w = t[i + 1].normal;
+    ultimo = i + 1;
+    if (w == "MANHA" || w == "MANHAZINHA") return 9 * 60;
+    if (w == "TARDE" || w == "TARDINHA") return 15 * 60;
+    if (w == "NOITE" || w == "NOITINHA") return 20 * 60;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHora& agora) {
   TDiasPedidos r;
+  const int hojeSemana = DiaDaSemana(agora.ano, agora.mes, agora.dia);
+  const int64_t hojeDias = DiasDesdeEpoca(agora.ano, agora.mes, agora.dia);
+  auto parteDoDia = [&](size_t depois) {
+    size_t ultimo = 0;
+    const int m = ParteDoDia(tokens, depois, ultimo);
+    if (m < 0 || tokens[depois].usado || (ultimo < tokens.size() && tokens[ultimo].usado)) return;
+    r.horaPadrao = m;
+    Consumir(tokens, depois, ultimo);
+  };
   for (size_t i = 0; i < tokens.size(); ++i) {
     TToken& t = tokens[i];
     if (t.usado) continue;
-    if (t.normal == "AMANHA") {
+    const std::string& w = t.normal;
+    int ultimo = 0;
+    if (w == "DEPOIS" && Normal(tokens, i + 1, "DE") && Normal(tokens, i + 2, "AMANHA")) {
+      r.deslocamento = 2;
+      Consumir(tokens, i, i + 2);
+      parteDoDia(i + 3);
+    } else if (w == "AMANHA") {
       r.amanha = true;
+      r.deslocamento = 1;
       t.usado = true;
-    } else if (t.normal == "HOJE") {
+      parteDoDia(i + 1);
+    } else if (w == "HOJE") {
       t.usado = true;
-    } else if (t.normal == "DIARIAMENTE") {
+      parteDoDia(i + 1);
+    } else if (w == "DIARIAMENTE") {
       r.todoDia = true;
       t.usado = true;
-    } else if (t.normal == "TODO" || t.normal == "TODOS") {
+    } else if (w == "TODO" || w == "TODOS") {
       if (NormalEm(tokens, i + 1, {"DIA", "DIAS"})) {
         r.todoDia = true;
         t.usado = tokens[i + 1].usado = true;
@@ -308,6 +410,88 @@ TDiasPedidos DiasPedidos(TTokens& tokens) {
         t.usado = tokens[i + 1].usado = tokens[i + 2].usado = true;
         i += 2;
       }
+    } else if (const int semana = DiaDaSemanaEm(w); semana >= 0) {
+      // "segunda", "quarta"... are ordinals too: as a day they come with
+      // "feira", "na", "que vem", a clock time or at the end.
+      const bool feira = Normal(tokens, i + 1, "FEIRA");
+      const size_t depois = i + (feira ? 2 : 1);
+      const bool queVem = Normal(tokens, depois, "QUE") && Normal(tokens, depois + 1, "VEM");
+      const bool antes = i > 0 && Em(tokens[i - 1].normal, {"NA", "NESTA", "NESSA", "PROXIMA", "ATE", "NO", "PROXIMO"});
+      const bool ehDia = w == "SABADO" || w == "DOMINGO" || feira || queVem || antes ||
+                         NormalEm(tokens, depois, {"AS", "PRAS", "PELAS", "CEDO", "DE", "A", "PRA"}) ||
+                         depois >= tokens.size();
+      if (!ehDia) continue;
+      int d = (semana - hojeSemana + 7) % 7;
+      if (d == 0) d = 7;
+      r.deslocamento = d;
+      size_t fim = depois - 1;
+      if (queVem) fim = depois + 1;
+      Consumir(tokens, i, fim);
+      if (i > 0 && Em(tokens[i - 1].normal, {"PROXIMA", "PROXIMO"})) tokens[i - 1].usado = true;
+      ConsumirAntesDoDia(tokens, i > 0 && tokens[i - 1].usado ? i - 1 : i);
+      parteDoDia(fim + 1);
+    } else if (w == "SEMANA" && ((Normal(tokens, i + 1, "QUE") && Normal(tokens, i + 2, "VEM")) ||
+                                 (i > 0 && Em(tokens[i - 1].normal, {"PROXIMA"})))) {
+      r.deslocamento = 7;
+      const bool queVem = Normal(tokens, i + 1, "QUE");
+      Consumir(tokens, i, queVem ? i + 2 : i);
+      if (!queVem) tokens[i - 1].usado = true;
+      for (size_t k = queVem ? i : i - 1; k > 0 && !tokens[k - 1].usado && Em(tokens[k - 1].normal, {"NA", "DA"}); --k)
+        tokens[k - 1].usado = true;
+    } else if (const int n = NumeroAte(tokens, i, 366, ultimo);
+               n > 0 && NormalEm(tokens, static_cast<size_t>(ultimo) + 1, {"DIA", "DIAS", "SEMANA", "SEMANAS"}) &&
+               i > 0 && Em(tokens[i - 1].normal, {"A", "EM", "DE"})) {
+      // "daqui a 2 dias", "em uma semana", "dentro de 3 dias"
+      const size_t unidade = static_cast<size_t>(ultimo) + 1;
+      const bool semanas = ComecaCom(tokens[unidade].normal, "SEMANA");
+      r.deslocamento = semanas ? 7 * n : n;
+      Consumir(tokens, i, unidade);
+      ConsumirIntroducao(tokens, i);
+      parteDoDia(unidade + 1);
+    } else if (const int dia = NumeroAte(tokens, i, 31, ultimo); dia > 0) {
+      // A date: "dia 25", "25/12", "25 de dezembro".
+      const size_t seguinte = static_cast<size_t>(ultimo) + 1;
+      int mes = -1, ano = agora.ano;
+      size_t fim = static_cast<size_t>(ultimo);
+      const bool barra = t.numero && seguinte < tokens.size() && tokens[seguinte].numero && !tokens[seguinte].usado &&
+                         static_cast<size_t>(t.fim) < frase.size() && frase[static_cast<size_t>(t.fim)] == '/' &&
+                         tokens[seguinte].inicio == t.fim + 2;
+      if (barra && tokens[seguinte].valor >= 1 && tokens[seguinte].valor <= 12 && Inteiro(tokens[seguinte].valor)) {
+        mes = static_cast<int>(tokens[seguinte].valor);
+        fim = seguinte;
+      } else if (NormalEm(tokens, seguinte, {"DE", "DO"}) && seguinte + 1 < tokens.size() &&
+                 MesEm(tokens[seguinte + 1].normal) > 0) {
+        mes = MesEm(tokens[seguinte + 1].normal);
+        fim = seguinte + 1;
+      } else if (!(i > 0 && tokens[i - 1].normal == "DIA" && !tokens[i - 1].usado)) {
+        continue;
+      }
+      const bool comMes = mes > 0;
+      if (!comMes) {
+        mes = agora.mes;
+        if (dia < agora.dia) {  // a day already gone this month is next month's
+          if (mes == 12) ++ano;
+          mes = mes == 12 ? 1 : mes + 1;
+        }
+      } else if (mes < agora.mes || (mes == agora.mes && dia < agora.dia)) {
+        ++ano;
+      }
+      if (dia > DiasNoMes(ano, mes)) continue;  // "31/02" is no day
+      r.deslocamento = static_cast<int>(DiasDesdeEpoca(ano, mes, dia) - hojeDias);
+      r.dataExata = true;
+      Consumir(tokens, i, fim);
+      ConsumirAntesDoDia(tokens, i);
+      parteDoDia(fim + 1);
+    } else if ((w == "MAIS" && NormalEm(tokens, i + 1, {"TARDE", "TARDINHA"})) ||
+               (w == "LOGO" && Normal(tokens, i + 1, "MAIS"))) {
+      r.vago = true;
+      Consumir(tokens, i, i + 1);
+    } else if (w == "DEPOIS" && !NormalEm(tokens, i + 1, {"DE", "DO", "DA", "DAS", "DOS", "QUE"})) {
+      r.vago = true;
+      t.usado = true;
+    } else if (w == "DAQUI" && Normal(tokens, i + 1, "A") && NormalEm(tokens, i + 2, {"POUCO", "POUQUINHO"})) {
+      r.segundosPadrao = 15 * 60;
+      Consumir(tokens, i, i + 2);
     }
   }
   return r;
@@ -523,7 +707,7 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   }
   if (!timer && !lembrete && !desligar && !sair) return false;
 
-  const TDiasPedidos dias = DiasPedidos(tokens);
+  const TDiasPedidos dias = DiasPedidos(tokens, frase, agora);
   const int hora = HoraPedida(tokens);
   int64_t duracao = -1;
   if (hora < 0) duracao = DuracaoPedida(tokens, timer);
@@ -569,22 +753,40 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   }
 
   pedido.texto = TextoDoLembrete(frase, tokens);
-  if (hora >= 0) {
-    TDataHora data = SomarDias(hoje, (dias.amanha ? 1 : 0) + diasDaHora);
-    if (!dias.todoDia && SegundosLocais(data) + relogio * 60.0 <= agoraSeg) data = SomarDias(data, 1);
+  // A day without a clock time takes the part of the day said, or the morning.
+  int relogioLembrete = relogio;
+  if (relogioLembrete < 0 && duracao <= 0 && !dias.todoDia) {
+    if (dias.horaPadrao >= 0)
+      relogioLembrete = dias.horaPadrao;
+    else if (dias.deslocamento >= 1)
+      relogioLembrete = 9 * 60;
+  }
+  if (relogioLembrete >= 0) {
+    int deslocamento = std::max(dias.deslocamento, 0) + diasDaHora;
+    // "me acorda amanhã às 7" typed at 03:55: for someone still up, tomorrow
+    // is the morning that has not come yet.
+    const bool estaManha = dias.amanha && dias.deslocamento == 1 && agora.hora < 5 && diasDaHora == 0 &&
+                           SegundosLocais(hoje) + relogioLembrete * 60.0 > agoraSeg;
+    if (estaManha) deslocamento = 0;
+    TDataHora data = SomarDias(hoje, deslocamento);
+    if (!dias.todoDia && SegundosLocais(data) + relogioLembrete * 60.0 <= agoraSeg) data = SomarDias(data, 1);
     pedido.acao = "criar_lembrete";
-    const std::string textoRelogio = TextoDoRelogio(relogio);
+    const std::string textoRelogio = TextoDoRelogio(relogioLembrete);
+    const int64_t diasAte = DiasDesdeEpoca(data.ano, data.mes, data.dia) - DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia);
     if (dias.todoDia)
       pedido.quando = "todo dia às " + textoRelogio;
-    else if (DiasDesdeEpoca(data.ano, data.mes, data.dia) > DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia))
+    else if (diasAte == 1)
       pedido.quando = "amanhã às " + textoRelogio;
+    else if (diasAte >= 2)
+      pedido.quando = DiaPorExtenso(data, hoje) + ", às " + textoRelogio;
     else
-      pedido.quando = "às " + textoRelogio;
+      pedido.quando = (estaManha ? "hoje às " : "às ") + textoRelogio;
     pedido.comando = std::string(msg::LEMBRETE_SALVAR_) + "{ \"id\" : 0, \"texto\" : " + TextoJson(pedido.texto) +
                      ", \"hora\" : \"" + textoRelogio + "\", \"repetir\" : \"" +
                      (dias.todoDia ? "todo_dia" : "uma_vez") + "\", \"data\" : \"" + TextoDaData(data) + "\" }";
     return true;
   }
+  if (duracao <= 0 && !dias.vago && dias.segundosPadrao > 0) duracao = dias.segundosPadrao;
   if (duracao > 0) {
     pedido.acao = "criar_lembrete";
     pedido.quando = "daqui a " + DuracaoPorExtenso(duracao);

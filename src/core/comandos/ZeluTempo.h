@@ -51,8 +51,17 @@ std::string DuracaoPorExtenso(int64_t segundos);
 struct TDiasPedidos {
   bool amanha = false;
   bool todoDia = false;
+  // The day asked for, in days after today's date ("quinta", "dia 25",
+  // "daqui a 2 dias", "depois de amanhã"); -1 when no day was named.
+  int deslocamento = -1;
+  bool dataExata = false;      // a calendar date ("dia 25", "25/12"): never moved by a day
+  int horaPadrao = -1;         // minutes after midnight of a part of the day ("amanhã cedo")
+  bool vago = false;           // "mais tarde", "depois": a time that still has to be asked
+  int64_t segundosPadrao = 0;  // "daqui a pouco": a short default delay
 };
-TDiasPedidos DiasPedidos(TTokens& tokens);
+// `frase` lets "25/12" be read as a date; `agora` fixes which Thursday or
+// which 25th is meant.
+TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase = {}, const TDataHora& agora = TDataHora{});
 
 // Clock time asked for, in minutes after midnight, or -1.
 int HoraPedida(TTokens& tokens);

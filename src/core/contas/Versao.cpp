@@ -20,6 +20,19 @@ std::string TextoVersao(std::string_view versao) {
   return std::string(versao);
 }
 
+bool VersaoValida(std::string_view versao) {
+  int campos = 1, digitos = 0;
+  for (char c : versao) {
+    if (c == '.') {
+      if (digitos == 0 || ++campos > 4) return false;
+      digitos = 0;
+    } else if (c < '0' || c > '9' || ++digitos > 4) {
+      return false;
+    }
+  }
+  return campos == 4 && digitos > 0;
+}
+
 bool VersaoMaisNova(std::string_view servidor, std::string_view instalada) { return servidor > instalada; }
 
 }  // namespace zelu

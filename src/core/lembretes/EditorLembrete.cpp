@@ -87,8 +87,14 @@ TValoresEditor ValoresDoItem(const TItem& item, const TValoresEditor& atual) {
   return v;
 }
 
+bool TemTexto(std::string_view texto) { return !Aparar(texto).empty(); }
+
 TResultadoSalvar MontarSalvar(const TValoresEditor& v) {
   TResultadoSalvar r;
+  if (!TemTexto(v.texto)) {
+    r.erro = kErroSemTexto;
+    return r;
+  }
   TJson semana = TJson::array();
   for (int d = 0; d < 7; ++d)
     if (v.dias[d]) semana.push_back(d);

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "documentos/Relogio.h"
 #include "lembretes/Item.h"
@@ -42,9 +44,31 @@ struct TResultadoSalvar {
 };
 TResultadoSalvar MontarSalvar(const TValoresEditor& v);
 
+// A reminder is saved only with something to remember: a blank text gave
+// rings titled "(sem texto)" that nobody asked for.
+bool TemTexto(std::string_view texto);
+
 inline constexpr const char* kTituloValidacao = "Lembretes";
 inline constexpr const char* kErroSemDiaDaSemana = "Escolha pelo menos um dia da semana.";
+inline constexpr const char* kErroSemTexto = "Escreva o que lembrar.";
 inline constexpr const char* kErroSemDiaDoMes = "Escreva os dias do mês (de 1 a 31), separados por vírgula.";
+
+// Without a pet listening nothing is saved: the editor keeps what was typed
+// and says so.
+inline constexpr const char* kNaoSalvo = "Não foi salvo: o pet não está respondendo. O texto continua aqui.";
+
+// Clicks that land in the instant after a ring moved the controls (the
+// banner appears or goes, the page turns) were aimed at what was there
+// before; the window drops them for a moment.
+class TGuardaCliques {
+ public:
+  static constexpr int64_t kPausaMs = 600;
+  void Mudou(int64_t agoraMs) { FMudou = agoraMs; }
+  bool Aceita(int64_t agoraMs) const { return !FMudou || agoraMs - *FMudou >= kPausaMs || agoraMs < *FMudou; }
+
+ private:
+  std::optional<int64_t> FMudou;
+};
 
 // True when the date exists in the proleptic Gregorian calendar.
 bool DataValida(int ano, int mes, int dia);

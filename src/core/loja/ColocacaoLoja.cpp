@@ -11,7 +11,9 @@ TColocacao ColocacaoPadraoLoja(const TRetangulo& area, int32_t largura, double e
   TColocacao c;
   c.largura = largura > 0 ? largura : Escalar(650, escala);
   c.altura = std::min(Escalar(740, escala), area.Altura() - 40);
-  c.esquerda = area.direita - c.largura - Escalar(380, escala);
+  // Room for the pet's other windows on the right, unless the shop is too wide
+  // for it: never left of the area.
+  c.esquerda = std::max(area.esquerda, area.direita - c.largura - Escalar(380, escala));
   c.topo = area.topo + 20;
   return c;
 }

@@ -11,7 +11,8 @@ namespace zelu::loja {
 
 // `largura` from the file, or 0 for the default width; `escala` is the
 // window's pixels per inch over 96. Near the right edge, leaving room for the
-// pet's other windows; 740 high unless the work area is shorter.
+// pet's other windows (as much as the width leaves, never left of the area);
+// 740 high unless the work area is shorter.
 TColocacao ColocacaoPadraoLoja(const TRetangulo& area, int32_t largura, double escala);
 
 int32_t Escalar(int32_t valor, double escala);

@@ -52,6 +52,7 @@ struct TVistaCartao {
   TRotulo quantidade;
   bool menosHabilitado = false;
   bool maisHabilitado = false;
+  bool operator==(const TVistaCartao&) const = default;
 };
 
 // Every caption, colour role and enabling of the window after a change.

@@ -1,6 +1,7 @@
 #include "mente/Comum.h"
 
 #include "base/Unicode.h"
+#include "mente/Textos.h"
 
 namespace zelu::mente {
 
@@ -153,6 +154,40 @@ std::string TextoInteiro(double v) { return std::to_string(Inteiro64(v)); }
 bool IguaisSemCaixa(std::string_view a, std::string_view b) {
   if (a.size() == b.size() && MinusculasAscii(a) == MinusculasAscii(b)) return true;
   return MinusculasUnicode(a) == MinusculasUnicode(b);
+}
+
+// A phrase quoted in her bubble: a short one, or its start and "…".
+std::string Citacao(const std::string& frase, size_t maxPalavras, size_t maxBytes) {
+  const TStringArray palavras = DividirEmBrancos(frase);
+  if (palavras.size() <= maxPalavras && frase.size() <= maxBytes) return frase;
+  std::string r;
+  for (const std::string& w : palavras) {
+    if (r.size() + w.size() + 1 > maxBytes - 8) break;
+    if (!r.empty()) r += ' ';
+    r += w;
+  }
+  if (r.empty()) {  // one huge word: cut at a character boundary
+    size_t i = 0;
+    while (i < frase.size() && i < maxBytes - 8) i += TamanhoUtf8(static_cast<unsigned char>(frase[i]));
+    r = frase.substr(0, i);
+  }
+  return r + "…";
+}
+
+// "tchau, vou trabalhar", "vou tomar banho e já volto": the user telling his
+// own plan. Whatever action it names is his, not a request to her.
+bool FalaDoPlanoDele(const TStringArray& p) {
+  static const TStringArray kParaEla = {"VOCE", "TE", "VAI", "VA", "VAMOS", "BORA", "VAMO", "GENTE", "NOS", "TU"};
+  bool vou = false;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (EstaEm(kParaEla, p[i])) return false;
+    const bool seguido = i + 1 < p.size();
+    if (p[i] == "VOU" || p[i] == "IREI" || p[i] == "CONSIGO" || (p[i] == "ESTOU" && seguido && p[i + 1] == "INDO") ||
+        (p[i] == "PRECISO" && seguido) || (p[i] == "TENHO" && seguido && p[i + 1] == "QUE") ||
+        (p[i] == "QUERO" && seguido && p[i + 1] != "QUE"))
+      vou = true;
+  }
+  return vou;
 }
 
 }  // namespace zelu::mente

@@ -36,6 +36,13 @@ int64_t Inteiro64(double v);
 // Its decimal text.
 std::string TextoInteiro(double v);
 
+// "tchau, vou trabalhar", "não consigo dormir": the user speaking of his own
+// plans (first person, nothing said to her).
+bool FalaDoPlanoDele(const TStringArray& palavras);
+
+// A phrase quoted in her bubble: itself when short, else its first words and "…".
+std::string Citacao(const std::string& frase, size_t maxPalavras, size_t maxBytes);
+
 // The canonical words that split a message into steps and mark a step for
 // later ("depois", "em seguida", ...). Defined with those tables.
 const TStringArray& PalavrasDePasso();

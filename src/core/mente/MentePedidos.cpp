@@ -345,9 +345,15 @@ bool TMente::TemDepois(std::string_view frase) const {
 bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
   r.fila.clear();
   if (!EhPedido(frase)) return false;
+  // "depois me lembra de tomar banho" is a reminder for the user, not her bath.
+  TPedidoTempo pt;
+  if (LerPedidoTempo(frase, pt, FRelogio())) return false;
+  // "vou trabalhar agora e depois durmo": his plans, not her queue.
+  if (FalaDoPlanoDele(Separar(frase))) return false;
   FLista.clear();
   int n = 0;
   for (const std::string& passo : DividirPedidos(frase)) {
+    if (SoChamaPorEla(passo)) continue;
     TPedidoFila p = ClassificarPasso(passo);
     if (p.acao.empty()) continue;
     if (n > 0) FLista += ", depois ";

@@ -1,8 +1,10 @@
 // The response lines: choosing one, its conditions and its tags.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "base/Unicode.h"
+#include "comandos/ZeluTempo.h"
 #include "mente/Comum.h"
 #include "mente/ZeluMente.h"
 
@@ -18,6 +20,23 @@ bool EhBarra(std::string_view nome) {
   return false;
 }
 
+// A sentence of her own lines starts with a capital, also when it starts with
+// a placeholder ("Pizza custa..."); "..." goes on the same sentence. Taught
+// answers stay as the user wrote them.
+std::string FrasesComMaiuscula(std::string s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const bool inicio =
+        i == 0 || (i >= 2 && s[i - 1] == ' ' &&
+                   (s[i - 2] == '!' || s[i - 2] == '?' || (s[i - 2] == '.' && (i < 3 || s[i - 3] != '.'))));
+    if (!inicio) continue;
+    const size_t tam = std::min(TamanhoUtf8(static_cast<unsigned char>(s[i])), s.size() - i);
+    const std::string letra = s.substr(i, tam);
+    const std::string maiuscula = MaiusculasUnicode(letra);
+    if (maiuscula.size() == tam) s.replace(i, tam, maiuscula);
+  }
+  return s;
+}
+
 std::string Arrumar(std::string s) {
   s = TrocarTodos(s, "  ", " ");
   s = Aparado(s);
@@ -25,6 +44,37 @@ std::string Arrumar(std::string s) {
   s = TrocarTodos(s, " ?", "?");
   s = TrocarTodos(s, " .", ".");
   return s;
+}
+
+// "de" joined to what follows, as a Brazilian says it: "de ir no médico",
+// "da reunião", "do dentista", "da sua mãe", "dos boletos".
+std::string ComPreposicao(const std::string& texto) {
+  const size_t espaco = texto.find(' ');
+  const std::string primeira = MinusculasUnicode(texto.substr(0, espaco));
+  const std::string resto = espaco == std::string::npos ? std::string() : texto.substr(espaco);
+  static const std::pair<const char*, const char*> kContracoes[] = {{"o", "do"},   {"a", "da"},     {"os", "dos"},
+                                                                    {"as", "das"}, {"um", "de um"}, {"uma", "de uma"}};
+  for (const auto& [artigo, contraido] : kContracoes)
+    if (primeira == artigo) return contraido + resto;
+  auto termina = [&](std::string_view fim) { return TerminaCom(primeira, fim); };
+  // A verb in the infinitive ("ligar", "beber", "ir", "pôr") takes a plain "de".
+  if (termina("ar") || termina("er") || termina("ir") || termina("or") || termina("ôr") || termina("ur"))
+    return "de " + texto;
+  if (primeira == "sua" || primeira == "suas") return (primeira == "sua" ? "da " : "das ") + texto;
+  if (primeira == "seu" || primeira == "seus") return (primeira == "seu" ? "do " : "dos ") + texto;
+  const bool plural = termina("s") && primeira.size() > 3;
+  const std::string singular = plural ? primeira.substr(0, primeira.size() - 1) : primeira;
+  auto singularTermina = [&](std::string_view fim) { return TerminaCom(singular, fim); };
+  // "o dentista", "o dia", "o problema": masculine words ending in "a".
+  static const TStringArray kMasculinas = {"dia",   "problema", "sistema", "programa", "tema", "mapa",
+                                           "clima", "planeta",  "idioma",  "pijama",   "sofá", "guarda"};
+  const bool masculinaEmA = singularTermina("ista") || EstaEm(kMasculinas, singular);
+  const bool feminina = (singularTermina("a") && !masculinaEmA) || singularTermina("ção") || singularTermina("são") ||
+                        singularTermina("ião") || singularTermina("dade") || singularTermina("agem") ||
+                        singularTermina("ãe") || singularTermina("çõe") || singularTermina("iõe");
+  const bool palavra = !primeira.empty() && static_cast<unsigned char>(primeira[0]) >= 'a';
+  if (!palavra) return "de " + texto;  // "de 3 boletos"
+  return std::string(feminina ? "da" : "do") + (plural ? "s " : " ") + texto;
 }
 
 }  // namespace
@@ -66,7 +116,7 @@ std::string TMente::ResponderAssunto(const std::string& nome, TResposta& r) {
   const int escolhida = candidatas[k];
   FUltimaLinha[nome] = escolhida;
 
-  std::string texto = Renderizar(linhas[escolhida].texto, r);
+  std::string texto = FrasesComMaiuscula(Renderizar(linhas[escolhida].texto, r));
   FAssuntoDaVez = nome;
   return texto;
 }
@@ -170,23 +220,45 @@ std::string TMente::Valor(std::string_view nome) const {
   if (nome == "pedido") return FPedido;
   if (nome == "motivo") return FMotivo;
   if (nome == "tempo") return FTempo;
-  if (nome == "lembrete") {
-    // "me lembra que eu tenho dentista": a clause, said "de que você tem dentista".
+  if (nome == "lembrete" || nome == "delembrete") {
+    // "me lembra que eu tenho dentista": a clause, said "que você tem dentista".
     const std::string dela = NaVozDela(FLembrete);
-    return ComecaCom(MinusculasAscii(FLembrete), "eu ") ? "que " + dela : dela;
+    const bool oracao = ComecaCom(MinusculasAscii(FLembrete), "eu ");
+    if (nome == "lembrete") return oracao ? "que " + dela : dela;
+    if (dela.empty()) return {};
+    return oracao ? "que " + dela : ComPreposicao(dela);
   }
-  if (nome == "data" || nome == "semana") {
+  if (nome == "data" || nome == "semana" || nome == "amanha" || nome == "amanha_semana" || nome == "ano" ||
+      nome == "mes" || nome == "natal" || nome == "natal_semana" || nome == "anonovo" || nome == "depois_amanha" ||
+      nome == "depois_amanha_semana") {
     static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                          "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
     static const char* const kDias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
                                         "quinta-feira", "sexta-feira",   "sábado"};
-    const TDataHora agora = FRelogio();
-    if (nome == "semana") return kDias[DiaDaSemana(agora.ano, agora.mes, agora.dia) % 7];
-    if (agora.mes < 1 || agora.mes > 12) return {};
-    return std::to_string(agora.dia) + " de " + kMeses[agora.mes - 1] + " de " + std::to_string(agora.ano);
+    TDataHora dia = FRelogio();
+    if (nome == "ano") return std::to_string(dia.ano);
+    if (nome == "natal") return TextoInteiro(Numero("natal"));
+    if (nome == "natal_semana") {
+      const int ano = dia.mes == 12 && dia.dia > 25 ? dia.ano + 1 : dia.ano;
+      return kDias[DiaDaSemana(ano, 12, 25) % 7];
+    }
+    if (nome == "anonovo") {  // time left to the next 1st of January
+      const double agora = SegundosLocais(dia);
+      const double virada = static_cast<double>(DiasDesdeEpoca(dia.ano + 1, 1, 1)) * 86400.0;
+      const int64_t falta = static_cast<int64_t>(virada - agora);
+      if (falta >= 2 * 86400) return std::to_string((falta + 86399) / 86400) + " dias";
+      return DuracaoPorExtenso(std::max<int64_t>(60, (falta + 59) / 60 * 60));
+    }
+    if (nome == "amanha" || nome == "amanha_semana") dia = SomarDias(dia, 1);
+    if (nome == "depois_amanha" || nome == "depois_amanha_semana") dia = SomarDias(dia, 2);
+    if (nome == "semana" || nome == "amanha_semana" || nome == "depois_amanha_semana")
+      return kDias[DiaDaSemana(dia.ano, dia.mes, dia.dia) % 7];
+    if (dia.mes < 1 || dia.mes > 12) return {};
+    if (nome == "mes") return kMeses[dia.mes - 1];
+    return std::to_string(dia.dia) + " de " + kMeses[dia.mes - 1] + " de " + std::to_string(dia.ano);
   }
   if (nome == "opcao") return FOpcao;
-  if (nome == "aprendida") return FAprendida;
+  if (nome == "aprendida") return Citacao(FAprendida, kMaxPalavrasParaAprender, kMaxBytesParaCitar);
   if (nome == "resposta") return FRespostaAprendida;
   if (nome == "gosto") return FGosto;
   if (nome == "gostos") return ListaDeGostos(FGostos);
@@ -211,6 +283,13 @@ double TMente::Numero(std::string_view nome) const {
   if (nome == "jasabia") return FJaSabia ? 1 : 0;
   if (nome == "gostos") return static_cast<double>(FGostos.size());
   if (nome == "naogostos") return static_cast<double>(FNaoGostos.size());
+  if (nome == "natal") {  // days until the next Christmas, 0 on the day itself
+    const TDataHora hoje = FRelogio();
+    const int64_t d = DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia);
+    int64_t natal = DiasDesdeEpoca(hoje.ano, 12, 25);
+    if (natal < d) natal = DiasDesdeEpoca(hoje.ano + 1, 12, 25);
+    return static_cast<double>(natal - d);
+  }
   return 0;
 }
 

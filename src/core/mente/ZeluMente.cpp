@@ -149,15 +149,65 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
   return p;
 }
 
-// "que dia é hoje?", "qual a data de hoje?", "hoje é que dia da semana?"
-bool PerguntaDeData(std::string_view frase) {
-  static const char* const kPadroes[] = {" QUE DIA E HOJE ",     " QUE DIA HOJE ",         " QUAL E A DATA ",
-                                         " QUAL A DATA ",        " QUE DATA E HOJE ",      " DATA DE HOJE ",
-                                         " HOJE E QUE DIA ",     " HOJE E DIA DE QUE ",    " QUE DIA DA SEMANA ",
-                                         " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ", " QUAL O DIA DE HOJE ",
-                                         " QUE DIA QUE E HOJE "};
-  std::string n = " " + TrocarTodos(Normalizar(frase), "?", " ") + " ";
-  n = TrocarTodos(n, "  ", " ");
+// Calendar questions, answered from the clock: the section that answers, or
+// empty. "que dia é hoje?", "e amanhã é que dia?", "que ano é esse?",
+// "em que mês a gente tá", "quanto falta pro natal?".
+std::string PerguntaDeCalendario(std::string_view frase) {
+  static const char* const kHoje[] = {" QUE DIA E HOJE ",     " QUE DIA HOJE ",         " QUAL E A DATA ",
+                                      " QUAL A DATA ",        " QUE DATA E HOJE ",      " DATA DE HOJE ",
+                                      " HOJE E QUE DIA ",     " HOJE E DIA DE QUE ",    " QUE DIA DA SEMANA ",
+                                      " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ", " QUAL O DIA DE HOJE ",
+                                      " QUE DIA QUE E HOJE ", " HOJE E DIA QUANTO ",    " DIA QUANTO HOJE ",
+                                      " ESTAMOS EM QUE DIA ", " QUE DIA ESTAMOS ",      " QUE DIA E ? ",
+                                      " HOJE E QUE DATA ",    " QUE DIA A GENTE ",      " QUE DIA E $ "};
+  static const char* const kDia[] = {" QUE DIA ",  " QUAL DIA ",    " DIA QUANTO ",
+                                     " QUE DATA ", " QUAL A DATA ", " QUAL E A DATA "};
+  static const char* const kAno[] = {" QUE ANO ",      " QUAL ANO ",    " QUAL O ANO ",
+                                     " QUAL E O ANO ", " ANO E ESSE ",  " ANO E ESTE ",
+                                     " ANO ESTAMOS ",  " ANO A GENTE ", " ANO QUE ESTAMOS "};
+  static const char* const kMes[] = {" QUE MES ",    " QUAL MES ",    " QUAL O MES ", " QUAL E O MES ",
+                                     " MES E ESSE ", " MES ESTAMOS ", " MES A GENTE "};
+  static const char* const kNatal[] = {" QUANTO FALTA ", " QUANTOS DIAS ", " QUANDO ",   " QUE DIA ",   " CAI ",
+                                       " FALTA ",        " FALTAM ",       " QUAL DIA ", " DIA QUANTO "};
+  std::string n = " " + Normalizar(frase) + " $ ";
+  auto tem = [&n](const auto& padroes) {
+    for (const char* p : padroes)
+      if (n.find(p) != std::string::npos) return true;
+    return false;
+  };
+  if (n.find(" NATAL ") != std::string::npos) return tem(kNatal) ? "p_natal" : "";
+  if (n.find(" ANO NOVO ") != std::string::npos || n.find(" REVEILLON ") != std::string::npos ||
+      n.find(" VIRADA ") != std::string::npos)
+    return tem(kNatal) ? "p_ano_novo" : "";
+  if (n.find(" MEU ANIVERSARIO ") != std::string::npos &&
+      (tem(kNatal) || n.find(" PARA O MEU ") != std::string::npos || n.find(" E O MEU ") != std::string::npos))
+    return "p_aniversario_usuario";
+  if (n.find(" DEPOIS DE AMANHA ") != std::string::npos && (tem(kDia) || n.find(" E DIA ") != std::string::npos))
+    return "p_data_depois";
+  if (n.find(" AMANHA E DIA ") != std::string::npos) return "p_data_amanha";
+  if (n.find(" HOJE E DIA ") != std::string::npos) return "p_data";
+  if (n.find(" AMANHA ") != std::string::npos && n.find(" DEPOIS DE AMANHA ") == std::string::npos && tem(kDia))
+    return "p_data_amanha";
+  if (n.find(" ANO NOVO ") == std::string::npos && tem(kAno)) return "p_ano";
+  if (tem(kMes)) return "p_mes";
+  if (tem(kHoje)) return "p_data";
+  return {};
+}
+
+// "feliz natal!", "feliz ano novo": her wishes back.
+std::string VotosDeFesta(std::string_view frase) {
+  const std::string n = " " + Normalizar(frase) + " ";
+  if (n.find(" FELIZ NATAL ") != std::string::npos || n.find(" BOAS FESTAS ") != std::string::npos ||
+      n.find(" FELIZ ANO NOVO ") != std::string::npos || n.find(" FELIZ ANO ") != std::string::npos ||
+      n.find(" FELIZ PASCOA ") != std::string::npos || n.find(" PROSPERO ANO NOVO ") != std::string::npos)
+    return "festas";
+  return {};
+}
+
+bool PerguntaDePreco(std::string_view frase) {
+  static const char* const kPadroes[] = {" QUANTO CUSTA ",   " QUANTO E ", " QUANTO ESTA ", " QUAL O PRECO ",
+                                         " QUAL E O PRECO ", " PRECO D ",  " QUANTO SAI ",  " QUANTO CUSTAM "};
+  const std::string n = " " + Normalizar(frase) + " ";
   for (const char* p : kPadroes)
     if (n.find(p) != std::string::npos) return true;
   return false;
@@ -181,6 +231,86 @@ bool TemLetra(std::string_view s) {
     const unsigned char c = static_cast<unsigned char>(ch);
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC3 && c <= 0xC5);
   });
+}
+
+// Swear words and insults: never a lesson, never an offer.
+bool TemPalavrao(const TStringArray& palavras) {
+  static const TStringArray kPalavroes = {
+      "FERRAR", "FERRA",  "MERDA",   "PORRA",    "CARALHO",  "BOSTA",    "IDIOTA",      "BURRA",   "BURRO",
+      "OTARIA", "OTARIO", "IMBECIL", "ESTUPIDA", "ESTUPIDO", "INUTIL",   "IMPRESTAVEL", "LIXO",    "FDP",
+      "VSF",    "TNC",    "CU",      "BABACA",   "CRETINA",  "DESGRACA", "DESGRACADA",  "INFERNO", "PQP",
+      "ODEIO",  "CHATA",  "FEIA",    "BESTA",    "BOBA",     "OTARIA",   "CORNO",       "PUTA",    "VTNC"};
+  for (const std::string& w : palavras)
+    if (EstaEm(kPalavroes, w)) return true;
+  return false;
+}
+
+// "vai se ferrar", "vai tomar no cu": an insult, whatever verb it holds.
+bool InsultoDito(const TStringArray& p) {
+  static const char* const kFrases[] = {" VAI SE FERRAR ",
+                                        " VAI TOMAR NO ",
+                                        " VAI A MERDA ",
+                                        " VAI PRO INFERNO ",
+                                        " VAI PARA O INFERNO ",
+                                        " VAI SE LASCAR ",
+                                        " VAI CATAR COQUINHO ",
+                                        " VSF ",
+                                        " TNC ",
+                                        " VTNC ",
+                                        " SE FERRA ",
+                                        " VAI SE DANAR "};
+  std::string n = " ";
+  for (const std::string& w : p) n += w + " ";
+  for (const char* f : kFrases)
+    if (n.find(f) != std::string::npos) return true;
+  return false;
+}
+
+// Words the user calls her by: address, never a step or a taste.
+bool EhApelido(const std::string& w) {
+  static const TStringArray kApelidos = {
+      "DORMINHOCA", "PREGUICOSA", "FOFA",     "FOFINHA",  "LINDA",   "LINDINHA",  "QUERIDA", "QUERIDINHA", "AMOR",
+      "AMORZINHO",  "BEBE",       "GATINHA",  "PRINCESA", "FLOR",    "FLORZINHA", "MOCA",    "MENINA",     "BICHINHO",
+      "BICHINHA",   "PET",        "GULOSA",   "NENEM",    "DOCINHO", "XUXU",      "CHUCHU",  "AMIGA",      "AMIGUINHA",
+      "BOBINHA",    "PEQUENA",    "COISINHA", "FOFURA",   "MOZAO",   "MOZINHO",   "ANJO"};
+  return EstaEm(kApelidos, w);
+}
+
+// What the user's own plan is answered with.
+const char* AssuntoDoPlanoDele(const std::string& acao, const TStringArray& p) {
+  static const TStringArray kDespedida = {"TCHAU", "XAU", "FLW", "FALOU", "BYE", "FUI", "INTE"};
+  static const TStringArray kDepoisDeAte = {"MAIS", "LOGO", "AMANHA", "DEPOIS", "JA", "BREVE"};
+  for (size_t i = 0; i < p.size(); ++i)  // "até mais", but not "até tarde"
+    if (EstaEm(kDespedida, p[i]) || (p[i] == "ATE" && i + 1 < p.size() && EstaEm(kDepoisDeAte, p[i + 1])))
+      return "tchau";
+  if (acao == "dormir")  // "não consigo dormir" is no plan but a sleepless night
+    return EstaEm(p, "NAO") ? "usuario_sem_sono" : "usuario_vai_dormir";
+  if (acao == "trabalhar") return "usuario_trabalhando";
+  if (acao == "estudar") return "usuario_estudando";
+  if (acao == "comer") return "usuario_comendo";
+  return "usuario_ja_volto";
+}
+
+// "meu irmão tá gripado": the phrase is about someone of his, not about her.
+bool SobreAlguemDele(const TStringArray& p) {
+  static const TStringArray kDela = {"VOCE", "TE", "TUA", "SUA", "CONTIGO", "TU"};
+  if (p.empty()) return false;
+  for (const std::string& w : p)
+    if (EstaEm(kDela, w)) return false;
+  const size_t i = (p[0] == "A" || p[0] == "O") && p.size() > 1 ? 1 : 0;
+  return p[i] == "MINHA" || p[i] == "MEU" || p[i] == "MINHAS" || p[i] == "MEUS";
+}
+
+// "saudade da minha vó": someone else is missed, not her.
+bool SaudadeDeOutro(const TStringArray& p) {
+  static const TStringArray kDela = {"VOCE", "TE", "TUA", "SUA", "CONTIGO", "VC"};
+  static const TStringArray kOutro = {"MINHA", "MEU", "MINHAS", "MEUS", "DELA", "DELE", "DA", "DO", "DAS", "DOS"};
+  bool outro = false;
+  for (const std::string& w : p) {
+    if (EstaEm(kDela, w)) return false;
+    if (EstaEm(kOutro, w)) outro = true;
+  }
+  return outro;
 }
 
 // Start of a prefix's match at position s, at least one word after it.
@@ -265,7 +395,15 @@ TStringArray TMente::PalavrasParaPrever(std::string_view frase) const {
   std::unordered_set<std::string> intocaveis(PalavrasDePasso().begin(), PalavrasDePasso().end());
   for (const std::string* nome : {&FNome, &FUsuario})
     for (std::string& w : Separar(*nome)) intocaveis.insert(std::move(w));
-  return FVocabulario.CorrigirPalavras(Separar(frase), intocaveis);
+  TStringArray palavras = FVocabulario.CorrigirPalavras(Separar(frase), intocaveis);
+  // "vem cá, dorminhoca": a nickname that names an action is address, not the
+  // action; it is left out when other words say what is meant.
+  static const TStringArray kApelidosDeAcao = {"DORMINHOCA", "PREGUICOSA", "GULOSA", "COMILONA"};
+  TStringArray semApelido;
+  for (const std::string& w : palavras)
+    if (!EstaEm(kApelidosDeAcao, w)) semApelido.push_back(w);
+  if (!semApelido.empty() && semApelido.size() < palavras.size()) return semApelido;
+  return palavras;
 }
 
 int32_t TMente::PreverFrase(std::string_view frase, float& melhor, float& segunda, int32_t& indiceSegunda) const {
@@ -277,6 +415,72 @@ bool TMente::ConhecePalavra(const std::string& w) const {
   // Words typed together ("vaidormir", "tomabanho") are known words too.
   for (size_t i = 2; i + 2 <= w.size(); ++i)
     if (FVocabulario.Conhece(w.substr(0, i)) && FVocabulario.Conhece(w.substr(i))) return true;
+  return false;
+}
+
+bool TMente::SoChamaPorEla(std::string_view passo) const {
+  const TStringArray nome = Separar(FNome);
+  const TStringArray p = Separar(passo);
+  return !p.empty() && std::all_of(p.begin(), p.end(), [&](const std::string& w) {
+    return EhApelido(w) || EstaEm(nome, w) || w == "MEU" || w == "MINHA" || w == "SUA" || w == "OI" || w == "EI";
+  });
+}
+
+bool TMente::Aprendivel(std::string_view frase) const {
+  const TStringArray palavras = Separar(frase);
+  if (palavras.empty() || palavras.size() > kMaxPalavrasParaAprender || Aparar(frase).size() > 2 * kMaxBytesParaCitar ||
+      !TemLetra(frase))
+    return false;
+  if (TemPalavrao(palavras) || InsultoDito(palavras)) return false;
+  return !OutraLingua(frase);
+}
+
+bool TMente::OutraLingua(std::string_view frase) const {
+  // English words, and few of hers ("go to sleep"); only words that are no
+  // Portuguese ("to", "do", "me", "time" are). An unknown word alone may well
+  // be slang worth learning ("nana").
+  static const TStringArray kIngles = {"GO",    "THE",  "YOU", "ARE",   "IS",   "SLEEP",  "WHAT",   "HOW",
+                                       "NIGHT", "GOOD", "EAT", "MY",    "YOUR", "BED",    "TAKE",   "BATH",
+                                       "WANT",  "LETS", "NOW", "WHERE", "WHO",  "CAN",    "WITH",   "THIS",
+                                       "THAT",  "FOR",  "AND", "OF",    "IT",   "PLEASE", "MORNING"};
+  size_t conhecidas = 0, inglesas = 0, total = 0;
+  // The words as typed (no abbreviations: "to" is not "tô" here).
+  for (const std::string& w : Palavras(frase)) {
+    ++total;
+    if (EstaEm(kIngles, w))
+      ++inglesas;
+    else if (ConhecePalavra(w))
+      ++conhecidas;
+  }
+  return inglesas >= 2 || (inglesas == 1 && 2 * conhecidas < total);
+}
+
+bool TMente::Plausivel(std::string_view antiga, std::string_view agora, const std::string& intencao) const {
+  float melhor = 0, segunda = 0;
+  int32_t indiceSegunda = -1;
+  const int32_t indice = PreverFrase(antiga, melhor, segunda, indiceSegunda);
+  for (int32_t k : {indice, indiceSegunda})
+    if (k >= 0 && k < static_cast<int32_t>(FIntencoes.size()) && FIntencoes[static_cast<size_t>(k)] == intencao)
+      return true;
+  static const TStringArray kVazias = {"VOCE", "ESTA", "ESTOU", "PARA", "QUE",  "COMO", "MUITO", "AGORA",
+                                       "ISSO", "AQUI", "ESSE",  "ESSA", "MAIS", "UMA",  "COISA", "TUDO"};
+  // Stems of one word family: one starts the other ("SON" of "SONOLENT"), or
+  // they share four letters ("DORMIR", "DORMENT").
+  auto parentes = [](const std::string& a, const std::string& b) {
+    size_t k = 0;
+    while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+    return k >= 4 || k == std::min(a.size(), b.size());
+  };
+  TStringArray radicais;
+  for (const std::string& w : PalavrasParaPrever(agora))
+    if (!EstaEm(kVazias, w))
+      if (std::string r = Radical(w); !r.empty()) radicais.push_back(std::move(r));
+  for (const std::string& w : PalavrasParaPrever(antiga)) {
+    const std::string r = EstaEm(kVazias, w) ? std::string() : Radical(w);
+    if (!r.empty() &&
+        std::any_of(radicais.begin(), radicais.end(), [&](const std::string& x) { return parentes(r, x); }))
+      return true;
+  }
   return false;
 }
 
@@ -292,6 +496,11 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   // A pasted wall of text is not something to act on, whatever rule it trips.
   if (Separar(frase).size() > kMaxPalavrasParaEntender) {
     c.intencao = "nao_entendi";
+    return c;
+  }
+  if (InsultoDito(Separar(frase))) {
+    c.intencao = "insulto";
+    c.confianca = 1;
     return c;
   }
   if (LimpezaPedida(frase)) {
@@ -315,16 +524,31 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   }
   std::string acao, detalhe;
   if (AcaoPedida(frase, acao, detalhe) && !acao.empty()) {
-    c.intencao = acao;
+    const TStringArray p = Separar(frase);
+    c.intencao = FalaDoPlanoDele(p) ? AssuntoDoPlanoDele(acao, p) : acao;
     c.confianca = 1;
-    c.detalhe = detalhe;
+    if (c.intencao == acao) c.detalhe = detalhe;
     return c;
   }
 
-  if (PerguntaDeData(frase)) {
-    c.intencao = "p_data";
+  if (std::string calendario = PerguntaDeCalendario(frase); !calendario.empty()) {
+    c.intencao = std::move(calendario);
     c.confianca = 1;
     return c;
+  }
+  if (std::string festa = VotosDeFesta(frase); !festa.empty()) {
+    c.intencao = std::move(festa);
+    c.confianca = 1;
+    return c;
+  }
+  // "quanto custa o chocolate?": the price of an item of the catalog.
+  if (PerguntaDePreco(frase)) {
+    if (auto o = AcharItem(frase, {}, true)) {
+      c.intencao = "p_preco";
+      c.confianca = 1;
+      c.detalhe = o->id;
+      return c;
+    }
   }
 
   // The network. Whatever its probabilities, a phrase with no word it was ever
@@ -350,10 +574,25 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.confiancaSegunda = segunda;
   }
   c.bruta = c.intencao;
-  if (c.confianca < kConfiancaMinima) {
+  // Another language is only taken when the network is sure ("good night").
+  if (c.confianca < kConfiancaMinima || (c.confianca < kConfiancaOutraLingua && OutraLingua(frase))) {
     c.intencao = "nao_entendi";
   } else if ((ComecaCom(c.intencao, "abrir_") || c.intencao == "fechar_barras") && TemNegacao(frase)) {
     c.intencao = "nao_entendi";
+  }
+
+  // Her name or a nickname alone only calls her.
+  if (PerguntaDaAcao(c.intencao) && SoChamaPorEla(frase)) {
+    c.intencao = c.bruta = "oi";
+    c.confianca = 1;
+  }
+  // The user's own plan is about him.
+  if (PerguntaDaAcao(c.intencao)) {
+    const TStringArray p = Separar(frase);
+    if (FalaDoPlanoDele(p)) {
+      c.intencao = AssuntoDoPlanoDele(c.intencao, p);
+      c.bruta = c.intencao;
+    }
   }
 
   // An action said as a question is a question about the pet.
@@ -475,6 +714,8 @@ bool TMente::GostoNaFrase(std::string_view frase, std::string& gosto, bool& gost
       for (size_t s = 0; s + prefixo.size() < n; ++s) {
         if (!CasaPrefixo(p.canonicas, prefixo, s)) continue;
         gosta = tabela == 1;
+        // "te amo", "eu te adoro": said to her, whatever follows.
+        if (s > 0 && (p.canonicas[s - 1] == "TE" || p.canonicas[s - 1] == "VOCE")) return false;
         size_t k = s + prefixo.size();
         while (k < n && EstaEm(kArtigos, p.canonicas[k])) ++k;
         if (k >= n) return false;
@@ -487,6 +728,11 @@ bool TMente::GostoNaFrase(std::string_view frase, std::string& gosto, bool& gost
           texto += MinusculasUnicode(p.digitadas[i]);
         }
         if (!TemLetra(texto)) return false;  // "te amo 😍❤️" is no taste
+        // "amo você, jujuba": her name or a nickname is the one spoken to.
+        const TStringArray palavrasDoGosto = Separar(texto);
+        if (!palavrasDoGosto.empty() &&
+            (EhApelido(palavrasDoGosto[0]) || (!FNome.empty() && Normalizar(texto) == Normalizar(FNome))))
+          return false;
         gosto = std::move(texto);
         return true;
       }
@@ -649,6 +895,9 @@ bool TMente::CompletarLembrete(TTurno& t, TResposta& r) {
   const std::string lembretePendente = std::move(FLembretePendente);
   FLembretePendente.clear();
   if (lembretePendente.empty()) return false;
+  // A new timed request is read on its own, not as the time of the old one.
+  TPedidoTempo proprio;
+  if (LerPedidoTempo(t.frase, proprio, FRelogio())) return false;
   std::string pedido = "me lembra " + t.frase;
   if (lembretePendente.size() > 1) pedido += " de " + lembretePendente.substr(1);
   TPedidoTempo pt;
@@ -720,7 +969,7 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     t.intencao = t.ofertaAcao;
     t.detalhe = t.ofertaItem;
     if (!t.fraseDuvida.empty()) t.fraseLembrar = t.fraseDuvida;
-    if (t.emDuvida) {
+    if (t.emDuvida && Aprendivel(t.fraseDuvida)) {
       r.aprendizado = t.fraseDuvida + "\t" + t.ofertaAcao;
       t.prefixo = ConfirmarAprendida(t.fraseDuvida, t.ofertaAcao);
     }
@@ -735,13 +984,15 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     t.assuntoForcado = "corrigir";
   } else if (!t.naoEntendida.empty() && c >= kConfiancaParaAprender && !Significado(t.intencao).empty() &&
              t.canonica != Normalizar(t.naoEntendida) && t.segundosDesdeAnterior <= kSegundosParaAprender &&
-             PodeReformular(t.intencao) && EhPergunta(t.naoEntendida) == ComecaCom(t.intencao, "p_")) {
+             PodeReformular(t.intencao) && EhPergunta(t.naoEntendida) == ComecaCom(t.intencao, "p_") &&
+             Aprendivel(t.naoEntendida) && Plausivel(t.naoEntendida, t.frase, t.intencao)) {
     FAprendida = t.naoEntendida;
     FOpcao = Significado(t.intencao);
     t.sufixo = TextoEmRascunho("aprender_pergunta");
     FPerguntaPendente = t.naoEntendida + "\t" + t.intencao;
-  } else if ((t.intencao == "nao_entendi" && c >= kConfiancaPalpite && !Significado(t.bruta).empty()) ||
-             (t.intencao != "nao_entendi" && c < kConfiancaSemDuvida && !Significado(t.intencao).empty())) {
+  } else if (((t.intencao == "nao_entendi" && c >= kConfiancaPalpite && !Significado(t.bruta).empty()) ||
+              (t.intencao != "nao_entendi" && c < kConfiancaSemDuvida && !Significado(t.intencao).empty())) &&
+             !TemPalavrao(Separar(t.frase)) && !OutraLingua(t.frase)) {
     if (t.intencao != "nao_entendi") t.bruta = t.intencao;
     FOpcao = Significado(t.bruta);
     FOfertaAcao = t.bruta;
@@ -787,7 +1038,19 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
   } else if (EstaEm(kAssuntosDeTempo, intencao)) {
     ResponderTempo(intencao, t.detalhe, r);
   } else {
-    r.texto = ResponderAssunto(intencao, r);
+    std::string secao = intencao;
+    const TStringArray palavras = Separar(t.frase);
+    if (intencao == "usuario_saudade" && SaudadeDeOutro(palavras))
+      secao = "usuario_saudade_alguem";
+    else if ((intencao == "p_saude" || intencao == "usuario_doente") && SobreAlguemDele(palavras))
+      secao = "alguem_doente";
+    if (intencao == "p_preco") {
+      if (auto o = ItemPorId(t.detalhe)) {
+        FItem = NomeDoItem(*o);
+        FPreco = TextoPreco(static_cast<int64_t>(std::nearbyint(o->preco)));
+      }
+    }
+    r.texto = ResponderAssunto(secao, r);
     if (r.texto.empty()) {
       r.texto = ResponderAssunto("nao_entendi", r);
       r.intencao = "nao_entendi";

@@ -63,11 +63,17 @@ inline constexpr float kConfiancaParaAprender = 0.8f;
 inline constexpr float kConfiancaPalpite = 0.2f;
 // Below this an understood intent is asked back as a doubt first.
 inline constexpr float kConfiancaSemDuvida = 0.55f;
+// A phrase in another language is understood only from this on.
+inline constexpr float kConfiancaOutraLingua = 0.9f;
 // A phrase longer than this (a paste) is not read by the network.
 inline constexpr size_t kMaxPalavrasParaEntender = 40;
 // The learning question is only asked when the clearer phrase comes within
 // this many seconds of the one not understood.
 inline constexpr double kSegundosParaAprender = 120;
+// A phrase kept as a lesson, or quoted back, is a short one: at most this many
+// words and bytes (a paste is never offered nor learned).
+inline constexpr size_t kMaxPalavrasParaAprender = 10;
+inline constexpr size_t kMaxBytesParaCitar = 60;
 
 // What Classificar found for one phrase.
 struct TClassificacao {
@@ -136,6 +142,16 @@ class TMente {
   TStringArray PalavrasParaPrever(std::string_view frase) const;
   // A word of the training phrases, or two of them typed together.
   bool ConhecePalavra(const std::string& palavra) const;
+  // A phrase the pet may keep as a lesson: short, with letters, in Portuguese
+  // (most words known), and no insult.
+  bool Aprendivel(std::string_view frase) const;
+  // Mostly another language (English words, few of hers).
+  bool OutraLingua(std::string_view frase) const;
+  // A step that only calls her ("dorminhoca", her name): address, not a request.
+  bool SoChamaPorEla(std::string_view passo) const;
+  // Whether a phrase not understood may have meant `intencao`, said again as
+  // `agora`: the network had it among its two guesses, or they share a word.
+  bool Plausivel(std::string_view antiga, std::string_view agora, const std::string& intencao) const;
   bool ResponderPerguntas(std::string_view frase, TResposta& r);
   // The text after "ESTADO " / "CATALOGO "; kept only when it is a JSON object.
   bool AtualizarEstado(std::string_view json);

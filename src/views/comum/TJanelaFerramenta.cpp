@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "base/Log.h"
 #include "contrato/Mensagens.h"
 #include "platform/Janelas.h"
+#include "platform/PedidoDeFim.h"
 #include "platform/ProcessoPet.h"
 
 namespace zelu {
@@ -81,6 +83,11 @@ void TJanelaFerramenta::Iniciar() {
     AvisarSemLink(FAvisoDoLink);
   }
   tmTique->start();
+  // SIGTERM or SIGINT: closed as when the pet ends.
+  AoPedidoDeFim(this, [this] {
+    tmTique->stop();
+    close();
+  });
 }
 
 void TJanelaFerramenta::tmTiqueTimer() {
@@ -132,10 +139,48 @@ void TJanelaFerramenta::CarregarColocacao() {
   };
   TColocacao lida = LerColocacao(ini, [&](int32_t largura) { return ColocacaoPadrao(area, larguraUsavel(largura)); });
   lida = TamanhoNaArea(lida, area, padrao);
-  const TColocacao c = Alcancavel(lida, area);
+  // The frame is not known before the window manager has it: the client
+  // area goes on the work area now, the frame once it is shown.
+  const TColocacao c = DentroDaArea(Alcancavel(lida, area), area, {}, minimumWidth(), minimumHeight());
   resize(std::max(c.largura, minimumWidth()), std::max(c.altura, minimumHeight()));
   move(c.esquerda, c.topo);
+  FPedida = c;
   LerConfiguracao(ini);
+}
+
+void TJanelaFerramenta::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (FConferencias >= 0) return;
+  // The window manager frames the window a moment after it is mapped: look
+  // every 50 ms for a second at most.
+  FConferencias = 20;
+  FConferir = new QTimer(this);
+  FConferir->setInterval(50);
+  connect(FConferir, &QTimer::timeout, this, &TJanelaFerramenta::ConferirMoldura);
+  FConferir->start();
+}
+
+void TJanelaFerramenta::ConferirMoldura() {
+  const QRect cliente = geometry(), moldura = frameGeometry();
+  const TMoldura m{cliente.left() - moldura.left(), cliente.top() - moldura.top(), moldura.right() - cliente.right(),
+                   moldura.bottom() - cliente.bottom()};
+  if (m == TMoldura{} && --FConferencias > 0) return;
+  FConferir->stop();
+  FConferir->deleteLater();
+  FConferir = nullptr;
+  FConferencias = 0;
+  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  // The client area where it was asked for (move() before the first show
+  // places it on X11, but the frame on some platforms: offscreen), and the
+  // frame on the work area.
+  const TColocacao agora{cliente.width(), cliente.height(), cliente.x(), cliente.y()};
+  const TColocacao certa =
+      DentroDaArea({agora.largura, agora.altura, FPedida.esquerda, FPedida.topo}, AreaUtil(), m, minimumWidth(),
+                   minimumHeight());
+  if (certa == agora) return;
+  resize(certa.largura, certa.altura);
+  // Shown, move() places the frame.
+  move(certa.esquerda - m.esquerda, certa.topo - m.topo);
 }
 
 bool TJanelaFerramenta::SalvarConfiguracao() {
@@ -144,9 +189,15 @@ bool TJanelaFerramenta::SalvarConfiguracao() {
   TIni ini(arquivo);
   const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
   // The client area's corner, which is what move() places before the window
-  // is first shown on X11: saving the frame's corner would walk the window up
-  // by its title bar at every start.
-  if (normal) EscreverColocacao(ini, {width(), height(), geometry().x(), geometry().y()});
+  // is first shown on X11 (and where the frame check puts it elsewhere):
+  // saving the frame's corner would walk the window up by its title bar at
+  // every start.
+  // Closed before its frame was checked and still where the platform put it
+  // (the frame at the place asked for, offscreen): the place it was given.
+  const QPoint pedido(FPedida.esquerda, FPedida.topo);
+  const QPoint deslocado = pedido + geometry().topLeft() - frameGeometry().topLeft();
+  const QPoint canto = FConferencias > 0 && geometry().topLeft() == deslocado ? pedido : geometry().topLeft();
+  if (normal) EscreverColocacao(ini, {width(), height(), canto.x(), canto.y()});
   EscreverConfiguracao(ini);
   if (ini.Salvar()) return true;
   Logar("não foi possível gravar " + arquivo);

@@ -94,6 +94,7 @@ class TJanelaFerramenta : public QWidget {
   void EncerrarTrabalhos();
 
   void closeEvent(QCloseEvent* e) override;  // FormCloseQuery: saves the placement
+  void showEvent(QShowEvent* e) override;    // the frame is checked once known
 
   QTimer* tmTique = nullptr;
 
@@ -101,6 +102,9 @@ class TJanelaFerramenta : public QWidget {
   struct TSinalFecho;
 
   void CarregarColocacao();
+  // Once the window manager has framed the window: the client where it was
+  // asked for and the frame pulled onto the work area.
+  void ConferirMoldura();
 
   const TFerramenta& FFerramenta;
   TOpcoesJanela FOpcoes;
@@ -113,6 +117,9 @@ class TJanelaFerramenta : public QWidget {
   QString FAvisoDoLink;
   std::shared_ptr<TSinalFecho> FSinal;
   std::vector<QPointer<QThread>> FEsperar;
+  TColocacao FPedida;         // the client's place asked for at start
+  int FConferencias = -1;     // checks of the frame left; -1 before the first show
+  QTimer* FConferir = nullptr;
 };
 
 }  // namespace zelu

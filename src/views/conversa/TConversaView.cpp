@@ -64,9 +64,16 @@ void TConversaView::FormCreate(const std::string& intencoes, const std::string& 
 
   FMente = std::make_shared<TMente>(intencoes, respostas, Pasta());
   FAtendente = std::make_unique<TAtendente>(*FMente, Arquivo("aprender.txt"));
-  Despacho().AoPrefixo(msg::ESTADO_, [this](std::string_view a) { FMente->AtualizarEstado(a); });
-  Despacho().AoPrefixo(msg::CATALOGO_, [this](std::string_view a) { FMente->AtualizarCatalogo(a); });
+  Despacho().AoPrefixo(msg::ESTADO_, [this](std::string_view a) {
+    FPetFalou = true;
+    FMente->AtualizarEstado(a);
+  });
+  Despacho().AoPrefixo(msg::CATALOGO_, [this](std::string_view a) {
+    FPetFalou = true;
+    FMente->AtualizarCatalogo(a);
+  });
   Despacho().AoPrefixo(msg::PRONTO_, [this](std::string_view a) {
+    FPetFalou = true;
     if (FPronta) Executar(FAtendente->AtenderFeito(a));  // comments before the mind is ready are dropped
   });
 
@@ -231,8 +238,16 @@ void TConversaView::Executar(TAtendimento a) {
     FModelo.Limpar();
     Diagramar();
   }
-  for (auto& e : a.entradas) AdicionarMensagem(e.dePet, e.ehNota, std::move(e.texto));
+  // The notes say what was sent; with no pet answering nothing arrived, and
+  // "faz: dormir" alone would read as if she obeyed.
+  const bool semPet = !a.mensagens.empty() && !(LinkAberto() && FPetFalou);
+  for (auto& e : a.entradas)
+    AdicionarMensagem(e.dePet, e.ehNota, semPet && e.ehNota ? NotaSemPet(e.texto) : std::move(e.texto));
   for (const auto& m : a.mensagens) Enviar(m);
+}
+
+std::string TConversaView::NotaSemPet(const std::string& nota) {
+  return nota + " · não chegou ao pet (ela não está respondendo)";
 }
 
 void TConversaView::btNovaClick() {

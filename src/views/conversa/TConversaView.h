@@ -42,6 +42,11 @@ class TConversaView : public TJanelaFerramenta {
   const TMente& Mente() const { return *FMente; }
   bool Pronta() const { return FPronta; }
   bool Retreinando() const { return FRetreinando; }
+  // The pet has sent something since the window opened: what is sent now
+  // reaches her.
+  bool PetFalou() const { return FPetFalou; }
+  // A note about something sent while no pet answers.
+  static std::string NotaSemPet(const std::string& nota);
   QString TextoStatus() const;
   QLineEdit* Entrada() const { return edTexto; }
   QScrollArea* Conversa() const { return sbConversa; }
@@ -104,6 +109,7 @@ class TConversaView : public TJanelaFerramenta {
   std::unique_ptr<TAtendente> FAtendente;
   bool FPronta = false;
   bool FRetreinando = false;
+  bool FPetFalou = false;
   bool FNoFim = true;  // the conversation shows its latest entry
   QPointer<TDialogoAprendidas> FDialogo;
   std::string FPendente;

@@ -15,12 +15,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 
 namespace zelu {
 
@@ -68,6 +70,7 @@ TLembretesView::TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta
   Despacho().AoPrefixo(msg::LISTA_, [this](std::string_view payload) { ReceberLista(payload); });
   // After the base's tick has read the datagrams.
   connect(tmTique, &QTimer::timeout, this, &TLembretesView::Piscar);
+  connect(tmTique, &QTimer::timeout, FEditor, &TPainelEditor::SeguirRelogio);
   Iniciar();
 }
 
@@ -285,7 +288,10 @@ void TLembretesView::ReceberLista(std::string_view payload) {
   const int lembrete =
       lembretes::TListaLembretes::IndiceDaLinha(FLista.LinhasLembretes(), LinhaSelecionada(lsLembretes));
   const int timer = lembretes::TListaLembretes::IndiceDaLinha(FLista.LinhasTimers(), LinhaSelecionada(lsTimers));
-  if (FLista.ReceberLista(payload)) Atualizar(lembrete, timer);
+  if (FLista.ReceberLista(payload)) {
+    FEditor->MostrarNaoSalvo(false);
+    Atualizar(lembrete, timer);
+  }
 }
 
 void TLembretesView::AjustarLinhas(QListWidget* lista, size_t linhas) {
@@ -336,6 +342,8 @@ void TLembretesView::Atualizar(int lembrete, int timer) {
 
 void TLembretesView::AtualizarAlarme() {
   const lembretes::TAlarme a = FLista.AtualizarAlarme();
+  const bool mudou = pnAlarme->isVisibleTo(this) != a.visivel;
+  const bool timerAntes = PaginaTimerVisivel();
   pnAlarme->setVisible(a.visivel);
   if (a.visivel) {
     lbAlarmeTitulo->setText(Q(a.titulo));
@@ -347,6 +355,12 @@ void TLembretesView::AtualizarAlarme() {
     QApplication::alert(this);
     emit novoToque();
   }
+  if (mudou || timerAntes != PaginaTimerVisivel()) FGuardaCliques.Mudou(AgoraMs());
+}
+
+int64_t TLembretesView::AgoraMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void TLembretesView::MostrarTextoAlarme(const QString& texto, const QString& sufixo) {
@@ -408,6 +422,8 @@ bool TLembretesView::PaginaTimerVisivel() const { return tbTimer->Selecionado();
 
 void TLembretesView::Enviar(const std::string& comando) { TJanelaFerramenta::Enviar(comando); }
 
+bool TLembretesView::PetOuvindo() const { return LinkAberto() && FLista.PetRespondeu(); }
+
 bool TLembretesView::Reconhecer() {
   if (FLista.Tocando().empty()) return false;
   Enviar(lembretes::ComandoOk(FLista.Tocando().front()));
@@ -444,6 +460,10 @@ void TLembretesView::btSalvarLembreteClick() {
     MostrarCaixa(TIconeCaixa::Informacao, QString::fromUtf8(lembretes::kTituloValidacao), Q(r.erro), this);
     return;
   }
+  if (!PetOuvindo()) {
+    FEditor->MostrarNaoSalvo(true);
+    return;
+  }
   Enviar(r.comando);
   NovoLembrete();
   AtualizarBotoes();
@@ -456,6 +476,11 @@ void TLembretesView::btNovoLembreteClick() {
 }
 
 void TLembretesView::btLembrarClick() {
+  if (!lembretes::TemTexto(FEditor->TextoLembrete().toStdString())) return;
+  if (!PetOuvindo()) {
+    FEditor->MostrarNaoSalvo(true);
+    return;
+  }
   Enviar(lembretes::ComandoDaqui(FEditor->MinutosDaqui(), FEditor->TextoLembrete().toStdString()));
   NovoLembrete();
   AtualizarBotoes();
@@ -485,12 +510,22 @@ void TLembretesView::btReiniciarClick() {
   if (const lembretes::TItem* t = TimerSelecionado()) Enviar(lembretes::ComandoReiniciar(t->id));
 }
 void TLembretesView::btApagarTimerClick() {
-  if (const lembretes::TItem* t = TimerSelecionado()) Enviar(lembretes::ComandoApagar(t->id));
+  const lembretes::TItem* t = TimerSelecionado();
+  if (!t) return;
+  Enviar(lembretes::ComandoApagar(t->id));
+  // The next timer would move into the deleted one's row: a second click
+  // would delete a timer nobody chose.
+  SelecionarLinha(lsTimers, -1);
+  AtualizarBotoes();
 }
 
 // ---- keys ----
 
 bool TLembretesView::eventFilter(QObject* alvo, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (w && w->window() == this && !FGuardaCliques.Aceita(AgoraMs())) return true;
+  }
   if (e->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(alvo);
     if (w && w->window() == this) {

@@ -76,6 +76,9 @@ class TLembretesView : public TJanelaFerramenta {
   const lembretes::TItem* TimerSelecionado() const;
   void Enviar(const std::string& comando);
   bool Reconhecer();
+  // The pet has answered on an open link: what is sent now is heard.
+  bool PetOuvindo() const;
+  static int64_t AgoraMs();
 
   void btOkClick();
   void btSonecaClick(int minutos);
@@ -100,6 +103,7 @@ class TLembretesView : public TJanelaFerramenta {
   lembretes::TListaLembretes FLista;
   int FPiscar = 0;
   bool FSelecaoPorCodigo = false;
+  lembretes::TGuardaCliques FGuardaCliques;
 
   QWidget* pnAlarme = nullptr;
   QLabel* lbAlarmeTitulo = nullptr;

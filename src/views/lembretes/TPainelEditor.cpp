@@ -116,18 +116,59 @@ TPainelEditor::TPainelEditor(const TCoresLembretes& cores, double escala, TRelog
 
   btSalvarLembrete = BotaoEm(QStringLiteral("Salvar lembrete"), "btSalvarLembrete", 12, 222, 220, 32, ed, FEscala);
   btSalvarLembrete->setFont(Fonte(font(), 10, true));
-  btSalvarLembrete->setStyleSheet(EstiloDestaque(TCores{}));
+  // Disabled (nothing written yet), it must look it.
+  btSalvarLembrete->setStyleSheet(EstiloDestaque(TCores{}) +
+                                  QStringLiteral("QPushButton:disabled { background: %1; color: %2; }")
+                                      .arg(FCores.alternadorDesligado.name(), FCores.apagado.name()));
   connect(btSalvarLembrete, &QPushButton::clicked, this, &TPainelEditor::salvar);
   auto* novo = BotaoEm(QStringLiteral("Novo"), "btNovoLembrete", 238, 222, 110, 32, ed, FEscala);
   connect(novo, &QPushButton::clicked, this, &TPainelEditor::novo);
   rotulo(QStringLiteral("Lembrar daqui a"), 12, 268, ed);
   seDaqui = giro("seDaqui", 120, 262, 64, 1, 1440, 5, ed);
   rotulo(QStringLiteral("min"), 190, 268, ed);
-  auto* lembrar = BotaoEm(QStringLiteral("Lembrar"), "btLembrar", 226, 262, 122, 28, ed, FEscala);
-  connect(lembrar, &QPushButton::clicked, this, &TPainelEditor::lembrar);
+  btLembrar = BotaoEm(QStringLiteral("Lembrar"), "btLembrar", 226, 262, 122, 28, ed, FEscala);
+  connect(btLembrar, &QPushButton::clicked, this, &TPainelEditor::lembrar);
+
+  lbNaoSalvo = Rotulo(QString::fromUtf8(lembretes::kNaoSalvo), S(356), S(220), 8, FCores.tocando, ed, true);
+  lbNaoSalvo->setObjectName(QStringLiteral("lbNaoSalvo"));
+  lbNaoSalvo->setGeometry(S(356), S(220), S(108), S(74));
+  lbNaoSalvo->setWordWrap(true);
+  lbNaoSalvo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbNaoSalvo->hide();
+
+  connect(edLembrete, &QLineEdit::textChanged, this, &TPainelEditor::AtualizarBotoesTexto);
+  auto mexeu = [this] {
+    if (!FAplicando) FMexido = true;
+  };
+  connect(seHora, &QSpinBox::valueChanged, this, mexeu);
+  connect(seMinuto, &QSpinBox::valueChanged, this, mexeu);
+  connect(deData, &QDateEdit::dateChanged, this, mexeu);
+  AtualizarBotoesTexto();
 }
 
+void TPainelEditor::AtualizarBotoesTexto() {
+  const bool tem = lembretes::TemTexto(edLembrete->text().toStdString());
+  for (QPushButton* b : {btSalvarLembrete, btLembrar}) {
+    b->setEnabled(tem);
+    b->setToolTip(tem ? QString() : QString::fromUtf8(lembretes::kErroSemTexto));
+  }
+}
+
+void TPainelEditor::SeguirRelogio() {
+  if (FValores.editandoId != 0 || FMexido) return;
+  const TDataHora agora = FRelogio();
+  FAplicando = true;
+  seHora->setValue(agora.hora);
+  seMinuto->setValue(agora.minuto);
+  deData->setDate(QDate(agora.ano, agora.mes, agora.dia));
+  FAplicando = false;
+}
+
+void TPainelEditor::MostrarNaoSalvo(bool mostrar) { lbNaoSalvo->setVisible(mostrar); }
+bool TPainelEditor::NaoSalvoVisivel() const { return lbNaoSalvo->isVisibleTo(this); }
+
 void TPainelEditor::Aplicar() {
+  FAplicando = true;
   lbEditorTitulo->setText(Q(FValores.TituloEditor()));
   edLembrete->setText(Q(FValores.texto));
   seHora->setValue(FValores.hora);
@@ -135,6 +176,7 @@ void TPainelEditor::Aplicar() {
   if (FValores.dataCarregada) deData->setDate(QDate(FValores.ano, FValores.mes, FValores.dia));
   for (int i = 0; i < 7; ++i) FDias[i]->DefinirSelecionado(FValores.dias[i]);
   edDiasMes->setText(Q(FValores.diasMes));
+  FAplicando = false;
   AplicarRepeticao();
   AtualizarBotaoSalvar();
 }
@@ -155,6 +197,8 @@ const lembretes::TValoresEditor& TPainelEditor::Ler() {
 
 void TPainelEditor::Novo() {
   FValores = lembretes::ValoresNovos(FRelogio());
+  FMexido = false;
+  MostrarNaoSalvo(false);
   Aplicar();
 }
 

@@ -36,6 +36,12 @@ class TPainelEditor : public QWidget {
   QString TextoLembrete() const;
   void FocarTexto();
   void AtualizarBotaoSalvar();
+  // A new reminder's hour, minute and day follow the clock until the user
+  // changes one of them, so saving it as it stands rings now, not tomorrow.
+  void SeguirRelogio();
+  // "Não foi salvo: ..." beside the buttons, while the pet does not answer.
+  void MostrarNaoSalvo(bool mostrar);
+  bool NaoSalvoVisivel() const;
 
  signals:
   void salvar();
@@ -45,6 +51,7 @@ class TPainelEditor : public QWidget {
  private:
   void Aplicar();
   void AplicarRepeticao();
+  void AtualizarBotoesTexto();
   int S(double v) const { return qRound(v * FEscala); }
 
   const TCoresLembretes& FCores;
@@ -65,6 +72,10 @@ class TPainelEditor : public QWidget {
   QLineEdit* edDiasMes = nullptr;
   QPushButton* btSalvarLembrete = nullptr;
   QSpinBox* seDaqui = nullptr;
+  QPushButton* btLembrar = nullptr;
+  QLabel* lbNaoSalvo = nullptr;
+  bool FAplicando = false;  // the controls are being filled, not changed by the user
+  bool FMexido = false;     // the user changed the hour, minute or day since the reset
 };
 
 }  // namespace zelu::lembretes

@@ -69,6 +69,12 @@ TLinha::TLinha(int indice, double escala, QWidget* pai) : QFrame(pai), FIndice(i
   btAcao->hide();
 }
 
+void TLinha::Ligar(int indice, const QString& id) {
+  FIndice = indice;
+  FId = id;
+  FMostrado.reset();
+}
+
 int TLinha::S(int v) const { return static_cast<int>(std::lround(v * FEscala)); }
 
 void TLinha::DefinirNome(const QString& texto, const QColor& cor) {

@@ -2,6 +2,9 @@
 
 #include <QFrame>
 #include <QString>
+#include <optional>
+
+#include "loja/ModeloLoja.h"
 
 class QLabel;
 class QPushButton;
@@ -10,12 +13,22 @@ namespace zelu::loja {
 
 // One item card of the shop (`TLinha`): picture, name and effect on the left,
 // price, note and the cart or fridge controls in a panel on the right edge.
+// Cards are reused: a card shows one item at a time and is bound to another
+// as the list scrolls or changes.
 class TLinha : public QFrame {
  public:
   // `escala`: the window's pixels per inch over 96.
   TLinha(int indice, double escala, QWidget* pai);
 
   int Indice() const { return FIndice; }
+  // The item this card shows now: its index in the list and its id (the
+  // picture goes with the id).
+  void Ligar(int indice, const QString& id);
+  const QString& Id() const { return FId; }
+  // What the card shows, set by the window; the last one is kept so that an
+  // unchanged card costs nothing.
+  const std::optional<TVistaCartao>& Mostrado() const { return FMostrado; }
+  void DefinirMostrado(const TVistaCartao& v) { FMostrado = v; }
   // Texts that may not fit are cut with "…" and shown whole in a tooltip.
   void DefinirNome(const QString& texto, const QColor& cor);
   void DefinirEfeito(const QString& texto);
@@ -40,6 +53,8 @@ class TLinha : public QFrame {
   void Ajustar();
 
   int FIndice;
+  QString FId;
+  std::optional<TVistaCartao> FMostrado;
   double FEscala;
   QString FNome;
   QString FEfeito;

@@ -216,11 +216,12 @@ void TLojaView::MontarTela() {
   sbLista->verticalScrollBar()->setStyleSheet(EstiloBarra(kTema));
   Colorir(sbLista->viewport(), kFundo, kTexto);
   pnLista = new QWidget();
+  pnLista->setObjectName(QStringLiteral("pnLista"));
   Colorir(pnLista, kFundo, kTexto);
-  FLayoutLista = new QVBoxLayout(pnLista);
-  FLayoutLista->setContentsMargins(0, 0, 0, 0);
-  FLayoutLista->setSpacing(S(2));
-  FLayoutLista->addStretch(1);
+  // One style sheet for every card's buttons: one per button costs a style
+  // object per widget.
+  pnLista->setStyleSheet(EstiloBotoes(kTema));
+  pnLista->installEventFilter(this);
   lbVazio = Rotulo(pnLista, S(20), S(20), 10, kFraco);
   lbVazio->setObjectName(QStringLiteral("lbVazio"));
   QFont italico = lbVazio->font();
@@ -228,6 +229,7 @@ void TLojaView::MontarTela() {
   lbVazio->setFont(italico);
   sbLista->setWidget(pnLista);
   sbLista->viewport()->installEventFilter(this);
+  connect(sbLista->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PosicionarCartoes(); });
   // The bar's own wheel step would differ from the window's.
   sbLista->verticalScrollBar()->installEventFilter(this);
   raiz->addWidget(sbLista, 1);
@@ -277,6 +279,7 @@ bool TLojaView::eventFilter(QObject* alvo, QEvent* e) {
     // Glued to the right edges, as the panels' anchors would keep them.
     if (alvo == pnTopo) AjustarCabecalho();
     if (alvo == pnBaixo) AjustarRodape();
+    if (alvo == sbLista->viewport() || alvo == pnLista) PosicionarCartoes();
   }
   return QWidget::eventFilter(alvo, e);
 }
@@ -292,38 +295,130 @@ void TLojaView::FormMouseWheel(int delta) {
   barra->setValue(barra->value() - delta / 2);
 }
 
+int TLojaView::Passo() const { return S(66) + S(2); }
+
 void TLojaView::MontarCartoes() {
-  for (auto* c : FLinhas) delete c;
-  FLinhas.clear();
-  const auto& itens = FModelo.Itens();
-  for (size_t i = 0; i < itens.size(); ++i) {
-    auto* c = new loja::TLinha(static_cast<int>(i), FEscala, pnLista);
-    c->DefinirFundo(kCartao);
-    for (QWidget* w :
-         {static_cast<QWidget*>(c->btMenos), static_cast<QWidget*>(c->btMais), static_cast<QWidget*>(c->btAcao)})
-      w->setStyleSheet(EstiloBotoes(kTema));
-    if (auto png = Recurso(QStringLiteral("ico_") + Q(itens[i].id))) {
-      QPixmap figura;
-      // A picture that does not load leaves the card without one.
-      if (figura.loadFromData(*png, "PNG")) {
-        const qreal dpr = devicePixelRatioF();
-        figura = figura.scaled(QSize(S(52), S(52)) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        figura.setDevicePixelRatio(dpr);
-        c->imFigura->setPixmap(figura);
-      }
+  // A new list: every card shows another item now (its picture and texts are
+  // set when it is placed); no card is made or freed here.
+  for (auto* c : FLinhas) c->Ligar(-1, QString());
+}
+
+loja::TLinha* TLojaView::CriarCartao() {
+  auto* c = new loja::TLinha(-1, FEscala, pnLista);
+  c->DefinirFundo(kCartao);
+  connect(c->btMenos, &QPushButton::clicked, this, [this, c] { MenosUm(c->Indice()); });
+  connect(c->btMais, &QPushButton::clicked, this, [this, c] { MaisUm(c->Indice()); });
+  connect(c->btAcao, &QPushButton::clicked, this, [this, c] { PedirItem(c->Indice()); });
+  FLinhas.push_back(c);
+  return c;
+}
+
+const QPixmap& TLojaView::Figura(const QString& id) {
+  auto achada = FFiguras.constFind(id);
+  if (achada != FFiguras.constEnd()) return *achada;
+  QPixmap figura;
+  if (auto png = Recurso(QStringLiteral("ico_") + id)) {
+    // A picture that does not load leaves the card without one.
+    if (figura.loadFromData(*png, "PNG")) {
+      const qreal dpr = devicePixelRatioF();
+      figura = figura.scaled(QSize(S(52), S(52)) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      figura.setDevicePixelRatio(dpr);
+    } else {
+      figura = QPixmap();
     }
-    const int indice = static_cast<int>(i);
-    connect(c->btMenos, &QPushButton::clicked, this, [this, indice] { MenosUm(indice); });
-    connect(c->btMais, &QPushButton::clicked, this, [this, indice] { MaisUm(indice); });
-    connect(c->btAcao, &QPushButton::clicked, this, [this, indice] { PedirItem(indice); });
-    // Before the stretch, so the cards keep the list order from the top.
-    FLayoutLista->insertWidget(FLayoutLista->count() - 1, c);
-    FLinhas.push_back(c);
+  }
+  return *FFiguras.insert(id, figura);
+}
+
+void TLojaView::PosicionarCartoes() {
+  // Sizing the list sends it a resize, which asks for this again.
+  if (!lbVazio || FPosicionando) return;
+  FPosicionando = true;
+  const int passo = Passo();
+  const int n = static_cast<int>(FMostrados.size());
+  QWidget* janela = sbLista->viewport();
+  const int altura = std::max(n * passo - S(2), 0);
+  pnLista->setMinimumHeight(altura);
+  if (pnLista->height() != std::max(altura, janela->height()))
+    pnLista->resize(pnLista->width(), std::max(altura, janela->height()));
+  const int topo = sbLista->verticalScrollBar()->value();
+  const int primeiro = std::clamp(topo / passo - 1, 0, n);
+  const int ultimo = std::clamp((topo + janela->height()) / passo + 2, primeiro, n);
+  while (static_cast<int>(FLinhas.size()) < ultimo - primeiro) CriarCartao();
+  // Cards already showing an item of the range keep it; the others take the
+  // items left over.
+  std::vector<loja::TLinha*> livres;
+  std::vector<loja::TLinha*> deQuem(static_cast<size_t>(ultimo - primeiro), nullptr);
+  const auto inicio = FMostrados.begin() + primeiro, fim = FMostrados.begin() + ultimo;
+  for (auto* c : FLinhas) {
+    const auto it = c->Indice() < 0 ? fim : std::find(inicio, fim, static_cast<size_t>(c->Indice()));
+    if (it != fim)
+      deQuem[static_cast<size_t>(it - inicio)] = c;
+    else
+      livres.push_back(c);
+  }
+  for (int p = primeiro; p < ultimo; ++p) {
+    loja::TLinha*& c = deQuem[static_cast<size_t>(p - primeiro)];
+    const size_t item = FMostrados[static_cast<size_t>(p)];
+    if (!c) {
+      c = livres.back();
+      livres.pop_back();
+      const QString id = Q(FModelo.Itens()[item].id);
+      c->Ligar(static_cast<int>(item), id);
+      c->imFigura->setPixmap(Figura(id));
+    }
+    c->setGeometry(0, p * passo, pnLista->width(), S(66));
+    MostrarCartao(c, FCartoes[item]);
+    c->show();
+  }
+  for (auto* c : livres) {
+    c->hide();
+    c->Ligar(-1, QString());
+  }
+  lbVazio->raise();
+  FPosicionando = false;
+}
+
+void TLojaView::MostrarCartao(loja::TLinha* c, const loja::TVistaCartao& k) {
+  if (c->Mostrado() == k) return;
+  c->DefinirMostrado(k);
+  c->DefinirFundo(k.desejado ? kCartaoDesejado : kCartao);
+  c->DefinirNome(Q(k.nome.texto), Cor(k.nome.cor));
+  c->DefinirEfeito(Q(k.efeito));
+  c->lbPreco->setText(Q(k.preco.texto));
+  CorDoTexto(c->lbPreco, Cor(k.preco.cor));
+  c->lbPreco->adjustSize();
+  c->lbNota->setText(Q(k.nota));
+  CorDoTexto(c->lbNota, kFraco);
+  c->lbNota->adjustSize();
+  c->btMenos->setVisible(!k.comAcao);
+  c->lbQtd->setVisible(!k.comAcao);
+  c->btMais->setVisible(!k.comAcao);
+  c->btAcao->setVisible(k.comAcao);
+  if (k.comAcao) {
+    c->btAcao->setText(Q(k.acao));
+    c->btAcao->setEnabled(k.acaoHabilitada);
+  } else {
+    c->lbQtd->setText(Q(k.quantidade.texto));
+    CorDoTexto(c->lbQtd, Cor(k.quantidade.cor));
+    c->btMenos->setEnabled(k.menosHabilitado);
+    c->btMais->setEnabled(k.maisHabilitado);
   }
 }
 
+loja::TLinha* TLojaView::CartaoDoItem(size_t indice) {
+  const auto it = std::find(FMostrados.begin(), FMostrados.end(), indice);
+  if (it == FMostrados.end()) return nullptr;
+  const int y = static_cast<int>(it - FMostrados.begin()) * Passo();
+  sbLista->ensureVisible(0, y + S(33), 0, S(33) + S(2));
+  PosicionarCartoes();
+  for (auto* c : FLinhas)
+    if (c->Indice() == static_cast<int>(indice)) return c;
+  return nullptr;
+}
+
 void TLojaView::AtualizarLoja() {
-  const loja::TVistaLoja v = FModelo.AtualizarLoja();
+  loja::TVistaLoja v = FModelo.AtualizarLoja();
   setWindowTitle(Q(v.titulo));
   lbDinheiro->setText(Q(v.dinheiro));
   lbDinheiro->adjustSize();
@@ -341,33 +436,11 @@ void TLojaView::AtualizarLoja() {
   chGeladeira->setText(Q(v.chipGeladeira));
   chCarrinho->setText(Q(v.chipCarrinho));
 
-  for (size_t i = 0; i < FLinhas.size() && i < v.cartoes.size(); ++i) {
-    const loja::TVistaCartao& k = v.cartoes[i];
-    loja::TLinha* c = FLinhas[i];
-    c->setVisible(k.visivel);
-    c->DefinirFundo(k.desejado ? kCartaoDesejado : kCartao);
-    c->DefinirNome(Q(k.nome.texto), Cor(k.nome.cor));
-    c->DefinirEfeito(Q(k.efeito));
-    c->lbPreco->setText(Q(k.preco.texto));
-    CorDoTexto(c->lbPreco, Cor(k.preco.cor));
-    c->lbPreco->adjustSize();
-    c->lbNota->setText(Q(k.nota));
-    CorDoTexto(c->lbNota, kFraco);
-    c->lbNota->adjustSize();
-    c->btMenos->setVisible(!k.comAcao);
-    c->lbQtd->setVisible(!k.comAcao);
-    c->btMais->setVisible(!k.comAcao);
-    c->btAcao->setVisible(k.comAcao);
-    if (k.comAcao) {
-      c->btAcao->setText(Q(k.acao));
-      c->btAcao->setEnabled(k.acaoHabilitada);
-    } else {
-      c->lbQtd->setText(Q(k.quantidade.texto));
-      CorDoTexto(c->lbQtd, Cor(k.quantidade.cor));
-      c->btMenos->setEnabled(k.menosHabilitado);
-      c->btMais->setEnabled(k.maisHabilitado);
-    }
-  }
+  FCartoes = std::move(v.cartoes);
+  FMostrados.clear();
+  for (size_t i = 0; i < FCartoes.size(); ++i)
+    if (FCartoes[i].visivel) FMostrados.push_back(i);
+  PosicionarCartoes();
   lbVazio->setText(Q(v.vazio));
   lbVazio->adjustSize();
   lbVazio->setVisible(v.vazioVisivel);

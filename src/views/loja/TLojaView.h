@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -13,7 +15,6 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class QVBoxLayout;
 
 namespace zelu {
 
@@ -36,6 +37,8 @@ class TLojaView : public TJanelaFerramenta {
   void TiqueDoAviso();
 
   const loja::TModeloLoja& Modelo() const { return FModelo; }
+  // The items of the page, in list order (indices into the model's list).
+  const std::vector<size_t>& Mostrados() const { return FMostrados; }
 
  protected:
   void wheelEvent(QWheelEvent* e) override;  // FormMouseWheel
@@ -50,6 +53,16 @@ class TLojaView : public TJanelaFerramenta {
   virtual int64_t Agora() const;
   void MontarTela();
   void MontarCartoes();
+  // Binds the cards to the items that fall in the visible part of the list
+  // (plus one card each side) and places them; the rest of the list is only
+  // its height.
+  void PosicionarCartoes();
+  void MostrarCartao(loja::TLinha* c, const loja::TVistaCartao& k);
+  loja::TLinha* CriarCartao();
+  const QPixmap& Figura(const QString& id);
+  // The card of item `indice`, scrolled into view; nullptr when the item is
+  // not on the page.
+  loja::TLinha* CartaoDoItem(size_t indice);
   void AtualizarLoja();
   void AtualizarChips();
   void AjustarCabecalho();
@@ -64,10 +77,16 @@ class TLojaView : public TJanelaFerramenta {
   void FormMouseWheel(int delta);
 
   int S(int v) const;
+  int Passo() const;  // from one card's top to the next
   QColor Cor(loja::TCor cor) const;
 
   loja::TModeloLoja FModelo;
+  // The cards built so far, reused for whatever part of the list is visible.
   std::vector<loja::TLinha*> FLinhas;
+  std::vector<loja::TVistaCartao> FCartoes;  // what every item's card shows
+  std::vector<size_t> FMostrados;
+  QHash<QString, QPixmap> FFiguras;
+  bool FPosicionando = false;  // by id; a null picture when there is none
   double FEscala = 1.0;
   QString FSemLink;
   QString FResumo;
@@ -85,8 +104,7 @@ class TLojaView : public TJanelaFerramenta {
   std::vector<QPushButton*> FChipsCategoria;
   QScrollArea* sbLista;
   QWidget* pnLista;
-  QVBoxLayout* FLayoutLista;
-  QLabel* lbVazio;
+  QLabel* lbVazio = nullptr;  // made last of the list: the list is placed only then
   QWidget* pnBaixo;
   QLabel* lbResumo;
   QLabel* lbStatus;

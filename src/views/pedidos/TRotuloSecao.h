@@ -14,6 +14,7 @@ class TRotuloSecao : public QLabel {
   TRotuloSecao(const QString& legenda, const QString& alvo, const TCoresPedidos& cores, QWidget* pai);
   const QString& Alvo() const { return FAlvo; }  // "loja comida"; empty: no link
   bool EhLink() const { return !FAlvo.isEmpty(); }
+  bool Sobre() const { return FSobre; }
 
  signals:
   void clicado(const QString& alvo);
@@ -21,13 +22,17 @@ class TRotuloSecao : public QLabel {
  protected:
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   void Aparencia(bool sobre);
 
   QString FAlvo;
   const TCoresPedidos& FCores;
+  bool FSobre = false;
 };
 
 }  // namespace zelu

@@ -2,6 +2,7 @@
 // private modes, FIFOs, leftovers of a killed write, absurd placements.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <climits>
@@ -12,6 +13,7 @@
 #include "base/Arquivo.h"
 #include "base/Colocacao.h"
 #include "base/Ini.h"
+#include "base/Log.h"
 
 using namespace zelu;
 namespace fs = std::filesystem;
@@ -44,6 +46,51 @@ TEST(ArquivoAtomico, LinkSimbolicoContinuaLinkEOAlvoRecebeOConteudo) {
   ASSERT_TRUE(EscreverArquivoAtomico(solto, "[janela]\n"));
   EXPECT_TRUE(fs::is_symlink(solto));
   EXPECT_EQ(LerArquivo(pasta / "sincronizada/conversa.ini"), "[janela]\n");
+}
+
+// What a link (or the name itself) leads to that is not a regular file is
+// never replaced: the write is refused, said in the log, and the thing stays.
+TEST(ArquivoAtomico, LinkParaOQueNaoEArquivoComumERecusado) {
+  teste::TPastaTemp pasta;
+  const std::string fifo = pasta / "fila", dispositivo = pasta / "zero", dir = pasta / "pasta";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(dir);
+  // A character device of our own (like /dev/zero); needs root, else skipped.
+  const bool comDispositivo = ::mknod(dispositivo.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+  fs::create_symlink("laco-b", pasta / "laco-a");
+  fs::create_symlink("laco-a", pasta / "laco-b");
+  struct TCaso {
+    std::string nome, alvo;
+    mode_t tipo;  // what must still be there
+  };
+  std::vector<TCaso> casos = {
+      {"loja.ini", fifo, S_IFIFO},
+      {"conversa.ini", dir, S_IFDIR},
+      {"laco-a", "", S_IFLNK},
+      {"fila", "", S_IFIFO},  // the FIFO named directly
+  };
+  if (comDispositivo) casos.push_back({"pedidos.ini", dispositivo, S_IFCHR});
+  std::vector<std::string> linhas;
+  DefinirSaidaDoLog([&](const std::string& l) { linhas.push_back(l); });
+  for (const auto& c : casos) {
+    const std::string caminho = pasta / c.nome;
+    if (!c.alvo.empty()) fs::create_symlink(c.alvo, caminho);
+    linhas.clear();
+    EXPECT_FALSE(EscreverArquivoAtomico(caminho, "[janela]\nlargura=1\n")) << c.nome;
+    ASSERT_EQ(linhas.size(), 1u) << c.nome;
+    EXPECT_NE(linhas[0].find("não gravei " + caminho), std::string::npos) << linhas[0];
+    struct stat s {};
+    ASSERT_EQ(::lstat((c.alvo.empty() ? caminho : c.alvo).c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & S_IFMT, c.tipo) << c.nome;
+    if (!c.alvo.empty()) {
+      EXPECT_TRUE(fs::is_symlink(caminho)) << c.nome;
+    }
+  }
+  DefinirSaidaDoLog({});
+  EXPECT_TRUE(fs::is_empty(dir));
+  // No temporary file is left anywhere.
+  for (const auto& e : fs::directory_iterator(pasta.Caminho()))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST(ArquivoAtomico, ModoDoArquivoExistenteFicaONovoGanha0644) {
@@ -148,4 +195,32 @@ TEST(Colocacao, CantosNosExtremosNaoDaoVolta) {
     EXPECT_EQ(r.esquerda, c.esquerda) << c.lida.largura << " " << c.lida.esquerda;
     EXPECT_EQ(r.topo, c.topo) << c.lida.topo;
   }
+}
+
+// The frame, not only the client area, must end up on the work area: a
+// second screen's area (not starting at 0) and openbox's frame (1 on the
+// sides and below, 20 for the title bar).
+TEST(Colocacao, DentroDaAreaComAMoldura) {
+  const TRetangulo area{1920, 30, 3840, 1080};
+  const TMoldura moldura{1, 20, 1, 1};
+  struct TCaso {
+    TColocacao lida, esperada;
+    const char* quando;
+  };
+  const TCaso casos[] = {
+      {{400, 300, 1921, 50}, {400, 300, 1921, 50}, "frame on the left and top edges: kept"},
+      {{400, 300, 1920, 49}, {400, 300, 1921, 50}, "one pixel out on each: pulled in"},
+      {{400, 300, 3439, 779}, {400, 300, 3439, 779}, "frame on the right and bottom edges: kept"},
+      {{400, 300, 3440, 780}, {400, 300, 3439, 779}, "one pixel out: pulled in"},
+      {{1918, 1029, 1921, 50}, {1918, 1029, 1921, 50}, "exactly the area with the frame"},
+      {{1919, 1030, 1900, 0}, {1918, 1029, 1921, 50}, "one more: cut and pulled in"},
+      {{100000, 100000, -380, -12}, {1918, 1029, 1921, 50}, "huge and off: the whole area"},
+      {{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MAX}, {1918, 1029, 1921, 50}, "extremes do not wrap"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(DentroDaArea(c.lida, area, moldura), c.esperada) << c.quando;
+  // A minimum bigger than the area: the frame's left and top stay on it.
+  EXPECT_EQ(DentroDaArea({500, 500, 3000, 900}, {0, 0, 400, 300}, moldura, 450, 350), (TColocacao{450, 350, 1, 20}));
+  // Without a frame (or before it is known) the client area is what must fit.
+  EXPECT_EQ(DentroDaArea({400, 300, -12, 0}, {0, 0, 1920, 1040}, {}), (TColocacao{400, 300, 0, 0}));
+  EXPECT_EQ(DentroDaArea({400, 300, -12, -5}, {}, moldura), (TColocacao{400, 300, -12, -5}));
 }

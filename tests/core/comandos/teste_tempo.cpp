@@ -385,6 +385,92 @@ TEST(LerPedidoTempo, Lembretes) {
   for (const CasoPedido& c : casos) Conferir(c);
 }
 
+// A reminder for a day: the date and time it is saved for, what she says of
+// the time, and a text free of the words that named the day.
+TEST(LerPedidoTempo, LembretesComDia) {
+  struct Caso {
+    const char* frase;
+    TDataHora agora;
+    const char* acao;
+    const char* data;  // "aaaa-mm-dd hh:mm" of the saved reminder, or empty
+    const char* quando;
+    const char* texto;
+  };
+  const TDataHora segunda10h = Em(10, 0, 0, 21);  // Monday 2026-12-21
+  const Caso casos[] = {
+      {"me lembra de ir ao dentista na sexta às 15h", segunda10h, "criar_lembrete", "2026-12-25 15:00",
+       "na sexta-feira, dia 25, às 15:00", "Ir ao dentista"},
+      {"quarta-feira que vem me lembra de levar o carro na oficina", segunda10h, "criar_lembrete", "2026-12-23 09:00",
+       "na quarta-feira, dia 23, às 09:00", "Levar o carro na oficina"},
+      {"próxima terça me lembra de votar", segunda10h, "criar_lembrete", "2026-12-22 09:00", "amanhã às 09:00",
+       "Votar"},
+      // The weekday of today is next week's.
+      {"me lembra de ligar pro banco segunda", segunda10h, "criar_lembrete", "2026-12-28 09:00",
+       "na segunda-feira, dia 28, às 09:00", "Ligar pro banco"},
+      {"me lembra de regar as plantas domingo de manhã", segunda10h, "criar_lembrete", "2026-12-27 09:00",
+       "no domingo, dia 27, às 09:00", "Regar as plantas"},
+      // An ordinal is no weekday.
+      {"me lembra da quinta parcela às 11", segunda10h, "criar_lembrete", "2026-12-21 11:00", "às 11:00",
+       "Quinta parcela"},
+      // Dates: a day of this month still to come, or of the next one.
+      {"me lembra dia 21 às 11 de buscar o bolo", segunda10h, "criar_lembrete", "2026-12-21 11:00", "às 11:00",
+       "Buscar o bolo"},
+      {"me avisa no dia 3 às 8 de pagar a escola", segunda10h, "criar_lembrete", "2027-01-03 08:00",
+       "no domingo, dia 3 de janeiro, às 08:00", "Pagar a escola"},
+      {"me lembra dia 20 de renovar o seguro", segunda10h, "criar_lembrete", "2027-01-20 09:00",
+       "na quarta-feira, dia 20 de janeiro, às 09:00", "Renovar o seguro"},
+      {"me lembra em 05/01 de trocar a senha", segunda10h, "criar_lembrete", "2027-01-05 09:00",
+       "na terça-feira, dia 5 de janeiro, às 09:00", "Trocar a senha"},
+      {"me lembra 31 de dezembro às 22h de gelar o espumante", segunda10h, "criar_lembrete", "2026-12-31 22:00",
+       "na quinta-feira, dia 31, às 22:00", "Gelar o espumante"},
+      {"me lembra de comemorar em 30 de fevereiro", segunda10h, "lembrete_quando", "", "",
+       "Comemorar em 30 de fevereiro"},
+      // Days and weeks ahead.
+      {"daqui a 3 dias me lembra de devolver o livro", segunda10h, "criar_lembrete", "2026-12-24 09:00",
+       "na quinta-feira, dia 24, às 09:00", "Devolver o livro"},
+      {"me lembra em duas semanas de trocar o filtro", segunda10h, "criar_lembrete", "2027-01-04 09:00",
+       "na segunda-feira, dia 4 de janeiro, às 09:00", "Trocar o filtro"},
+      {"me lembra na semana que vem de marcar o oculista", segunda10h, "criar_lembrete", "2026-12-28 09:00",
+       "na segunda-feira, dia 28, às 09:00", "Marcar o oculista"},
+      {"depois de amanhã à tarde me lembra de buscar a encomenda", segunda10h, "criar_lembrete", "2026-12-23 15:00",
+       "na quarta-feira, dia 23, às 15:00", "Buscar a encomenda"},
+      {"amanhã cedo me lembra de correr", segunda10h, "criar_lembrete", "2026-12-22 08:00", "amanhã às 08:00",
+       "Correr"},
+      {"me lembra hoje à noite de ligar pra Bia", segunda10h, "criar_lembrete", "2026-12-21 20:00", "às 20:00",
+       "Ligar pra Bia"},
+      // Vague times: asked, or a short default.
+      {"me lembra de estudar depois", segunda10h, "lembrete_quando", "", "", "Estudar"},
+      {"mais tarde me lembra de lavar a louça", segunda10h, "lembrete_quando", "", "", "Lavar a louça"},
+      {"me lembra de tirar o bolo do forno daqui a pouquinho", segunda10h, "criar_lembrete", "", "daqui a 15 minutos",
+       "Tirar o bolo do forno"},
+      {"me lembra de tomar o remédio depois do almoço", segunda10h, "lembrete_quando", "", "",
+       "Tomar o remédio depois do almoço"},
+      // "amanhã" before dawn is the morning to come; from 05:00 on it is the next day.
+      {"me acorda amanhã às 6", Em(3, 55, 0, 22), "criar_lembrete", "2026-12-22 06:00", "hoje às 06:00", ""},
+      {"me acorda amanhã às 6", Em(4, 59, 0, 22), "criar_lembrete", "2026-12-22 06:00", "hoje às 06:00", ""},
+      {"me acorda amanhã às 6", Em(5, 0, 0, 22), "criar_lembrete", "2026-12-23 06:00", "amanhã às 06:00", ""},
+      {"me acorda amanhã às 3", Em(3, 55, 0, 22), "criar_lembrete", "2026-12-23 03:00", "amanhã às 03:00", ""},
+  };
+  for (const Caso& c : casos) {
+    TPedidoTempo p;
+    EXPECT_EQ(LerPedidoTempo(c.frase, p, c.agora), true) << c.frase;
+    EXPECT_EQ(p.acao, c.acao) << c.frase;
+    EXPECT_EQ(p.quando, c.quando) << c.frase;
+    EXPECT_EQ(p.texto, c.texto) << c.frase;
+    std::string data;
+    if (const size_t d = p.comando.find("\"data\" : \""); d != std::string::npos) {
+      const size_t h = p.comando.find("\"hora\" : \"");
+      data = p.comando.substr(d + 10, 10) + " " + p.comando.substr(h + 10, 5);
+    }
+    EXPECT_EQ(data, c.data) << c.frase << ": " << p.comando;
+  }
+
+  // A stopwatch verb starts a timer.
+  TPedidoTempo p;
+  ASSERT_TRUE(LerPedidoTempo("cronometra 20 segundos pra mim", p, segunda10h));
+  EXPECT_EQ(p.comando, "LEMBRETE TIMER 20");
+}
+
 TEST(LerPedidoTempo, Timers) {
   const CasoPedido casos[] = {
       {"timer de 5 minutos", Em(8, 0), "criar_timer", "LEMBRETE TIMER 300", "5 minutos", ""},

@@ -281,4 +281,27 @@ TEST(Versao, OrdemDeTextoSimples) {
   EXPECT_TRUE(zelu::VersaoMaisNova("2026.07.21.1957", "2026.07.21"));
 }
 
+// What the server publishes is taken only as four numbers; a page, a second
+// line or a fifth field is not a version.
+TEST(Versao, SoQuatroNumerosSaoVersao) {
+  const std::pair<const char*, bool> casos[] = {
+      {"2026.07.21.1957", true},
+      {"2026.7.21.957", true},
+      {"1.2.3.4", true},
+      {"9999.9999.9999.9999", true},
+      {"2026.07.21", false},
+      {"2026.07.21.1957.1", false},
+      {"2026.07.21.19570", false},
+      {"2026.07..1957", false},
+      {".2026.07.21", false},
+      {"2026.07.21.", false},
+      {"2026.07.21.1957\nSAIR", false},
+      {"2026.07.21.19a7", false},
+      {"<html>", false},
+      {"", false},
+      {"-1.07.21.1957", false},
+  };
+  for (auto [v, ok] : casos) EXPECT_EQ(zelu::VersaoValida(v), ok) << v;
+}
+
 }  // namespace

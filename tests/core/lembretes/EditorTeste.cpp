@@ -111,14 +111,14 @@ TEST(MontarSalvar, JsonDeCadaTipo) {
 TEST(MontarSalvar, ArraysVaziosSeguemQuandoOTipoNaoPrecisa) {
   TValoresEditor v = Editor("semana");
   v.editandoId = 4;
-  v.texto = "";
+  v.texto = "x";
   v.diasMes = "0, 32";
   v.dias = {true, false, false, false, false, false, true};
   auto r = MontarSalvar(v);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(
       r.comando,
-      R"(SALVAR {"id":4,"texto":"","hora":"07:05","repetir":"semana","data":"2026-03-09","semana":[0,6],"mes":[]})");
+      R"(SALVAR {"id":4,"texto":"x","hora":"07:05","repetir":"semana","data":"2026-03-09","semana":[0,6],"mes":[]})");
   v = Editor("mes");
   v.dias.fill(false);
   r = MontarSalvar(v);
@@ -143,6 +143,31 @@ TEST(MontarSalvar, Validacoes) {
   EXPECT_EQ(r.erro, "Escreva os dias do mês (de 1 a 31), separados por vírgula.");
   v.diasMes = "31";
   EXPECT_TRUE(MontarSalvar(v).ok);
+
+  // Nothing to remember, nothing saved: not even an edit that empties the text.
+  for (const char* texto : {"", " \t "}) {
+    v = Editor("uma_vez");
+    v.editandoId = 4;
+    v.texto = texto;
+    r = MontarSalvar(v);
+    EXPECT_FALSE(r.ok) << '"' << texto << '"';
+    EXPECT_EQ(r.comando, "");
+    EXPECT_EQ(r.erro, "Escreva o que lembrar.");
+  }
+}
+
+TEST(GuardaCliques, CliquesDeUmMomentoDepoisDeUmaMudancaNaoContam) {
+  TGuardaCliques g;
+  EXPECT_TRUE(g.Aceita(0));  // nothing moved yet
+  g.Mudou(10000);
+  const struct {
+    int64_t ms;
+    bool aceita;
+  } casos[] = {{10000, false},
+               {10000 + TGuardaCliques::kPausaMs - 1, false},
+               {10000 + TGuardaCliques::kPausaMs, true},
+               {9000, true}};  // a clock that went back does not lock
+  for (const auto& c : casos) EXPECT_EQ(g.Aceita(c.ms), c.aceita) << c.ms;
 }
 
 TEST(Comandos, TextosEnviados) {

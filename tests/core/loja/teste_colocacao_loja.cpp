@@ -19,6 +19,16 @@ TEST(ColocacaoLoja, Padroes) {
   EXPECT_EQ(ColocacaoPadraoLoja({1920, 30, 3840, 1080}, 0, 1.0), (TColocacao{650, 740, 3840 - 650 - 380, 50}));
 }
 
+// A shop too wide for the room on the right starts at the area's left edge,
+// never left of it (a width cut to the screen's put it at -380).
+TEST(ColocacaoLoja, LargaDemaisComecaNaBordaDaArea) {
+  struct {
+    int32_t largura, esquerda;
+  } casos[] = {{1539, 1}, {1540, 0}, {1541, 0}, {1920, 0}};
+  for (const auto& c : casos) EXPECT_EQ(ColocacaoPadraoLoja(kArea, c.largura, 1.0).esquerda, c.esquerda) << c.largura;
+  EXPECT_EQ(ColocacaoPadraoLoja({1920, 30, 3840, 1080}, 1920, 1.0).esquerda, 1920);
+}
+
 TEST(ColocacaoLoja, ForaDaAreaVoltaAoLugarDaLoja) {
   struct {
     int esquerda, topo;

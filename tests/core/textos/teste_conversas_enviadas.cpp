@@ -95,8 +95,8 @@ class ConversasEnviadas : public ::testing::Test {
   void Passar(int segundos) {
     double s = SegundosLocais(FAgora) + segundos;
     const int64_t t = static_cast<int64_t>(s);
-    FAgora = CriarDataHora(2026, 12, 20, static_cast<int>(t / 3600 % 24), static_cast<int>(t / 60 % 60),
-                           static_cast<int>(t % 60));
+    FAgora = CriarDataHora(FAgora.ano, FAgora.mes, FAgora.dia, static_cast<int>(t / 3600 % 24),
+                           static_cast<int>(t / 60 % 60), static_cast<int>(t % 60));
   }
 
   void Conversar(const std::vector<TTurno>& turnos) {
@@ -170,8 +170,8 @@ TEST_F(ConversasEnviadas, PerguntaDeAprenderSoQuandoAFraseSeguinteRepeteAPrimeir
   Conversar({
       {"qual é a capital da França?", ""},
       {"vai pra caminha", "dormir", "", "capital", "dormir"},
-      {"xablau pimpolho?", "nao_entendi"},
-      {"tá com sono?", "p_sono", "xablau pimpolho"},
+      {"xablau sonolenta?", "nao_entendi"},
+      {"tá com sono?", "p_sono", "xablau sonolenta"},
   });
   EXPECT_FALSE(mente->PerguntaPendente().empty());
   Conversar({{"não", ""}});
@@ -183,9 +183,9 @@ TEST_F(ConversasEnviadas, PerguntaDeAprenderSoQuandoAFraseSeguinteRepeteAPrimeir
   };
   for (const TCaso c : {TCaso{30, true}, TCaso{static_cast<int>(kSegundosParaAprender) - 1, true},
                         TCaso{static_cast<int>(kSegundosParaAprender) + 1, false}}) {
-    Conversar({{"xablau pimpolho", "nao_entendi"}, {"vai dormir", "dormir", "", "", "dormir", c.segundos}});
+    Conversar({{"xablau dormente", "nao_entendi"}, {"vai dormir", "dormir", "", "", "dormir", c.segundos}});
     EXPECT_EQ(mente->PerguntaPendente().empty(), !c.pergunta) << c.segundos;
-    EXPECT_EQ(Contem(ultima.texto, "xablau pimpolho"), c.pergunta) << c.segundos << ": " << ultima.texto;
+    EXPECT_EQ(Contem(ultima.texto, "xablau dormente"), c.pergunta) << c.segundos << ": " << ultima.texto;
     Conversar({{"não", ""}});
   }
 }
@@ -294,6 +294,156 @@ TEST_F(ConversasEnviadas, GostoPrecisaDeUmaLetra) {
   EXPECT_EQ(mente->Gostos(), TStringArray{"pizza"});
   Conversar({{"eu odeio segunda-feira", "usuario_nao_gosta", "segunda-feira"}});
   EXPECT_EQ(mente->NaoGostos(), TStringArray{"segunda-feira"});
+}
+
+// ---------------------------------------------------------------- following the conversation
+
+TEST_F(ConversasEnviadas, PerguntaDeAprenderNuncaParaColagemInsultoEmojiOuOutraLingua) {
+  std::string email;
+  for (int i = 0; i < 6; ++i) email += "Prezados, segue em anexo o relatório mensal conforme combinado na reunião. ";
+  const std::vector<std::string> primeiras = {email, "vai se lascar, pet",    "🙈",
+                                              "🙈🙈🙈", "let's play now please", "xpto fnark"};
+  for (const std::string& primeira : primeiras) {
+    Conversar({{primeira, "", "", "Posso"}, {"vai tomar banho agora", "banho", "", "Posso guardar"}});
+    EXPECT_TRUE(mente->PerguntaPendente().empty()) << primeira;
+    EXPECT_LT(ultima.texto.size(), 200u) << ultima.texto;
+    Conversar({{"sim", "", "", "Aprendi"}});
+    EXPECT_TRUE(mente->Aprendidas().empty()) << primeira;
+  }
+  // An insult is never taken for a request, nor offered as one.
+  Conversar({{"vai se ferrar, sua chata", "insulto", "", "você quer"}});
+
+  // A long phrase she is told she got wrong is quoted short.
+  std::string longa = "hoje eu acordei cedo, tomei café, peguei o ônibus lotado e cheguei atrasado no trabalho ";
+  longa += "porque o trânsito estava parado na avenida principal";
+  Conversar({{longa}, {"não era isso", "corrigir"}});
+  EXPECT_LT(ultima.texto.size(), 140u) << ultima.texto;
+  EXPECT_FALSE(Contem(ultima.texto, "avenida principal")) << ultima.texto;
+}
+
+TEST_F(ConversasEnviadas, MeLembraDeEhSempreUmLembrete) {
+  Conversar({
+      {"depois me lembra de regar a horta", "lembrete_quando", "regar a horta", "", ""},
+      {"quinta às 8", "criar_lembrete", "quinta-feira, dia 24, às 08:00"},
+  });
+  EXPECT_TRUE(ultima.fila.empty());
+  EXPECT_TRUE(Contem(ultima.comando, "\"data\" : \"2026-12-24\"")) << ultima.comando;
+  EXPECT_TRUE(Contem(ultima.comando, "\"texto\" : \"Regar a horta\"")) << ultima.comando;
+
+  // A new request while one waits for its time is a request of its own.
+  Conversar({
+      {"me lembra de passear com o cachorro mais tarde", "lembrete_quando", "passear com o cachorro", "", ""},
+      {"me lembra de comprar ração daqui a pouquinho", "criar_lembrete", "daqui a 15 minutos", "cachorro", ""},
+  });
+  EXPECT_TRUE(ultima.fila.empty());
+  EXPECT_EQ(ultima.comando, "LEMBRETE DAQUI 15.000 Comprar ração");
+
+  // Her words for what to remind of.
+  Conversar({
+      {"me lembra da reunião às 18h", "criar_lembrete", "da reunião às 18:00"},
+      {"me lembra do dentista amanhã às 9", "criar_lembrete", "do dentista amanhã às 09:00"},
+      {"me lembra das contas às 19h", "criar_lembrete", "das contas às 19:00"},
+      {"me lembra que eu tenho prova às 20h", "criar_lembrete", "que você tem prova às 20:00"},
+  });
+}
+
+TEST_F(ConversasEnviadas, PerguntasDeCalendarioRespondidasPeloRelogio) {
+  // Sunday 2026-12-20.
+  Conversar({
+      {"hoje é dia quanto?", "p_data", "20 de dezembro"},
+      {"e amanhã, que dia vai ser?", "p_data_amanha", "segunda-feira, 21 de dezembro"},
+      {"depois de amanhã é que dia?", "p_data_depois", "terça-feira, 22 de dezembro"},
+      {"estamos em que ano?", "p_ano", "2026"},
+      {"qual o mês que a gente tá?", "p_mes", "dezembro"},
+      {"quantos dias faltam pro natal?", "p_natal", "5 dias"},
+      {"o natal cai em que dia da semana?", "p_natal", "sexta-feira"},
+      {"quanto falta pra virada do ano?", "p_ano_novo", "12 dias"},
+      {"e quanto falta pro meu aniversário?", "p_aniversario_usuario", "aniversário"},
+  });
+  // On each side of Christmas.
+  FAgora = CriarDataHora(2026, 12, 24, 10, 0);
+  Conversar({{"quanto falta pro natal?", "p_natal", "amanhã"}});
+  FAgora = CriarDataHora(2026, 12, 25, 10, 0);
+  Conversar({{"quanto falta pro natal?", "p_natal", "Natal"}});
+  EXPECT_FALSE(Contem(ultima.texto, "Faltam")) << ultima.texto;
+  FAgora = CriarDataHora(2026, 12, 26, 10, 0);
+  Conversar({{"quanto falta pro natal?", "p_natal", "364 dias"}});
+  // The last minutes of the year are counted in minutes.
+  FAgora = CriarDataHora(2026, 12, 31, 23, 56);
+  Conversar({{"quanto falta pro ano novo?", "p_ano_novo", "4 minutos"}});
+}
+
+TEST_F(ConversasEnviadas, OQueOUsuarioContaDeSiEhDele) {
+  Conversar({
+      {"fui, vou estudar pra prova", "tchau", "", "", ""},
+      {"vou tomar um banho e já volto", "!banho", "", "", ""},
+      {"preciso trabalhar agora", "usuario_trabalhando", "", "", ""},
+      {"vou estudar até tarde hoje", "usuario_estudando", "", "", ""},
+      {"não consigo dormir", "usuario_sem_sono", "", "Boa noite", ""},
+      {"tô com saudade do meu irmão", "usuario_saudade", "", "sua falta", ""},
+      {"que saudade de você", "usuario_saudade"},
+      {"meu pai tá doente", "", "", "Tô", ""},
+      // Said to her, the same words are requests.
+      {"vai estudar um pouco", "estudar", "", "", "estudar"},
+  });
+  EXPECT_TRUE(ultima.fila.empty());
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("dormindo", 30, 70, "{}")));
+  Conversar({{"tá dormindo?", "!p_saude", "", "saudável"}});
+}
+
+TEST_F(ConversasEnviadas, NomeEApelidoSaoChamadoNuncaPassoOuGosto) {
+  Conversar({
+      {"seu nome vai ser Pipoca", "dar_nome"},
+      {"te amo, pipoca", "!usuario_gosta"},
+      {"eu adoro você, fofinha", "!usuario_gosta"},
+  });
+  EXPECT_TRUE(mente->Gostos().empty());
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("dormindo", 30, 70, "{}")));
+  Conversar({{"acorda, preguiçosa", "acordar", "", "", "acordar"}});
+  EXPECT_TRUE(ultima.fila.empty());
+  Conversar({{"dorminhoca!", "oi", "", "", ""}, {"vem cá, dorminhoca", "!dormir", "", "", ""}});
+  EXPECT_TRUE(ultima.fila.empty());
+  Conversar({{"pipoca, levanta e come alguma coisa", "fila"}});
+  ASSERT_EQ(ultima.fila.size(), 2u);
+  EXPECT_EQ(ultima.fila[0].acao, "acordar");
+  EXPECT_EQ(ultima.fila[1].acao, "comer");
+  // Still a taste when it is no name of hers.
+  Conversar({{"eu amo pipoca doce", "usuario_gosta"}});
+}
+
+TEST_F(ConversasEnviadas, PalavrasDoDiaADia) {
+  Conversar({
+      {"até mais tarde, amiga", "tchau"},
+      {"fala aí, tudo certo?", "!nao_entendi"},
+      {"suave por aí?", "p_como_esta"},
+      {"good night!", "boa_noite"},
+      {"where is my phone?", "nao_entendi"},  // another language, not a guess
+      {"oq tu tá fznd?", "p_fazendo"},
+      {"quanto custa a pizza?", "p_preco", "Pizza custa $20"},
+      {"feliz natal!!", "festas"},
+  });
+}
+
+// Her Portuguese: she never asks in a tense that does not match ("você queria
+// que eu vá"), a sentence starts with a capital, one step is not "primeiro".
+TEST_F(ConversasEnviadas, PortuguesDela) {
+  Conversar({{"compra uma pizza", "comprar", "Comprei pizza"}});
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 70, 70, R"({"pizza": 0})")));
+  Conversar({{"come a pizza", "comer", "", "", ""}});
+  const std::string texto = ultima.texto;
+  for (size_t i = 0; i + 1 < texto.size(); ++i)
+    if (i == 0 || (i >= 2 && texto[i - 1] == ' ' && (texto[i - 2] == '!' || texto[i - 2] == '?')))
+      EXPECT_FALSE(texto[i] >= 'a' && texto[i] <= 'z') << texto;
+  for (int i = 0; i < 4; ++i) Conversar({{"toma banho depois", "fila", "", "Primeiro"}});
+  std::set<std::string> perguntas;
+  for (int i = 0; i < 12; ++i) {
+    Conversar({{"xablau dormente", "nao_entendi"}, {"vai dormir", "dormir"}});
+    perguntas.insert(ultima.texto);
+    EXPECT_FALSE(Contem(ultima.texto, "queria que")) << ultima.texto;
+    EXPECT_FALSE(Contem(ultima.texto, "querendo que")) << ultima.texto;
+    Conversar({{"não", ""}});
+  }
+  EXPECT_GE(perguntas.size(), 2u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Arquivo.h"
+#include "base/Unicode.h"
 #include "comandos/ZeluComandos.h"
 #include "comandos/ZeluTempo.h"
 #include "mente/Textos.h"
@@ -403,7 +404,9 @@ TEST_F(TextosNosPedidos, AcoesRecusadasEAceitas) {
       mente->ResponderAcao(c.acao, "", c.frase, r);
       EXPECT_EQ(r.acao, c.passa ? c.acao : "") << c.frase;
       EXPECT_TRUE(Limpo(r.texto)) << c.acao << " / " << c.frase << ": " << r.texto;
-      EXPECT_NE(r.texto.find(c.fala), std::string::npos) << c.acao << " / " << c.frase << ": " << r.texto;
+      // The item may start the sentence, capitalised ("Pizza custa...").
+      EXPECT_NE(MinusculasUnicode(r.texto).find(c.fala), std::string::npos)
+          << c.acao << " / " << c.frase << ": " << r.texto;
     }
   }
   // Asked for without an item, the pet asks which one.

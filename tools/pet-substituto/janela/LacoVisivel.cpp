@@ -5,6 +5,7 @@
 #include "Relevo.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -69,6 +70,11 @@ int RodarComJanela(TLaco& laco) {
   qputenv("QT_NO_GLIB", "1");
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
+  if (QScreen* tela = QGuiApplication::primaryScreen()) {
+    const QRect a = tela->availableGeometry();
+    laco.ArrumarJanelas({a.x(), a.y(), a.x() + a.width(), a.y() + a.height()}, tela->logicalDotsPerInch() / 96.0);
+  }
+  if (!laco.Abrir()) return kPortaOcupada;
 
   TJanelaPet janela{static_cast<uint32_t>(getpid())};
   TPonte ponte(laco, janela);

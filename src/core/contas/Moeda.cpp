@@ -1,4 +1,4 @@
-#include "Moeda.h"
+#include "contas/Moeda.h"
 
 #include <cstdlib>
 #include <limits>

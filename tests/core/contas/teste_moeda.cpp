@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Moeda.h"
+#include "contas/Moeda.h"
 
 namespace zelu {
 namespace {
