@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "comandos/ZeluComandos.h"
-#include "comandos/ZeluTempo.h"
+#include "core/comandos/ZeluComandos.h"
+#include "core/comandos/ZeluTempo.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-#include "TBufDados.h"
-#include "TContaPagarModel.h"
-#include "ZeluContasDB.h"
+#include "contas/db/TBufDados.h"
+#include "contas/db/TContaPagarModel.h"
+#include "contas/db/ZeluContasDB.h"
 #include "platform/Pastas.h"
 
 namespace {

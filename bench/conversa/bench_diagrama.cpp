@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <string>
 
-#include "conversa/ModeloConversa.h"
+#include "core/conversa/ModeloConversa.h"
 #include "views/conversa/TPainelConversa.h"
 
 using namespace zelu;

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "base/Arquivo.h"
-#include "mente/Textos.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Arquivo.h"
+#include "core/mente/Textos.h"
+#include "core/mente/ZeluMente.h"
 
 using namespace zelu;
 

@@ -16,7 +16,7 @@
 
 #include "Apoio.h"
 #include "AreaX.h"
-#include "rastreador/Relatorio.h"
+#include "core/rastreador/Relatorio.h"
 #include "tracker/DesktopX.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "TextoTreino.h"
 
-#include "base/Arquivo.h"
-#include "base/Unicode.h"
-#include "mente/Textos.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Unicode.h"
+#include "core/mente/Textos.h"
 
 namespace zelu::bancada {
 

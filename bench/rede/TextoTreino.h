@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Tipos.h"
+#include "core/base/Tipos.h"
 
 namespace zelu::bancada {
 

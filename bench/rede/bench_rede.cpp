@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TextoTreino.h"
-#include "rede/ZeluRede.h"
+#include "core/rede/ZeluRede.h"
 
 namespace {
 

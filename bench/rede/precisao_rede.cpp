@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "TextoTreino.h"
-#include "base/Arquivo.h"
-#include "base/Texto.h"
-#include "base/Unicode.h"
-#include "mente/ZeluMente.h"
-#include "rede/ZeluRede.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
+#include "core/mente/ZeluMente.h"
+#include "core/rede/ZeluRede.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "base/Arquivo.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Arquivo.h"
+#include "core/mente/ZeluMente.h"
 
 inline zelu::TMente& MenteDoFuzz() {
   static std::unique_ptr<zelu::TMente> mente = [] {

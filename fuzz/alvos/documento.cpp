@@ -1,5 +1,5 @@
 // "ESTADO" and "CATALOGO" payloads, read the way the chat and the shop read them.
-#include "documentos/Documento.h"
+#include "core/documentos/Documento.h"
 #include "Alvo.h"
 
 using namespace zelu;

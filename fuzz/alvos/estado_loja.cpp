@@ -1,6 +1,6 @@
 // The shop's "ESTADO" payload, twice (the second may rebuild or keep the cards).
 #include "Alvo.h"
-#include "loja/ModeloLoja.h"
+#include "core/loja/ModeloLoja.h"
 
 using namespace zelu;
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "Alvo.h"
-#include "base/Arquivo.h"
-#include "base/Colocacao.h"
-#include "base/Ini.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Colocacao.h"
+#include "core/base/Ini.h"
 
 using namespace zelu;
 

@@ -1,6 +1,6 @@
 // The reminders window's "LISTA" payload.
 #include "Alvo.h"
-#include "lembretes/ListaLembretes.h"
+#include "core/lembretes/ListaLembretes.h"
 
 using namespace zelu;
 

@@ -1,7 +1,7 @@
 // The interactions window's "LISTA" payload and every text it shows from it.
 #include "Alvo.h"
-#include "pedidos/Atividades.h"
-#include "pedidos/EstadoPedidos.h"
+#include "core/pedidos/Atividades.h"
+#include "core/pedidos/EstadoPedidos.h"
 
 using namespace zelu;
 

@@ -1,6 +1,6 @@
 // The tracker's "MOUSE <window> <0|1>" datagram.
 #include "Alvo.h"
-#include "rastreador/Relatorio.h"
+#include "core/rastreador/Relatorio.h"
 
 using namespace zelu;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Alvo.h"
-#include "contas/Versao.h"
-#include "updates/Respostas.h"
+#include "core/contas/RespostasServidor.h"
+#include "core/contas/Versao.h"
 
 using namespace zelu;
 

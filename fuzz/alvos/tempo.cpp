@@ -1,6 +1,6 @@
 // Time phrases of the chat ("me lembra de ... daqui a 5 minutos").
 #include "Alvo.h"
-#include "comandos/ZeluTempo.h"
+#include "core/comandos/ZeluTempo.h"
 
 using namespace zelu;
 

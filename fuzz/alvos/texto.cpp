@@ -1,7 +1,7 @@
 // The chat's text rules: canonical form, features, Unicode case.
 #include "Alvo.h"
-#include "base/Unicode.h"
-#include "rede/Tracos.h"
+#include "core/base/Unicode.h"
+#include "core/rede/Tracos.h"
 
 using namespace zelu;
 

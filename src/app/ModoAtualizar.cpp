@@ -3,7 +3,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "updates/ModoAtualizar.h"
+#include "updates/Atualizador.h"
 
 namespace zelu {
 

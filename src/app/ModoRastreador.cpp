@@ -1,5 +1,5 @@
-#include "tracker/ModoRastreador.h"
 #include "app/Modos.h"
+#include "tracker/Rastreador.h"
 
 namespace zelu {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "base/Arquivo.h"
-#include "base/Log.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Log.h"
 #include "platform/Caixas.h"
 #include "platform/Instancia.h"
 #include "platform/Janelas.h"

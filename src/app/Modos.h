@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "contrato/Ferramentas.h"
-#include "linha/Opcoes.h"
+#include "core/contrato/Ferramentas.h"
+#include "core/linha/Opcoes.h"
 
 namespace zelu {
 

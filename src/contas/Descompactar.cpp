@@ -120,7 +120,9 @@ class TArvore {
     return true;
   }
 
-  void Por(const std::string& caminho, TTipo tipo, std::string alvo = {}) { FNos[caminho] = TNo{tipo, std::move(alvo)}; }
+  void Por(const std::string& caminho, TTipo tipo, std::string alvo = {}) {
+    FNos[caminho] = TNo{tipo, std::move(alvo)};
+  }
 
   template <typename F>
   void ParaCadaLink(F f) const {
@@ -183,11 +185,10 @@ std::vector<TPlano> Planejar(zip_t* z, const std::string& arquivo, const TLimite
     if (e.tipo == TTipo::Arquivo) {
       const zip_uint64_t compactado = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
       if (e.tamanho > kRazaoAPartirDe && e.tamanho / std::max<zip_uint64_t>(compactado, 1) > limites.razao)
-        Falhar(recusa + "a entrada \"" + e.nome + "\" se expande demais (" + std::to_string(e.tamanho) +
-               " bytes de " + std::to_string(compactado) + " compactados).");
+        Falhar(recusa + "a entrada \"" + e.nome + "\" se expande demais (" + std::to_string(e.tamanho) + " bytes de " +
+               std::to_string(compactado) + " compactados).");
       total += e.tamanho;
-      if (total > limites.total)
-        Falhar(recusa + "o conteúdo passa de " + std::to_string(limites.total) + " bytes.");
+      if (total > limites.total) Falhar(recusa + "o conteúdo passa de " + std::to_string(limites.total) + " bytes.");
     }
     if (e.tipo == TTipo::Link) {
       if (e.tamanho == 0 || e.tamanho > kAlvoMaximo) Falhar(recusa + "o atalho \"" + e.nome + "\" não é válido.");
@@ -283,8 +284,7 @@ void Gravar(zip_t* z, const TPlano& e, const fs::path& alvo, TPonteZip& ponte, u
   uint64_t daEntrada = 0;
   for (;;) {
     const zip_int64_t lidos = zip_fread(f.get(), bloco.data(), bloco.size());
-    if (lidos < 0)
-      Falhar("Não foi possível ler " + e.nome + " do arquivo compactado: " + zip_file_strerror(f.get()));
+    if (lidos < 0) Falhar("Não foi possível ler " + e.nome + " do arquivo compactado: " + zip_file_strerror(f.get()));
     if (lidos == 0) break;
     daEntrada += static_cast<uint64_t>(lidos);
     // The sizes were checked against the limits; the data may not exceed them.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "contas/IZeluProgresso.h"
+#include "core/contas/IZeluProgresso.h"
 
 namespace zelu {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contas/IZeluProgresso.h"
+#include "core/contas/IZeluProgresso.h"
 
 namespace zelu {
 

@@ -20,11 +20,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "contas/Codigo.h"
-#include "contas/Cores.h"
-#include "contas/Datas.h"
-#include "contas/Numeros.h"
-#include "contas/Texto.h"
+#include "core/contas/Codigo.h"
+#include "core/contas/Cores.h"
+#include "core/contas/Datas.h"
+#include "core/contas/Numeros.h"
+#include "core/contas/Padronizar.h"
 #include "platform/Caixas.h"
 #include "platform/Pastas.h"
 #include "platform/Recursos.h"

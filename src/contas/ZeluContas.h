@@ -4,9 +4,9 @@
 #include <QDate>
 #include <QString>
 
-#include "contas/Configuracao.h"
 #include "contas/Descompactar.h"
-#include "contas/IZeluProgresso.h"
+#include "core/contas/Configuracao.h"
+#include "core/contas/IZeluProgresso.h"
 
 class QComboBox;
 class QStyleOptionViewItem;

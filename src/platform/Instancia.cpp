@@ -13,7 +13,7 @@
 #include <cstring>
 #include <thread>
 
-#include "base/Log.h"
+#include "core/base/Log.h"
 #include "platform/Pastas.h"
 
 namespace zelu {

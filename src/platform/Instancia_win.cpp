@@ -1,7 +1,7 @@
 // Single instance and the tracker's close event on Windows: the kernel's
 // named mutexes and events, released by the system when the process ends.
-#include "platform/Instancia.h"
 #include "platform/ApoioWin.h"
+#include "platform/Instancia.h"
 
 namespace zelu {
 

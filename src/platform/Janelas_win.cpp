@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "platform/Janelas.h"
 #include "platform/ApoioWin.h"
+#include "platform/Janelas.h"
 
 namespace zelu {
 

@@ -1,12 +1,12 @@
 // The UDP link on Windows: Winsock 2.2, non-blocking, bound to 127.0.0.1.
+#include <mswsock.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
-#include <mswsock.h>
 
 #include <algorithm>
 
-#include "platform/LinkPet.h"
 #include "platform/ApoioWin.h"
+#include "platform/LinkPet.h"
 
 namespace zelu {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "base/Arquivo.h"
-#include "platform/Pastas.h"
+#include "core/base/Arquivo.h"
 #include "platform/ApoioWin.h"
+#include "platform/Pastas.h"
 
 namespace zelu {
 namespace {

@@ -1,7 +1,7 @@
 // The pet watch on Windows: the pet's process opened for synchronisation
 // only, tested with a wait of no time.
-#include "platform/ProcessoPet.h"
 #include "platform/ApoioWin.h"
+#include "platform/ProcessoPet.h"
 
 namespace zelu {
 

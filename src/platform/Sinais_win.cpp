@@ -14,8 +14,8 @@
 namespace zelu {
 namespace {
 
-std::atomic<int> gAviso{-1};     // the reading end, never read
-std::atomic<int> gSinal{0};      // the first request's event, plus one
+std::atomic<int> gAviso{-1};  // the reading end, never read
+std::atomic<int> gSinal{0};   // the first request's event, plus one
 SOCKET gEscritor = INVALID_SOCKET;
 
 BOOL WINAPI AoEventoDoConsole(DWORD evento) {
@@ -24,10 +24,8 @@ BOOL WINAPI AoEventoDoConsole(DWORD evento) {
     case CTRL_BREAK_EVENT:
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
-    case CTRL_SHUTDOWN_EVENT:
-      break;
-    default:
-      return FALSE;
+    case CTRL_SHUTDOWN_EVENT: break;
+    default: return FALSE;
   }
   int nenhum = 0;
   if (gSinal.compare_exchange_strong(nenhum, static_cast<int>(evento) + 1)) {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <optional>
 
-#include "rastreador/Filtro.h"
+#include "core/rastreador/Filtro.h"
 
 namespace zelu {
 

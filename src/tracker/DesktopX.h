@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "rastreador/Trechos.h"
+#include "core/rastreador/Trechos.h"
 
 namespace zelu {
 

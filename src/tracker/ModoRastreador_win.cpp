@@ -3,23 +3,23 @@
 // window-event hooks out of context, and the pet's windows kept off the
 // taskbar and made click-through on request. The rules of which windows
 // count and the report itself are the core's, shared with the X11 tracker.
-#include <winsock2.h>
-#include <windows.h>
 #include <dwmapi.h>
 #include <shobjidl.h>
+#include <windows.h>
+#include <winsock2.h>
 
 #include <memory>
 #include <string>
 
-#include "contrato/Ferramentas.h"
-#include "contrato/Mensagens.h"
+#include "core/contrato/Ferramentas.h"
+#include "core/contrato/Mensagens.h"
+#include "core/rastreador/Filtro.h"
+#include "core/rastreador/Relatorio.h"
 #include "platform/ApoioWin.h"
 #include "platform/Instancia.h"
 #include "platform/LinkPet.h"
 #include "platform/ProcessoPet.h"
-#include "rastreador/Filtro.h"
-#include "rastreador/Relatorio.h"
-#include "tracker/ModoRastreador.h"
+#include "tracker/Rastreador.h"
 
 namespace zelu {
 
@@ -29,8 +29,8 @@ const TFerramenta& kRastreador = Ferramenta(TModo::Rastreador);
 constexpr DWORD kEsperaTroca = 3000;  // ms a newer tracker waits for the old one
 constexpr uint32_t kTiquesPorRelatorio = 15;
 constexpr size_t kBufferMouse = 128;
-constexpr DWORD kAtributoCamuflada = 14;   // DWMWA_CLOAKED
-constexpr DWORD kAtributoMoldura = 9;      // DWMWA_EXTENDED_FRAME_BOUNDS
+constexpr DWORD kAtributoCamuflada = 14;  // DWMWA_CLOAKED
+constexpr DWORD kAtributoMoldura = 9;     // DWMWA_EXTENDED_FRAME_BOUNDS
 
 using TConsultaDwm = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
 
@@ -174,9 +174,7 @@ void PedirPixelsFisicos() {
   if (definir) definir(reinterpret_cast<HANDLE>(static_cast<intptr_t>(-4)));
 }
 
-TConsultaDwm ConsultaDwm() {
-  return Rotina<TConsultaDwm>(LoadLibraryW(L"dwmapi.dll"), "DwmGetWindowAttribute");
-}
+TConsultaDwm ConsultaDwm() { return Rotina<TConsultaDwm>(LoadLibraryW(L"dwmapi.dll"), "DwmGetWindowAttribute"); }
 
 }  // namespace
 
@@ -229,8 +227,8 @@ int ModoRastreador(const zelu::TArgumentos& args) {
   const DWORD flags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
   HWINEVENTHOOK ganchoSistema =
       SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_MINIMIZEEND, nullptr, AoEventoDeJanela, 0, 0, flags);
-  HWINEVENTHOOK ganchoObjetos = SetWinEventHook(EVENT_OBJECT_CREATE, 0x8018 /* EVENT_OBJECT_UNCLOAKED */, nullptr,
-                                                AoEventoDeJanela, 0, 0, flags);
+  HWINEVENTHOOK ganchoObjetos =
+      SetWinEventHook(EVENT_OBJECT_CREATE, 0x8018 /* EVENT_OBJECT_UNCLOAKED */, nullptr, AoEventoDeJanela, 0, 0, flags);
   const UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(kRastreador.tiqueMs), AoTique);
 
   HANDLE esperas[2];

@@ -1,8 +1,8 @@
 // The test helpers on Windows (run under wine here): the same contract as the
 // POSIX file beside this one.
+#include <windows.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
-#include <windows.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,8 +85,10 @@ std::wstring Citar(const std::wstring& a) {
       ++barras;
       continue;
     }
-    if (c == L'"') r.append(barras * 2 + 1, L'\\');
-    else r.append(barras, L'\\');
+    if (c == L'"')
+      r.append(barras * 2 + 1, L'\\');
+    else
+      r.append(barras, L'\\');
     barras = 0;
     r += c;
   }
@@ -123,8 +125,8 @@ uint16_t PortasLivres(int quantas) {
   const int de = 20000, ate = 49151;
   const int largura = ate - de + 1 - quantas;
   if (quantas < 1 || largura <= 0) throw std::runtime_error("no free port range");
-  int inicio = static_cast<int>((static_cast<unsigned>(GetCurrentProcessId()) * 2654435761u) %
-                                static_cast<unsigned>(largura));
+  int inicio =
+      static_cast<int>((static_cast<unsigned>(GetCurrentProcessId()) * 2654435761u) % static_cast<unsigned>(largura));
   for (int passo = 0; passo < largura; passo += quantas) {
     const int base = de + (inicio + passo) % largura;
     std::vector<HANDLE> travas;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "contas/IZeluProgresso.h"
+#include "core/contas/IZeluProgresso.h"
 
 namespace zelu::teste {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Apoio.h"
-#include "contas/Configuracao.h"
+#include "core/contas/Configuracao.h"
 
 namespace zelu::teste {
 

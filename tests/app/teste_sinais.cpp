@@ -21,7 +21,7 @@
 
 #include "Apoio.h"
 #include "AreaX.h"
-#include "base/Ini.h"
+#include "core/base/Ini.h"
 #include "platform/Sinais.h"
 
 using namespace zelu;
@@ -155,10 +155,10 @@ TEST_P(Sinais, CtrlCNaDemoFechaAsFerramentasSemPerderNada) {
     std::vector<std::string> amb = Ambiente();
     amb.push_back("ZELU_LOG=" + log);
     // setsid: a process group of its own, as a terminal gives the demo.
-    teste::TProcessoFilho demo({"/usr/bin/setsid", "/bin/sh", "-c", "exec \"$0\" \"$@\" >\"$ZELU_LOG\" 2>&1",
-                                teste::Binario("pet-substituto"), "--base", std::to_string(base), "--sem-rastreador",
-                                "--abrir", "pedidos"},
-                               amb);
+    teste::TProcessoFilho demo(
+        {"/usr/bin/setsid", "/bin/sh", "-c", "exec \"$0\" \"$@\" >\"$ZELU_LOG\" 2>&1", teste::Binario("pet-substituto"),
+         "--base", std::to_string(base), "--sem-rastreador", "--abrir", "pedidos"},
+        amb);
     ASSERT_TRUE(teste::EsperarAte([&] { return Ler(log).find("← pedidos    OI") != std::string::npos; }, 20s))
         << Ler(log);
     ASSERT_EQ(getpgid(demo.Pid()), demo.Pid());

@@ -136,7 +136,8 @@ TEST(Descompactar, RecusaArquivoQueSaiDaPastaSemGravarNada) {
 
 std::vector<std::string> Conteudo(const fs::path& pasta) {
   std::vector<std::string> r;
-  for (const auto& e : fs::recursive_directory_iterator(pasta)) r.push_back(e.path().lexically_relative(pasta).string());
+  for (const auto& e : fs::recursive_directory_iterator(pasta))
+    r.push_back(e.path().lexically_relative(pasta).string());
   std::sort(r.begin(), r.end());
   return r;
 }

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "Apoio.h"
-#include "base/Log.h"
+#include "core/base/Log.h"
 #include "platform/Instancia.h"
 #include "platform/Pastas.h"
 #include "platform/ProcessoPet.h"

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "Apoio.h"
-#include "base/Arquivo.h"
+#include "core/base/Arquivo.h"
 #include "platform/Instancia.h"
 #include "platform/Pastas.h"
 #include "platform/ProcessoPet.h"
@@ -21,7 +21,9 @@ namespace {
 
 // Unique per run: named objects outlive nothing but are shared by every
 // process of the session, other test runs included.
-std::string Nome(const char* base) { return std::string("Vopel.Teste.") + base + "." + std::to_string(GetCurrentProcessId()); }
+std::string Nome(const char* base) {
+  return std::string("Vopel.Teste.") + base + "." + std::to_string(GetCurrentProcessId());
+}
 
 // The test binary itself, listing its tests: a child that ends by itself.
 std::vector<std::string> FilhoCurto() {

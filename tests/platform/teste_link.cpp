@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Apoio.h"
-#include "contrato/Mensagens.h"
+#include "core/contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 
 using namespace zelu;

@@ -13,10 +13,10 @@
 #include <thread>
 
 #include "Apoio.h"
-#include "base/Arquivo.h"
-#include "base/Ini.h"
-#include "mente/ZeluMente.h"
-#include "rede/ZeluRede.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Ini.h"
+#include "core/mente/ZeluMente.h"
+#include "core/rede/ZeluRede.h"
 
 using namespace zelu;
 using namespace std::chrono_literals;

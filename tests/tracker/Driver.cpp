@@ -1,5 +1,5 @@
 // The tracker mode as a program of its own, the way the application's main
 // runs it for "--rastreador".
-#include "tracker/ModoRastreador.h"
+#include "tracker/Rastreador.h"
 
 int main(int argc, char** argv) { return ModoRastreador(zelu::ArgumentosDe(argc, argv)); }

@@ -9,7 +9,7 @@
 #include "../apoio/ProgressoGravado.h"
 #include "../apoio/ServidorTeste.h"
 #include "contas/ZeluContas.h"
-#include "updates/ZeluContasApi.h"
+#include "contas/ZeluContasApi.h"
 
 using namespace zelu;
 namespace fs = std::filesystem;
@@ -228,9 +228,7 @@ namespace {
 using Relogio = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-double Segundos(Relogio::time_point desde) {
-  return std::chrono::duration<double>(Relogio::now() - desde).count();
-}
+double Segundos(Relogio::time_point desde) { return std::chrono::duration<double>(Relogio::now() - desde).count(); }
 
 // Endless answers end at the cap of what they carry, in both kinds of request.
 TEST_F(ApiTeste, RespostaSemFimParaNoLimite) {
@@ -239,8 +237,9 @@ TEST_F(ApiTeste, RespostaSemFimParaNoLimite) {
   FApi->FLimites.download = 1 << 20;
   for (const char* rota : {"/semfim/api/download/grande.bin", "/enorme/api/download/grande.bin"}) {
     const auto inicio = Relogio::now();
-    EXPECT_NE(Erro([&] { FApi->Baixar(rota, QString::fromStdString(destino), false); })
-                  .find("O servidor mandou mais do que se esperava (mais de 1048576 bytes)"),
+    EXPECT_NE(Erro([&] {
+                FApi->Baixar(rota, QString::fromStdString(destino), false);
+              }).find("O servidor mandou mais do que se esperava (mais de 1048576 bytes)"),
               std::string::npos)
         << rota;
     EXPECT_FALSE(fs::exists(destino)) << rota;  // the partial file does not stay

@@ -121,7 +121,8 @@ TEST_F(AtualizarTeste, RespostaQueNaoEVersaoNaoEOferecidaNemAvisada) {
     EXPECT_FALSE(FPet.Receber(300ms).has_value()) << resposta;
     EXPECT_FALSE(fs::exists(PastaAtualizar() + "/atualizar.ini")) << resposta;
     const std::string saida = Rodar({});
-    EXPECT_EQ(saida, "caixa: Atualizar o Vopel: Não consegui ver a versão no servidor: resposta inválida do servidor.\n")
+    EXPECT_EQ(saida,
+              "caixa: Atualizar o Vopel: Não consegui ver a versão no servidor: resposta inválida do servidor.\n")
         << resposta;
   }
   EXPECT_EQ(FServidor.Pedidos().find("Vopel-Setup.exe"), std::string::npos);

@@ -8,8 +8,8 @@
 #include <chrono>
 
 #include "../apoio/ServidorTeste.h"
-#include "updates/ModoAtualizar.h"
-#include "updates/ZeluContasApi.h"
+#include "contas/ZeluContasApi.h"
+#include "updates/Atualizador.h"
 
 using namespace zelu;
 using namespace std::chrono_literals;
@@ -20,8 +20,7 @@ using Relogio = std::chrono::steady_clock;
 
 QWidget* JanelaDeEspera() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == "Atualizar o Vopel" && w->findChild<QPushButton*>("btCancelar"))
-      return w;
+    if (w->isVisible() && w->windowTitle() == "Atualizar o Vopel" && w->findChild<QPushButton*>("btCancelar")) return w;
   return nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "updates/TProgressoView.h"
+#include "contas/TProgressoView.h"
 
 using namespace zelu;
 

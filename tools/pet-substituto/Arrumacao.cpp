@@ -1,6 +1,6 @@
 #include "Arrumacao.h"
 
-#include "base/Ini.h"
+#include "core/base/Ini.h"
 
 #include <sys/stat.h>
 #include <algorithm>

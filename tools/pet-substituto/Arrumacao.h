@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Ferramentas.h"
-#include "base/Colocacao.h"
-#include "base/Retangulo.h"
+#include "core/base/Colocacao.h"
+#include "core/base/Retangulo.h"
 
 namespace zelu::pet {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Relevo.h"
-#include "base/Retangulo.h"
+#include "core/base/Retangulo.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/Texto.h"
-#include "contrato/Mensagens.h"
+#include "core/base/Texto.h"
+#include "core/contrato/Mensagens.h"
 
 namespace zelu::pet {
 

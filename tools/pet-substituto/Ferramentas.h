@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "contrato/Ferramentas.h"
+#include "core/contrato/Ferramentas.h"
 
 namespace zelu::pet {
 

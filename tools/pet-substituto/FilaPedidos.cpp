@@ -1,7 +1,7 @@
 #include "FilaPedidos.h"
 
-#include "base/Unicode.h"
-#include "mente/Textos.h"
+#include "core/base/Unicode.h"
+#include "core/mente/Textos.h"
 
 #include <algorithm>
 #include <cmath>

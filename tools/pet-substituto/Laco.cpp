@@ -5,8 +5,8 @@
 #include "Calendario.h"
 #include "Registro.h"
 #include "Texto.h"
-#include "base/Arquivo.h"
-#include "contrato/Mensagens.h"
+#include "core/base/Arquivo.h"
+#include "core/contrato/Mensagens.h"
 #include "platform/Pastas.h"
 
 #include <poll.h>

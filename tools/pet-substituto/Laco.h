@@ -3,8 +3,8 @@
 #include "Ferramentas.h"
 #include "PetSubstituto.h"
 #include "Registro.h"
-#include "base/Retangulo.h"
-#include "contrato/Mensagens.h"
+#include "core/base/Retangulo.h"
+#include "core/contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 
 #include <sys/types.h>

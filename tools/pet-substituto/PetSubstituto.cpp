@@ -2,9 +2,9 @@
 
 #include "Calendario.h"
 #include "Texto.h"
-#include "base/Texto.h"
-#include "base/Unicode.h"
-#include "contrato/Mensagens.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
+#include "core/contrato/Mensagens.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "Registro.h"
 
 #include "Texto.h"
-#include "contrato/Mensagens.h"
-#include "documentos/Documento.h"
+#include "core/contrato/Mensagens.h"
+#include "core/documentos/Documento.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/Texto.h"
+#include "core/base/Texto.h"
 
 namespace zelu::pet {
 

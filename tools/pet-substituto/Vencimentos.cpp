@@ -1,7 +1,7 @@
 #include "Vencimentos.h"
 
 #include "Calendario.h"
-#include "documentos/Documento.h"
+#include "core/documentos/Documento.h"
 
 #include <cmath>
 

@@ -15,11 +15,11 @@
 #include <random>
 #include <string>
 
-#include "base/Arquivo.h"
-#include "base/Texto.h"
-#include "contrato/Mensagens.h"
-#include "documentos/Documento.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Texto.h"
+#include "core/contrato/Mensagens.h"
+#include "core/documentos/Documento.h"
+#include "core/mente/ZeluMente.h"
 
 using namespace zelu;
 
@@ -39,10 +39,11 @@ void Uso() {
 bool LerAgora(const std::string& texto, TDataHora& d) {
   int ano, mes, dia, hora, minuto, segundo = 0;
   char resto;
-  const int lidos = std::sscanf(texto.c_str(), "%d-%d-%d %d:%d:%d%c", &ano, &mes, &dia, &hora, &minuto, &segundo, &resto);
+  const int lidos =
+      std::sscanf(texto.c_str(), "%d-%d-%d %d:%d:%d%c", &ano, &mes, &dia, &hora, &minuto, &segundo, &resto);
   if (lidos != 5 && lidos != 6) return false;
-  if (mes < 1 || mes > 12 || dia < 1 || dia > 31 || hora < 0 || hora > 23 || minuto < 0 || minuto > 59 ||
-      segundo < 0 || segundo > 59)
+  if (mes < 1 || mes > 12 || dia < 1 || dia > 31 || hora < 0 || hora > 23 || minuto < 0 || minuto > 59 || segundo < 0 ||
+      segundo > 59)
     return false;
   d = CriarDataHora(ano, mes, dia, hora, minuto, segundo);
   return true;

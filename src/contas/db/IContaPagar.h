@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "contas/Moeda.h"
+#include "core/contas/Moeda.h"
 
 namespace zelu {
 

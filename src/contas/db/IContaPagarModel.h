@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "IContaPagar.h"
-#include "contas/Moeda.h"
+#include "contas/db/IContaPagar.h"
+#include "core/contas/Moeda.h"
 
 namespace zelu {
 

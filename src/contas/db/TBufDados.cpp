@@ -1,4 +1,4 @@
-#include "TBufDados.h"
+#include "contas/db/TBufDados.h"
 
 namespace zelu {
 

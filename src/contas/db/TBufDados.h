@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <vector>
 
-#include "contas/Moeda.h"
+#include "core/contas/Moeda.h"
 
 namespace zelu {
 

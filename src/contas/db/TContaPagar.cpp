@@ -1,6 +1,6 @@
-#include "TContaPagar.h"
+#include "contas/db/TContaPagar.h"
 
-#include "TextoContas.h"
+#include "contas/db/TextoContas.h"
 
 namespace zelu {
 

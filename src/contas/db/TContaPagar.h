@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IContaPagar.h"
+#include "contas/db/IContaPagar.h"
 
 namespace zelu {
 

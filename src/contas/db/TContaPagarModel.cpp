@@ -1,4 +1,4 @@
-#include "TContaPagarModel.h"
+#include "contas/db/TContaPagarModel.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "TBufDados.h"
-#include "TContaPagar.h"
-#include "TextoContas.h"
-#include "ZeluContasDB.h"
-#include "base/Arquivo.h"
-#include "base/Texto.h"
-#include "base/Unicode.h"
+#include "contas/db/TBufDados.h"
+#include "contas/db/TContaPagar.h"
+#include "contas/db/TextoContas.h"
+#include "contas/db/ZeluContasDB.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
 
 namespace zelu {
 

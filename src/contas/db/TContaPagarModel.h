@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <functional>
 
-#include "IContaPagarModel.h"
+#include "contas/db/IContaPagarModel.h"
 
 namespace zelu {
 

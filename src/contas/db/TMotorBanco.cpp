@@ -1,4 +1,4 @@
-#include "TMotorBanco.h"
+#include "contas/db/TMotorBanco.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "base/Arquivo.h"
 #include "contas/ZeluContas.h"
+#include "core/base/Arquivo.h"
 #include "platform/Pastas.h"
 
 #ifndef ZELU_LIB_SISTEMA

@@ -1,4 +1,4 @@
-#include "TextoContas.h"
+#include "contas/db/TextoContas.h"
 
 #include <QString>
 

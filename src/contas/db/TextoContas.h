@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contas/Texto.h"
+#include "core/contas/Padronizar.h"
 
 namespace zelu {
 

@@ -1,4 +1,4 @@
-#include "ZeluContasDB.h"
+#include "contas/db/ZeluContasDB.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -15,8 +15,8 @@
 #include <mutex>
 #include <optional>
 
-#include "TMotorBanco.h"
 #include "contas/ZeluContas.h"
+#include "contas/db/TMotorBanco.h"
 #include "platform/Sinais.h"
 
 namespace zelu {

@@ -16,14 +16,14 @@
 #include <QTimer>
 #include <cmath>
 
-#include "contas/Numeros.h"
-#include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/TListaImagens.h"
 #include "contas/ZeluContas.h"
 #include "contas/db/TContaPagar.h"
 #include "contas/db/TContaPagarModel.h"
 #include "contas/janelas/IconesContas.h"
+#include "core/contas/Numeros.h"
+#include "core/contas/RegrasContas.h"
 #include "platform/Caixas.h"
 
 namespace zelu {

@@ -9,11 +9,11 @@
 #include <initializer_list>
 #include <optional>
 
-#include "contas/EdicaoContas.h"
-#include "contas/Moeda.h"
 #include "contas/db/IContaPagar.h"
 #include "contas/db/IContaPagarModel.h"
 #include "contas/relatorio/TRelatorio.h"
+#include "core/contas/EdicaoContas.h"
+#include "core/contas/Moeda.h"
 
 class QAbstractItemModel;
 class QDateEdit;

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "contas/TProgressoView.h"
 #include "contas/ZeluContas.h"
+#include "contas/ZeluContasApi.h"
 #include "contas/db/TBufDados.h"
 #include "contas/db/ZeluContasDB.h"
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/TContasPagarView.h"
 #include "contas/janelas/TDadosDoBuf.h"
 #include "platform/Sinais.h"
-#include "updates/TProgressoView.h"
-#include "updates/ZeluContasApi.h"
 
 namespace zelu {
 

@@ -10,13 +10,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
 #include "contas/db/TBufDados.h"
 #include "contas/janelas/ContasComum.h"
 #include "contas/janelas/TColunasGrade.h"
 #include "contas/janelas/TDelegadoLinhas.h"
+#include "core/contas/RegrasContas.h"
 
 namespace zelu {
 namespace {

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "contas/EdicaoContas.h"
-#include "contas/Moeda.h"
+#include "core/contas/EdicaoContas.h"
+#include "core/contas/Moeda.h"
 
 class QDateEdit;
 class QFrame;

@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "contas/RegrasContas.h"
 #include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
 #include "contas/db/TBufDados.h"
@@ -25,6 +24,7 @@
 #include "contas/janelas/TContasPagarDetalheView.h"
 #include "contas/janelas/TDadosDoBuf.h"
 #include "contas/janelas/TDelegadoLinhas.h"
+#include "core/contas/RegrasContas.h"
 #include "platform/Caixas.h"
 
 namespace zelu {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "contas/EdicaoContas.h"
 #include "contas/relatorio/TRelatorio.h"
+#include "core/contas/EdicaoContas.h"
 
 class QComboBox;
 class QDateEdit;

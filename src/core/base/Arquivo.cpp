@@ -1,4 +1,4 @@
-#include "base/Arquivo.h"
+#include "core/base/Arquivo.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "base/Log.h"
+#include "core/base/Log.h"
 
 namespace zelu {
 

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <random>
 
-#include "base/Arquivo.h"
+#include "core/base/Arquivo.h"
 
 namespace zelu {
 

@@ -1,4 +1,4 @@
-#include "base/Colocacao.h"
+#include "core/base/Colocacao.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "base/Ini.h"
-#include "base/Retangulo.h"
+#include "core/base/Ini.h"
+#include "core/base/Retangulo.h"
 
 namespace zelu {
 

@@ -1,4 +1,4 @@
-#include "base/HoraLocal.h"
+#include "core/base/HoraLocal.h"
 
 namespace zelu {
 

@@ -1,10 +1,10 @@
-#include "base/Ini.h"
+#include "core/base/Ini.h"
 
 #include <charconv>
 
-#include "base/Arquivo.h"
-#include "base/Texto.h"
-#include "base/Unicode.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
 
 namespace zelu {
 

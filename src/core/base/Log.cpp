@@ -1,4 +1,4 @@
-#include "base/Log.h"
+#include "core/base/Log.h"
 
 #include <cstdio>
 #include <mutex>

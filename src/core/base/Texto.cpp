@@ -1,4 +1,4 @@
-#include "base/Texto.h"
+#include "core/base/Texto.h"
 
 namespace zelu {
 

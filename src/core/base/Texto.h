@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/Tipos.h"
+#include "core/base/Tipos.h"
 
 namespace zelu {
 

@@ -1,4 +1,4 @@
-#include "base/Unicode.h"
+#include "core/base/Unicode.h"
 
 #include <unicode/ustring.h>
 #include <unicode/utypes.h>

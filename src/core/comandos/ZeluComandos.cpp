@@ -1,10 +1,10 @@
-#include "comandos/ZeluComandos.h"
+#include "core/comandos/ZeluComandos.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "base/Texto.h"
-#include "base/Unicode.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
 
 namespace zelu {
 

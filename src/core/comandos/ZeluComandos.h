@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Tipos.h"
+#include "core/base/Tipos.h"
 
 namespace zelu {
 

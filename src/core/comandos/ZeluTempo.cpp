@@ -1,4 +1,4 @@
-#include "comandos/ZeluTempo.h"
+#include "core/comandos/ZeluTempo.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/Texto.h"
-#include "base/Unicode.h"
-#include "comandos/ZeluComandos.h"
-#include "contrato/Mensagens.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
+#include "core/comandos/ZeluComandos.h"
+#include "core/contrato/Mensagens.h"
 
 namespace zelu {
 

@@ -1,10 +1,10 @@
-#include "contas/Codigo.h"
+#include "core/contas/Codigo.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "base/Texto.h"
-#include "base/Unicode.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
 
 namespace zelu {
 namespace {

@@ -1,9 +1,9 @@
-#include "contas/Configuracao.h"
+#include "core/contas/Configuracao.h"
 
 #include <cstdlib>
 
-#include "base/Ini.h"
-#include "contas/Codigo.h"
+#include "core/base/Ini.h"
+#include "core/contas/Codigo.h"
 
 namespace zelu {
 namespace {

@@ -1,4 +1,4 @@
-#include "contas/Cores.h"
+#include "core/contas/Cores.h"
 
 namespace zelu {
 

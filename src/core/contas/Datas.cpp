@@ -1,4 +1,4 @@
-#include "contas/Datas.h"
+#include "core/contas/Datas.h"
 
 namespace zelu {
 

@@ -1,7 +1,7 @@
-#include "contas/EdicaoContas.h"
+#include "core/contas/EdicaoContas.h"
 
-#include "contas/RegrasContas.h"
-#include "contas/Texto.h"
+#include "core/contas/Padronizar.h"
+#include "core/contas/RegrasContas.h"
 
 namespace zelu {
 

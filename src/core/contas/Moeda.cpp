@@ -1,4 +1,4 @@
-#include "contas/Moeda.h"
+#include "core/contas/Moeda.h"
 
 #include <cstdlib>
 #include <limits>

@@ -1,12 +1,12 @@
-#include "contas/Numeros.h"
+#include "core/contas/Numeros.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
-#include "base/Texto.h"
-#include "base/Unicode.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
 
 namespace zelu {
 namespace {

@@ -1,9 +1,9 @@
-#include "contas/RegrasContas.h"
+#include "core/contas/RegrasContas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "contas/Numeros.h"
+#include "core/contas/Numeros.h"
 
 namespace zelu {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "contas/Moeda.h"
+#include "core/contas/Moeda.h"
 
 namespace zelu {
 

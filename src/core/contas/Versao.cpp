@@ -1,4 +1,4 @@
-#include "contas/Versao.h"
+#include "core/contas/Versao.h"
 
 #include <vector>
 

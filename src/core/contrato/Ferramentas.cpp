@@ -1,6 +1,6 @@
-#include "contrato/Ferramentas.h"
+#include "core/contrato/Ferramentas.h"
 
-#include "contrato/Mensagens.h"
+#include "core/contrato/Mensagens.h"
 
 namespace zelu {
 namespace {

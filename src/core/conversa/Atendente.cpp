@@ -1,8 +1,8 @@
-#include "conversa/Atendente.h"
+#include "core/conversa/Atendente.h"
 
-#include "base/Log.h"
-#include "contrato/Mensagens.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Log.h"
+#include "core/contrato/Mensagens.h"
+#include "core/mente/ZeluMente.h"
 
 namespace zelu {
 

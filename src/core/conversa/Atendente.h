@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conversa/Atendimento.h"
+#include "core/conversa/Atendimento.h"
 
 namespace zelu {
 

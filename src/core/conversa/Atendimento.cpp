@@ -1,4 +1,4 @@
-#include "conversa/Atendimento.h"
+#include "core/conversa/Atendimento.h"
 
 namespace zelu {
 

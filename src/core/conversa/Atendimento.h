@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Tipos.h"
-#include "conversa/ModeloConversa.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Tipos.h"
+#include "core/conversa/ModeloConversa.h"
+#include "core/mente/ZeluMente.h"
 
 namespace zelu {
 

@@ -1,6 +1,6 @@
-#include "conversa/ConfigConversa.h"
+#include "core/conversa/ConfigConversa.h"
 
-#include "base/Ini.h"
+#include "core/base/Ini.h"
 
 namespace zelu {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "base/Colocacao.h"
-#include "base/Tipos.h"
-#include "conversa/Atendimento.h"
-#include "conversa/ModeloConversa.h"
+#include "core/base/Colocacao.h"
+#include "core/base/Tipos.h"
+#include "core/conversa/Atendimento.h"
+#include "core/conversa/ModeloConversa.h"
 
 namespace zelu {
 

@@ -1,11 +1,11 @@
-#include "conversa/ModeloConversa.h"
+#include "core/conversa/ModeloConversa.h"
 
 #include <cmath>
 #include <utility>
 
-#include "base/Texto.h"
-#include "contrato/Ferramentas.h"
-#include "mente/Textos.h"
+#include "core/base/Texto.h"
+#include "core/contrato/Ferramentas.h"
+#include "core/mente/Textos.h"
 
 namespace zelu {
 

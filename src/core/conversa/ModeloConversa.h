@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Retangulo.h"
-#include "base/Tipos.h"
+#include "core/base/Retangulo.h"
+#include "core/base/Tipos.h"
 
 namespace zelu {
 

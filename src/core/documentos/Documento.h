@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "documentos/Relogio.h"
+#include "core/documentos/Relogio.h"
 
 namespace zelu {
 

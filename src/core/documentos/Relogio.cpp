@@ -1,9 +1,9 @@
-#include "documentos/Relogio.h"
+#include "core/documentos/Relogio.h"
 
 #include <chrono>
 #include <ctime>
 
-#include "base/HoraLocal.h"
+#include "core/base/HoraLocal.h"
 
 namespace zelu {
 

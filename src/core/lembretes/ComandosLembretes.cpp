@@ -1,7 +1,7 @@
-#include "lembretes/ComandosLembretes.h"
+#include "core/lembretes/ComandosLembretes.h"
 
-#include "base/Texto.h"
-#include "contrato/Mensagens.h"
+#include "core/base/Texto.h"
+#include "core/contrato/Mensagens.h"
 
 namespace zelu::lembretes {
 

@@ -1,8 +1,8 @@
-#include "lembretes/EditorLembrete.h"
+#include "core/lembretes/EditorLembrete.h"
 
-#include "base/Texto.h"
-#include "lembretes/ComandosLembretes.h"
-#include "lembretes/TextosLembretes.h"
+#include "core/base/Texto.h"
+#include "core/lembretes/ComandosLembretes.h"
+#include "core/lembretes/TextosLembretes.h"
 
 #include <algorithm>
 #include <cstdio>

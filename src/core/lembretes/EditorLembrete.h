@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "documentos/Relogio.h"
-#include "lembretes/Item.h"
+#include "core/documentos/Relogio.h"
+#include "core/lembretes/Item.h"
 
 namespace zelu::lembretes {
 

@@ -1,4 +1,4 @@
-#include "lembretes/Item.h"
+#include "core/lembretes/Item.h"
 
 namespace zelu::lembretes {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "documentos/Documento.h"
+#include "core/documentos/Documento.h"
 
 namespace zelu::lembretes {
 

@@ -1,4 +1,4 @@
-#include "lembretes/ListaLembretes.h"
+#include "core/lembretes/ListaLembretes.h"
 
 namespace zelu::lembretes {
 

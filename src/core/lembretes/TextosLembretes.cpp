@@ -1,7 +1,7 @@
-#include "lembretes/TextosLembretes.h"
+#include "core/lembretes/TextosLembretes.h"
 
-#include "base/Texto.h"
-#include "documentos/Relogio.h"
+#include "core/base/Texto.h"
+#include "core/documentos/Relogio.h"
 
 #include <algorithm>
 #include <cmath>

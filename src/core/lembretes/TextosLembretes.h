@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lembretes/Item.h"
+#include "core/lembretes/Item.h"
 
 namespace zelu::lembretes {
 

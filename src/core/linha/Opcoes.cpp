@@ -1,9 +1,9 @@
-#include "linha/Opcoes.h"
+#include "core/linha/Opcoes.h"
 
 #include <charconv>
 #include <optional>
 
-#include "base/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace zelu {
 namespace {

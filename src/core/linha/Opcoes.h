@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "contrato/Ferramentas.h"
+#include "core/contrato/Ferramentas.h"
 
 namespace zelu {
 

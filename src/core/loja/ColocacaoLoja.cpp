@@ -1,4 +1,4 @@
-#include "loja/ColocacaoLoja.h"
+#include "core/loja/ColocacaoLoja.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "base/Colocacao.h"
-#include "base/Retangulo.h"
+#include "core/base/Colocacao.h"
+#include "core/base/Retangulo.h"
 
 namespace zelu::loja {
 

@@ -1,9 +1,9 @@
-#include "loja/ModeloLoja.h"
+#include "core/loja/ModeloLoja.h"
 
-#include "base/Unicode.h"
-#include "contrato/Ferramentas.h"
-#include "contrato/Mensagens.h"
-#include "loja/Textos.h"
+#include "core/base/Unicode.h"
+#include "core/contrato/Ferramentas.h"
+#include "core/contrato/Mensagens.h"
+#include "core/loja/TextosLoja.h"
 
 namespace zelu::loja {
 namespace {

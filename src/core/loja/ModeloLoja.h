@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "documentos/Documento.h"
+#include "core/documentos/Documento.h"
 
 namespace zelu::loja {
 

@@ -1,7 +1,7 @@
-#include "mente/Comum.h"
+#include "core/mente/Comum.h"
 
-#include "base/Unicode.h"
-#include "mente/Textos.h"
+#include "core/base/Unicode.h"
+#include "core/mente/Textos.h"
 
 namespace zelu::mente {
 

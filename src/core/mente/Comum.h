@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/Texto.h"
-#include "base/Tipos.h"
+#include "core/base/Texto.h"
+#include "core/base/Tipos.h"
 
 namespace zelu::mente {
 

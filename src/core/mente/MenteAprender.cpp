@@ -2,12 +2,12 @@
 // network's life cycle, and the log of phrases it did not understand.
 #include <filesystem>
 
-#include "base/Arquivo.h"
-#include "base/Log.h"
-#include "base/Texto.h"
-#include "base/Unicode.h"
-#include "mente/Comum.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Log.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
+#include "core/mente/Comum.h"
+#include "core/mente/ZeluMente.h"
 
 namespace zelu {
 

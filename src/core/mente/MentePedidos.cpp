@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "base/Unicode.h"
-#include "comandos/ZeluComandos.h"
-#include "comandos/ZeluTempo.h"
-#include "contrato/Mensagens.h"
-#include "mente/Comum.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Unicode.h"
+#include "core/comandos/ZeluComandos.h"
+#include "core/comandos/ZeluTempo.h"
+#include "core/contrato/Mensagens.h"
+#include "core/mente/Comum.h"
+#include "core/mente/ZeluMente.h"
 
 namespace zelu {
 

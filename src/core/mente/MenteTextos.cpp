@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/Unicode.h"
-#include "comandos/ZeluTempo.h"
-#include "mente/Comum.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Unicode.h"
+#include "core/comandos/ZeluTempo.h"
+#include "core/mente/Comum.h"
+#include "core/mente/ZeluMente.h"
 
 namespace zelu {
 

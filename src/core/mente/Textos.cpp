@@ -1,11 +1,11 @@
-#include "mente/Textos.h"
+#include "core/mente/Textos.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
-#include "base/Texto.h"
-#include "base/Unicode.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
 
 namespace zelu {
 

@@ -1,13 +1,13 @@
-#include "mente/ZeluMente.h"
+#include "core/mente/ZeluMente.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "base/Texto.h"
-#include "base/Unicode.h"
-#include "comandos/ZeluComandos.h"
-#include "comandos/ZeluTempo.h"
-#include "mente/Comum.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
+#include "core/comandos/ZeluComandos.h"
+#include "core/comandos/ZeluTempo.h"
+#include "core/mente/Comum.h"
 
 namespace zelu {
 

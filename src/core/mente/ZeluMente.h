@@ -18,12 +18,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/Tipos.h"
-#include "documentos/Documento.h"
-#include "documentos/Relogio.h"
-#include "mente/Textos.h"
-#include "rede/Vocabulario.h"
-#include "rede/ZeluRede.h"
+#include "core/base/Tipos.h"
+#include "core/documentos/Documento.h"
+#include "core/documentos/Relogio.h"
+#include "core/mente/Textos.h"
+#include "core/rede/Vocabulario.h"
+#include "core/rede/ZeluRede.h"
 
 namespace zelu {
 

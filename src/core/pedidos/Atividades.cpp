@@ -1,10 +1,10 @@
-#include "pedidos/Atividades.h"
+#include "core/pedidos/Atividades.h"
 
 #include <algorithm>
 
-#include "base/Texto.h"
-#include "contrato/Mensagens.h"
-#include "pedidos/EstadoPedidos.h"
+#include "core/base/Texto.h"
+#include "core/contrato/Mensagens.h"
+#include "core/pedidos/EstadoPedidos.h"
 
 namespace zelu {
 namespace {

@@ -1,4 +1,4 @@
-#include "pedidos/ConfigPedidos.h"
+#include "core/pedidos/ConfigPedidos.h"
 
 #include <algorithm>
 

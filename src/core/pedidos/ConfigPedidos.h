@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "base/Colocacao.h"
-#include "base/Ini.h"
-#include "base/Retangulo.h"
+#include "core/base/Colocacao.h"
+#include "core/base/Ini.h"
+#include "core/base/Retangulo.h"
 
 namespace zelu {
 

@@ -1,4 +1,4 @@
-#include "pedidos/EstadoPedidos.h"
+#include "core/pedidos/EstadoPedidos.h"
 
 namespace zelu {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "pedidos/Pedidos.h"
+#include "core/pedidos/Pedidos.h"
 
 namespace zelu {
 

@@ -1,8 +1,8 @@
-#include "pedidos/Pedidos.h"
+#include "core/pedidos/Pedidos.h"
 
 #include <cstdlib>
 
-#include "base/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace zelu {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "documentos/Documento.h"
+#include "core/documentos/Documento.h"
 
 namespace zelu {
 

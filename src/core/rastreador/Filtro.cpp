@@ -1,4 +1,4 @@
-#include "rastreador/Filtro.h"
+#include "core/rastreador/Filtro.h"
 
 namespace zelu {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/Retangulo.h"
+#include "core/base/Retangulo.h"
 
 namespace zelu {
 
@@ -11,7 +11,7 @@ namespace zelu {
 // X11 (EWMH properties) and on Windows (styles, the window manager's
 // attributes), so that both trackers apply one set of rules.
 struct TDadosJanela {
-  bool visivel = false;       // shown at all
+  bool visivel = false;  // shown at all
   bool minimizada = false;
   bool sobrepoe = false;      // outside the window manager (X11 menus, tooltips)
   uint32_t pid = 0;           // 0 when unknown
@@ -19,14 +19,14 @@ struct TDadosJanela {
   bool foraDaBarra = false;   // kept off the taskbar (a tool window)
   bool entradaVazia = false;  // lets every click through
   bool temTitulo = false;
-  bool tipoPulado = false;    // desktop, taskbar/dock, menus and other non-main kinds
-  bool outraMesa = false;     // on another workspace (cloaked on Windows)
-  TRetangulo limites;         // outer bounds, frame included, shadow excluded
+  bool tipoPulado = false;  // desktop, taskbar/dock, menus and other non-main kinds
+  bool outraMesa = false;   // on another workspace (cloaked on Windows)
+  TRetangulo limites;       // outer bounds, frame included, shadow excluded
 };
 
 enum class TDecisaoJanela {
-  Rastrear,        // goes into the report
-  EsconderDaBarra, // one of the pet's windows still on the taskbar: take it off, not reported
+  Rastrear,         // goes into the report
+  EsconderDaBarra,  // one of the pet's windows still on the taskbar: take it off, not reported
   Pular,
 };
 

@@ -1,10 +1,10 @@
-#include "rastreador/Relatorio.h"
+#include "core/rastreador/Relatorio.h"
 
 #include <charconv>
 
-#include "base/Texto.h"
-#include "base/Unicode.h"
-#include "contrato/Mensagens.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
+#include "core/contrato/Mensagens.h"
 
 namespace zelu {
 

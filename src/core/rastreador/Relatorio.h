@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "rastreador/Trechos.h"
+#include "core/rastreador/Trechos.h"
 
 namespace zelu {
 

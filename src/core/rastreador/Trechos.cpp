@@ -1,4 +1,4 @@
-#include "rastreador/Trechos.h"
+#include "core/rastreador/Trechos.h"
 
 namespace zelu {
 

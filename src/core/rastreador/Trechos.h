@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/Retangulo.h"
+#include "core/base/Retangulo.h"
 
 namespace zelu {
 

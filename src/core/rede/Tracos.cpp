@@ -1,10 +1,10 @@
-#include "rede/Tracos.h"
+#include "core/rede/Tracos.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "base/Texto.h"
-#include "base/Unicode.h"
+#include "core/base/Texto.h"
+#include "core/base/Unicode.h"
 
 namespace zelu {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Tipos.h"
+#include "core/base/Tipos.h"
 
 namespace zelu {
 

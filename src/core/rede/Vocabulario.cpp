@@ -1,6 +1,6 @@
-#include "rede/Vocabulario.h"
+#include "core/rede/Vocabulario.h"
 
-#include "rede/Tracos.h"
+#include "core/rede/Tracos.h"
 
 namespace zelu {
 

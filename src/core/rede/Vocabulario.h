@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "base/Tipos.h"
+#include "core/base/Tipos.h"
 
 namespace zelu {
 

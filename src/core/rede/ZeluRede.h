@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Tipos.h"
-#include "rede/Tracos.h"
+#include "core/base/Tipos.h"
+#include "core/rede/Tracos.h"
 
 namespace zelu {
 

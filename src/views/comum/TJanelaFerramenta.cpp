@@ -3,15 +3,15 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShowEvent>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QThread>
 #include <QTimer>
 #include <mutex>
 
-#include "base/Ini.h"
-#include "base/Log.h"
-#include "contrato/Mensagens.h"
+#include "core/base/Ini.h"
+#include "core/base/Log.h"
+#include "core/contrato/Mensagens.h"
 #include "platform/Janelas.h"
 #include "platform/PedidoDeFim.h"
 #include "platform/ProcessoPet.h"
@@ -52,7 +52,6 @@ TJanelaFerramenta::TJanelaFerramenta(const TFerramenta& ferramenta, const TOpcoe
 TJanelaFerramenta::~TJanelaFerramenta() { EncerrarTrabalhos(); }
 
 void TJanelaFerramenta::EncerrarTrabalhos() {
-  // FormDestroy
   {
     std::lock_guard<std::mutex> g(FSinal->trava);
     FSinal->fechando = true;
@@ -174,9 +173,8 @@ void TJanelaFerramenta::ConferirMoldura() {
   // places it on X11, but the frame on some platforms: offscreen), and the
   // frame on the work area.
   const TColocacao agora{cliente.width(), cliente.height(), cliente.x(), cliente.y()};
-  const TColocacao certa =
-      DentroDaArea({agora.largura, agora.altura, FPedida.esquerda, FPedida.topo}, AreaUtil(), m, minimumWidth(),
-                   minimumHeight());
+  const TColocacao certa = DentroDaArea({agora.largura, agora.altura, FPedida.esquerda, FPedida.topo}, AreaUtil(), m,
+                                        minimumWidth(), minimumHeight());
   if (certa == agora) return;
   resize(certa.largura, certa.altura);
   // Shown, move() places the frame.

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Colocacao.h"
-#include "contrato/Ferramentas.h"
-#include "linha/Opcoes.h"
+#include "core/base/Colocacao.h"
+#include "core/contrato/Ferramentas.h"
+#include "core/linha/Opcoes.h"
 #include "platform/LinkPet.h"
 #include "views/comum/Tema.h"
 
@@ -93,7 +93,7 @@ class TJanelaFerramenta : public QWidget {
   // first, before its own members go (the base's destructor calls it too).
   void EncerrarTrabalhos();
 
-  void closeEvent(QCloseEvent* e) override;  // FormCloseQuery: saves the placement
+  void closeEvent(QCloseEvent* e) override;  // saves the placement
   void showEvent(QShowEvent* e) override;    // the frame is checked once known
 
   QTimer* tmTique = nullptr;
@@ -117,8 +117,8 @@ class TJanelaFerramenta : public QWidget {
   QString FAvisoDoLink;
   std::shared_ptr<TSinalFecho> FSinal;
   std::vector<QPointer<QThread>> FEsperar;
-  TColocacao FPedida;         // the client's place asked for at start
-  int FConferencias = -1;     // checks of the frame left; -1 before the first show
+  TColocacao FPedida;      // the client's place asked for at start
+  int FConferencias = -1;  // checks of the frame left; -1 before the first show
   QTimer* FConferir = nullptr;
 };
 

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "base/Ini.h"
-#include "base/Texto.h"
-#include "contrato/Mensagens.h"
-#include "conversa/ConfigConversa.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Ini.h"
+#include "core/base/Texto.h"
+#include "core/contrato/Mensagens.h"
+#include "core/conversa/ConfigConversa.h"
+#include "core/mente/ZeluMente.h"
 #include "platform/Janelas.h"
 #include "platform/Recursos.h"
 
@@ -52,7 +52,7 @@ TConversaView::TConversaView(const TOpcoesJanela& opcoes, const QString& pasta, 
   FormCreate(intencoes, respostas);
 }
 
-// FormDestroy: the first preparation reads the mind and the text tables the
+// Closing: the first preparation reads the mind and the text tables the
 // process tears down at exit, so it is waited for; a retraining touches only
 // its own snapshot and is dropped.
 TConversaView::~TConversaView() { EncerrarTrabalhos(); }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "conversa/Atendente.h"
-#include "conversa/ModeloConversa.h"
+#include "core/conversa/Atendente.h"
+#include "core/conversa/ModeloConversa.h"
 #include "views/comum/TJanelaFerramenta.h"
 #include "views/conversa/TDialogoAprendidas.h"
 #include "views/conversa/TPainelConversa.h"
@@ -54,7 +54,7 @@ class TConversaView : public TJanelaFerramenta {
   QListWidget* ListaAprendidas() const;
 
  protected:
-  void closeEvent(QCloseEvent* e) override;  // FormCloseQuery
+  void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* alvo, QEvent* e) override;
 
   QWidget* FocoAoMostrar() override;

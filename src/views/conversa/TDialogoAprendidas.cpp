@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "mente/ZeluMente.h"
+#include "core/mente/ZeluMente.h"
 #include "platform/Janelas.h"
 
 namespace zelu {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "conversa/ModeloConversa.h"
+#include "core/conversa/ModeloConversa.h"
 #include "views/comum/Tema.h"
 
 namespace zelu {

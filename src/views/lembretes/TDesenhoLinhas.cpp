@@ -1,6 +1,6 @@
 #include "views/lembretes/TDesenhoLinhas.h"
 
-#include "lembretes/TextosLembretes.h"
+#include "core/lembretes/TextosLembretes.h"
 
 #include <QPainter>
 

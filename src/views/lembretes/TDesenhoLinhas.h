@@ -2,7 +2,7 @@
 
 #include <QStyledItemDelegate>
 
-#include "lembretes/ListaLembretes.h"
+#include "core/lembretes/ListaLembretes.h"
 #include "views/lembretes/CoresLembretes.h"
 
 namespace zelu::lembretes {

@@ -1,8 +1,8 @@
 #include "views/lembretes/TLembretesView.h"
 
-#include "contrato/Mensagens.h"
-#include "lembretes/ComandosLembretes.h"
-#include "lembretes/TextosLembretes.h"
+#include "core/contrato/Mensagens.h"
+#include "core/lembretes/ComandosLembretes.h"
+#include "core/lembretes/TextosLembretes.h"
 #include "platform/Caixas.h"
 #include "platform/Janelas.h"
 #include "views/lembretes/Controles.h"
@@ -64,7 +64,7 @@ TLembretesView::TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta
   CriarTela();
   NovoLembrete();
   Atualizar(-1, -1);
-  // KeyPreview: Enter reaches the window before the focused control.
+  // Enter reaches the window before the focused control.
   qApp->installEventFilter(this);
 
   Despacho().AoPrefixo(msg::LISTA_, [this](std::string_view payload) { ReceberLista(payload); });

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "documentos/Relogio.h"
-#include "lembretes/EditorLembrete.h"
-#include "lembretes/ListaLembretes.h"
+#include "core/documentos/Relogio.h"
+#include "core/lembretes/EditorLembrete.h"
+#include "core/lembretes/ListaLembretes.h"
 #include "views/comum/TJanelaFerramenta.h"
 #include "views/lembretes/CoresLembretes.h"
 
@@ -116,7 +116,7 @@ class TLembretesView : public TJanelaFerramenta {
   QListWidget* lsLembretes = nullptr;
   QPushButton* btDesligar = nullptr;
   QPushButton* btApagar = nullptr;
-  lembretes::TPainelEditor* FEditor = nullptr;  // pnEditor
+  lembretes::TPainelEditor* FEditor = nullptr;
   QWidget* pnPaginaTimer = nullptr;
   QLineEdit* edNome = nullptr;
   QSpinBox* seTimerHoras = nullptr;

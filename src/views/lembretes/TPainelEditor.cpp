@@ -1,6 +1,6 @@
 #include "views/lembretes/TPainelEditor.h"
 
-#include "lembretes/TextosLembretes.h"
+#include "core/lembretes/TextosLembretes.h"
 #include "views/comum/Tema.h"
 #include "views/lembretes/Controles.h"
 #include "views/lembretes/TAlternador.h"

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "documentos/Relogio.h"
-#include "lembretes/EditorLembrete.h"
+#include "core/documentos/Relogio.h"
+#include "core/lembretes/EditorLembrete.h"
 #include "views/lembretes/CoresLembretes.h"
 
 class QDateEdit;

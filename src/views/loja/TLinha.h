@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "loja/ModeloLoja.h"
+#include "core/loja/ModeloLoja.h"
 
 class QLabel;
 class QPushButton;

@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/Ini.h"
-#include "base/Texto.h"
-#include "contrato/Mensagens.h"
-#include "loja/ColocacaoLoja.h"
+#include "core/base/Ini.h"
+#include "core/base/Texto.h"
+#include "core/contrato/Mensagens.h"
+#include "core/loja/ColocacaoLoja.h"
 #include "platform/Recursos.h"
 #include "views/loja/TLinha.h"
 
@@ -113,12 +113,12 @@ TColocacao TLojaView::ColocacaoPadrao(const TRetangulo& area, int32_t largura) c
   return loja::ColocacaoPadraoLoja(area, largura, FEscala);
 }
 
-// CarregarJanela: the base reads the place; the page is the shop's own key.
+// Reading the placement: the base reads the place; the page is the shop's own key.
 void TLojaView::LerConfiguracao(const TIni& ini) {
   EscolherModo(ini.LerBooleano(kSecaoJanela, kChaveGeladeira, false) ? TPagina::Geladeira : TPagina::Loja);
 }
 
-// SalvarJanela: "geladeira" is written always, the place only in the normal state.
+// Writing the placement: "geladeira" is written always, the place only in the normal state.
 void TLojaView::EscreverConfiguracao(TIni& ini) {
   ini.EscreverBooleano(kSecaoJanela, kChaveGeladeira, FModelo.Geladeira());
 }

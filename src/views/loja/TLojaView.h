@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "linha/Opcoes.h"
-#include "loja/ModeloLoja.h"
+#include "core/linha/Opcoes.h"
+#include "core/loja/ModeloLoja.h"
 #include "views/comum/TJanelaFerramenta.h"
 
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "pedidos/Atividades.h"
+#include "core/pedidos/Atividades.h"
 #include "views/pedidos/CoresPedidos.h"
 
 namespace zelu {

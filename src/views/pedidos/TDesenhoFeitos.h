@@ -2,12 +2,12 @@
 
 #include <QStyledItemDelegate>
 
-#include "pedidos/EstadoPedidos.h"
+#include "core/pedidos/EstadoPedidos.h"
 #include "views/pedidos/CoresPedidos.h"
 
 namespace zelu {
 
-// Draws the rows of "Feitos" (lsFeitosDrawItem): a mark by how the request
+// Draws the rows of "Feitos": a mark by how the request
 // ended, the request, and the time with its status.
 class TDesenhoFeitos final : public QStyledItemDelegate {
  public:

@@ -2,12 +2,12 @@
 
 #include <QStyledItemDelegate>
 
-#include "pedidos/EstadoPedidos.h"
+#include "core/pedidos/EstadoPedidos.h"
 #include "views/pedidos/CoresPedidos.h"
 
 namespace zelu {
 
-// Draws the rows of "Na fila" (lsFilaDrawItem): position, request and a
+// Draws the rows of "Na fila": position, request and a
 // second line with who asked and when, or why it is paused; an empty queue
 // shows a two-line hint in its single row.
 class TDesenhoFila final : public QStyledItemDelegate {

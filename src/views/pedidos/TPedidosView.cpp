@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "contrato/Mensagens.h"
-#include "pedidos/ConfigPedidos.h"
+#include "core/contrato/Mensagens.h"
+#include "core/pedidos/ConfigPedidos.h"
 #include "views/comum/Tema.h"
 #include "views/pedidos/TBotaoAtividade.h"
 #include "views/pedidos/TDesenhoFeitos.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "pedidos/Atividades.h"
-#include "pedidos/EstadoPedidos.h"
+#include "core/pedidos/Atividades.h"
+#include "core/pedidos/EstadoPedidos.h"
 #include "views/comum/TJanelaFerramenta.h"
 #include "views/pedidos/CoresPedidos.h"
 #include "views/pedidos/TBotaoAtividade.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "Apoio.h"
-#include "base/Arquivo.h"
-#include "base/Ini.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Ini.h"
 
 using namespace zelu;
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "Apoio.h"
-#include "base/Arquivo.h"
+#include "core/base/Arquivo.h"
 
 using namespace zelu;
 namespace fs = std::filesystem;
@@ -42,7 +42,10 @@ TEST(EscreverArquivoAtomico, BytesGravadosELidosSemTraducao) {
   teste::TPastaTemp pasta;
   const std::string arq = pasta / "rede.bin";
   // CR LF, a lone LF, Ctrl-Z (end of file in text mode) and a NUL.
-  const std::string bytes("a\r\nb\nc\x1a" "d\0e", 9);
+  const std::string bytes(
+      "a\r\nb\nc\x1a"
+      "d\0e",
+      9);
   ASSERT_TRUE(EscreverArquivoAtomico(arq, bytes));
   EXPECT_EQ(LerArquivo(arq), bytes);
   EXPECT_EQ(fs::file_size(CaminhoNativo(arq)), bytes.size());
@@ -76,10 +79,12 @@ TEST(EscreverArquivoAtomico, PastaComLetrasForaDoAnsi) {
   EXPECT_TRUE(fs::exists(CaminhoNativo(arq)));
   EXPECT_EQ(Nomes(dados), (std::vector<std::string>{"conversa.ini"}));
   // A leftover of a killed write there is found and removed.
-  { HANDLE h = CreateFileW(Largo(dados + "/conversa.ini.tmpAb12Cd").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  {
+    HANDLE h = CreateFileW(Largo(dados + "/conversa.ini.tmpAb12Cd").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    CloseHandle(h); }
+    CloseHandle(h);
+  }
   EXPECT_EQ(RemoverTemporarios(dados, {"conversa.ini"}), 1);
   EXPECT_EQ(Nomes(dados), (std::vector<std::string>{"conversa.ini"}));
 }

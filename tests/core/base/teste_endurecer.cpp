@@ -10,10 +10,10 @@
 #include <fstream>
 
 #include "Apoio.h"
-#include "base/Arquivo.h"
-#include "base/Colocacao.h"
-#include "base/Ini.h"
-#include "base/Log.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Colocacao.h"
+#include "core/base/Ini.h"
+#include "core/base/Log.h"
 
 using namespace zelu;
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "comandos/ZeluComandos.h"
+#include "core/comandos/ZeluComandos.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
-#include "comandos/ZeluComandos.h"
-#include "comandos/ZeluTempo.h"
-#include "documentos/Documento.h"
+#include "core/comandos/ZeluComandos.h"
+#include "core/comandos/ZeluTempo.h"
+#include "core/documentos/Documento.h"
 
 namespace zelu {
 namespace {

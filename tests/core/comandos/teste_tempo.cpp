@@ -1,4 +1,4 @@
-#include "comandos/ZeluTempo.h"
+#include "core/comandos/ZeluTempo.h"
 
 #include <gtest/gtest.h>
 

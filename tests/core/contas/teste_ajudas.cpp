@@ -7,12 +7,12 @@
 #include <stdexcept>
 
 #include "../../apoio/Apoio.h"
-#include "contas/Codigo.h"
-#include "contas/Configuracao.h"
-#include "contas/Cores.h"
-#include "contas/Datas.h"
-#include "contas/Numeros.h"
-#include "contas/Texto.h"
+#include "core/contas/Codigo.h"
+#include "core/contas/Configuracao.h"
+#include "core/contas/Cores.h"
+#include "core/contas/Datas.h"
+#include "core/contas/Numeros.h"
+#include "core/contas/Padronizar.h"
 
 using namespace zelu;
 
@@ -257,7 +257,7 @@ TEST_F(ConfiguracaoTeste, PadraoArquivoEAmbienteNessaOrdem) {
 
 }  // namespace
 
-#include "contas/Versao.h"
+#include "core/contas/Versao.h"
 
 namespace {
 

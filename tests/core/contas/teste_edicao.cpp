@@ -1,7 +1,7 @@
 // The edit rules of both bills windows, without any widget.
 #include <gtest/gtest.h>
 
-#include "contas/EdicaoContas.h"
+#include "core/contas/EdicaoContas.h"
 
 using namespace zelu;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "contas/Moeda.h"
+#include "core/contas/Moeda.h"
 
 namespace zelu {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "contas/RegrasContas.h"
+#include "core/contas/RegrasContas.h"
 
 using namespace zelu;
 using namespace std::chrono;

@@ -1,12 +1,12 @@
-#include "contrato/Ferramentas.h"
+#include "core/contrato/Ferramentas.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "contrato/Mensagens.h"
-#include "linha/Opcoes.h"
+#include "core/contrato/Mensagens.h"
+#include "core/linha/Opcoes.h"
 
 namespace zelu {
 namespace {

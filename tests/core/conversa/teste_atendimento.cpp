@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "Apoio.h"
-#include "base/Arquivo.h"
-#include "conversa/Atendente.h"
+#include "core/base/Arquivo.h"
+#include "core/conversa/Atendente.h"
 
 using namespace zelu;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Apoio.h"
-#include "base/Arquivo.h"
-#include "base/Ini.h"
-#include "conversa/ConfigConversa.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Ini.h"
+#include "core/conversa/ConfigConversa.h"
 
 using namespace zelu;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "conversa/ModeloConversa.h"
+#include "core/conversa/ModeloConversa.h"
 
 using namespace zelu;
 

@@ -1,4 +1,4 @@
-#include "documentos/Documento.h"
+#include "core/documentos/Documento.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "documentos/Relogio.h"
+#include "core/documentos/Relogio.h"
 
 #include <gtest/gtest.h>
 

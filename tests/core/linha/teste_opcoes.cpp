@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "linha/Opcoes.h"
+#include "core/linha/Opcoes.h"
 
 using namespace zelu;
 

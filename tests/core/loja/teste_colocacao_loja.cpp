@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/Colocacao.h"
-#include "loja/ColocacaoLoja.h"
+#include "core/base/Colocacao.h"
+#include "core/loja/ColocacaoLoja.h"
 
 using namespace zelu;
 using namespace zelu::loja;

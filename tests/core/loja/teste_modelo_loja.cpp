@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "loja/ModeloLoja.h"
+#include "core/loja/ModeloLoja.h"
 
 using namespace zelu::loja;
 using TRecebido = TModeloLoja::TRecebido;

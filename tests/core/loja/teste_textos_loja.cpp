@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "loja/Textos.h"
+#include "core/loja/TextosLoja.h"
 
 using namespace zelu::loja;
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/Arquivo.h"
-#include "mente/ZeluMente.h"
+#include "core/base/Arquivo.h"
+#include "core/mente/ZeluMente.h"
 
 namespace zelu::teste {
 

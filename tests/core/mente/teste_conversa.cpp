@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "comandos/ZeluTempo.h"
+#include "core/comandos/ZeluTempo.h"
 
 namespace zelu::teste {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "Fixture.h"
-#include "mente/Textos.h"
+#include "core/mente/Textos.h"
 
 namespace zelu::teste {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "pedidos/Atividades.h"
-#include "pedidos/EstadoPedidos.h"
+#include "core/pedidos/Atividades.h"
+#include "core/pedidos/EstadoPedidos.h"
 
 namespace zelu {
 namespace {

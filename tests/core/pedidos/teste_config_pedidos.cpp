@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Apoio.h"
-#include "pedidos/ConfigPedidos.h"
+#include "core/pedidos/ConfigPedidos.h"
 
 namespace zelu {
 namespace {

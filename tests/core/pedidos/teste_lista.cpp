@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pedidos/EstadoPedidos.h"
+#include "core/pedidos/EstadoPedidos.h"
 
 namespace zelu {
 namespace {

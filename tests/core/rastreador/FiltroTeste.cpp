@@ -1,4 +1,4 @@
-#include "rastreador/Filtro.h"
+#include "core/rastreador/Filtro.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,26 @@ TEST(FiltrarJanela, CadaRegraPulaAJanela) {
       {"sem título", [](TDadosJanela& j) { j.temTitulo = false; }, TDecisaoJanela::Pular},
       {"tipo pulado", [](TDadosJanela& j) { j.tipoPulado = true; }, TDecisaoJanela::Pular},
       {"outra mesa", [](TDadosJanela& j) { j.outraMesa = true; }, TDecisaoJanela::Pular},
-      {"79 de largura", [](TDadosJanela& j) { j.limites = {0, 0, 79, 300}; }, TDecisaoJanela::Pular},
-      {"80 de largura", [](TDadosJanela& j) { j.limites = {0, 0, 80, 300}; }, TDecisaoJanela::Rastrear},
-      {"39 de altura", [](TDadosJanela& j) { j.limites = {0, 0, 300, 39}; }, TDecisaoJanela::Pular},
-      {"40 de altura", [](TDadosJanela& j) { j.limites = {0, 0, 300, 40}; }, TDecisaoJanela::Rastrear},
+      {"79 de largura",
+       [](TDadosJanela& j) {
+         j.limites = {0, 0, 79, 300};
+       },
+       TDecisaoJanela::Pular},
+      {"80 de largura",
+       [](TDadosJanela& j) {
+         j.limites = {0, 0, 80, 300};
+       },
+       TDecisaoJanela::Rastrear},
+      {"39 de altura",
+       [](TDadosJanela& j) {
+         j.limites = {0, 0, 300, 39};
+       },
+       TDecisaoJanela::Pular},
+      {"40 de altura",
+       [](TDadosJanela& j) {
+         j.limites = {0, 0, 300, 40};
+       },
+       TDecisaoJanela::Rastrear},
   };
   for (const TCaso& c : casos) {
     TDadosJanela j = Comum();

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Apoio.h"
-#include "base/Arquivo.h"
-#include "rede/ZeluRede.h"
+#include "core/base/Arquivo.h"
+#include "core/rede/ZeluRede.h"
 
 namespace zelu {
 namespace {

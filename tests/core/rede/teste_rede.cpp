@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "rede/ZeluRede.h"
+#include "core/rede/ZeluRede.h"
 
 namespace zelu {
 namespace {

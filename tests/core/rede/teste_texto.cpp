@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rede/ZeluRede.h"
+#include "core/rede/ZeluRede.h"
 
 namespace zelu {
 namespace {

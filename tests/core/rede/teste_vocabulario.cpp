@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "rede/Tracos.h"
-#include "rede/Vocabulario.h"
+#include "core/rede/Tracos.h"
+#include "core/rede/Vocabulario.h"
 
 namespace zelu {
 namespace {

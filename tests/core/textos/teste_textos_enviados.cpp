@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "base/Arquivo.h"
-#include "base/Unicode.h"
-#include "comandos/ZeluComandos.h"
-#include "comandos/ZeluTempo.h"
-#include "mente/Textos.h"
-#include "mente/ZeluMente.h"
-#include "rede/ZeluRede.h"
+#include "core/base/Arquivo.h"
+#include "core/base/Unicode.h"
+#include "core/comandos/ZeluComandos.h"
+#include "core/comandos/ZeluTempo.h"
+#include "core/mente/Textos.h"
+#include "core/mente/ZeluMente.h"
+#include "core/rede/ZeluRede.h"
 
 namespace zelu {
 namespace {

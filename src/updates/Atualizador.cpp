@@ -1,0 +1,209 @@
+#include "updates/Atualizador.h"
+
+#include <poll.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <chrono>
+
+#include "contas/TProgressoView.h"
+#include "contas/ZeluContas.h"
+#include "contas/ZeluContasApi.h"
+#include "core/base/Ini.h"
+#include "core/contas/RespostasServidor.h"
+#include "core/contas/Versao.h"
+#include "core/contrato/Mensagens.h"
+#include "platform/LinkPet.h"
+#include "platform/ProcessoPet.h"
+#include "platform/Sinais.h"
+#include "updates/Instalador.h"
+
+namespace zelu {
+namespace {
+
+const QString kTitulo = QStringLiteral("Atualizar o Vopel");
+
+std::string ArquivoConferencia(const QString& pasta) { return (pasta + "/atualizar.ini").toStdString(); }
+
+// Waits for the pet's end without spinning: the pidfd is readable once the
+// process has ended (fallback: polling the watch every 100 ms).
+bool EsperarFim(TProcessoPet& pet, std::chrono::milliseconds limite) {
+  const auto fim = std::chrono::steady_clock::now() + limite;
+  while (!pet.Terminou()) {
+    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now());
+    if (resta.count() <= 0) return false;
+    const int espera = static_cast<int>(std::min<int64_t>(resta.count(), 100));
+    if (pet.Descritor() >= 0) {
+      pollfd p{pet.Descritor(), POLLIN, 0};
+      ::poll(&p, 1, espera);
+    } else {
+      ::poll(nullptr, 0, espera);
+    }
+  }
+  return true;
+}
+
+// Boxes and windows keep painting while a request waits.
+bool Pintar() {
+  QCoreApplication::processEvents();
+  return true;
+}
+
+// A program that outlives this one, with the end signals this process holds
+// given back to it.
+bool IniciarSolto(const QString& programa, const QStringList& args, const QString& pasta) {
+  QProcess p;
+  p.setProgram(programa);
+  p.setArguments(args);
+  p.setWorkingDirectory(pasta);
+  p.setChildProcessModifier(DevolverSinaisAoFilho);
+  return p.startDetached();
+}
+
+}  // namespace
+
+TVersaoServidor ConsultarVersao(TZeluApi& api, bool interativo) {
+  using namespace std::chrono;
+  TVersaoServidor r;
+  std::shared_ptr<TProgressoView> espera;
+  const auto inicio = steady_clock::now();
+  if (interativo)
+    api.FEspera = [&] {
+      // Shown only when the answer is slow, so a quick one does not flash a window.
+      if (!espera && steady_clock::now() - inicio >= milliseconds(250)) {
+        espera = TProgressoView::Criar(kTitulo, true);
+        espera->Informar("Conferindo a versão no servidor...", "", 0, 0);
+      }
+      QCoreApplication::processEvents();
+      return !(espera && espera->Cancelado());
+    };
+  try {
+    const TVersaoLida lida = LerVersao(api.PegarTexto(QStringLiteral("/api/download/Vopel-versao.txt")).toStdString());
+    if (lida.valida) {
+      r.versao = QString::fromStdString(lida.texto);
+    } else if (!lida.texto.empty()) {
+      r.invalida = true;
+      r.erro = QStringLiteral("resposta inválida do servidor");
+    }
+  } catch (const TCancelado&) {
+    r.cancelado = true;
+  } catch (const std::exception& e) {
+    r.erro = QString::fromUtf8(e.what());
+  }
+  api.FEspera = {};
+  return r;
+}
+
+QString VersaoInstalada() {
+  const QString caminho = QCoreApplication::applicationDirPath() + "/versao.ini";
+  if (!QFileInfo::exists(caminho)) return {};
+  return QString::fromStdString(TIni(caminho.toStdString()).LerTexto("pet", "versao", "")).trimmed();
+}
+
+QString LerConferencia(const QString& pasta) {
+  return QString::fromStdString(TIni(ArquivoConferencia(pasta)).LerTexto("conferencia", "dia", ""));
+}
+
+void GravarConferencia(const QString& pasta, const QString& dia) {
+  TIni ini(ArquivoConferencia(pasta));
+  ini.EscreverTexto("conferencia", "dia", dia.toStdString());
+  ini.Salvar();
+}
+
+void AvisarPet(uint16_t portaPet, const QString& texto) { EnviarUmaVez(portaPet, texto.toStdString()); }
+
+bool FecharPet(uint32_t pid, uint16_t portaPet) {
+  if (pid == 0) return true;
+  TProcessoPet pet(pid);
+  if (!pet.Aberto()) return true;
+  EnviarUmaVez(portaPet, msg::SAIR);
+  return EsperarFim(pet, std::chrono::milliseconds(20000));
+}
+
+int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
+  const bool interativo = !o.automatico;
+  const QString instalada = VersaoInstalada();
+  if (instalada.isEmpty()) {
+    if (interativo)
+      Zelu().Aviso(kTitulo,
+                   QStringLiteral("Este pet não veio do instalador (não tem o versao.ini ao lado do ZeluPet.exe), "
+                                  "então não se atualiza pelo servidor.\nInstale pelo Vopel-Setup para ele passar a "
+                                  "se atualizar."));
+    return 0;
+  }
+  QDir().mkpath(pasta);
+  const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  if (o.automatico && LerConferencia(pasta) == hoje) return 0;
+  const QString instalador = pasta + "/Vopel-Setup.exe";
+  QFile::remove(instalador);
+  // The TLS library is the system's: nothing to write out beside the installer.
+
+  QString servidor;
+  std::unique_ptr<TInstalador> conferido;
+  {
+    TZeluApi api;
+    const TVersaoServidor v = ConsultarVersao(api, interativo);
+    if (v.cancelado) return 0;
+    servidor = v.versao;
+    if (servidor.isEmpty()) {
+      if (interativo) {
+        const QString texto =
+            v.invalida
+                ? QStringLiteral("Não consegui ver a versão no servidor: resposta inválida do servidor.")
+                : QStringLiteral("Não consegui ver a versão no servidor (sem internet, ou nenhuma versão publicada).") +
+                      (v.erro.isEmpty() ? QString() : QStringLiteral("\n\n") + v.erro);
+        Zelu().Erro(kTitulo, texto);
+      }
+      return 0;
+    }
+    GravarConferencia(pasta, hoje);
+    if (!VersaoMaisNova(servidor.toStdString(), instalada.toStdString())) {
+      if (interativo)
+        Zelu().Aviso(kTitulo, QStringLiteral("O Vopel já está na versão mais nova (%1).")
+                                  .arg(QString::fromStdString(TextoVersao(instalada.toStdString()))));
+      return 0;
+    }
+    if (o.automatico) {
+      AvisarPet(o.portaPet, QString::fromUtf8(msg::NOVA) + " " + servidor);
+      return 0;
+    }
+    const QString texto = QStringLiteral(
+                              "Tem uma versão nova: %1 (a sua é de %2).\nEla fecha, atualiza e abre sozinha "
+                              "de novo.\n\nAtualizar agora?")
+                              .arg(QString::fromStdString(TextoVersao(servidor.toStdString())),
+                                   QString::fromStdString(TextoVersao(instalada.toStdString())));
+    if (!Zelu().Confirmar(QStringLiteral("Versão nova do Vopel"), texto)) return 0;
+
+    try {
+      auto progresso = TProgressoView::Criar(kTitulo);
+      api.FProgresso = progresso;
+      api.FEspera = &Pintar;  // the window stays alive while the server is slow
+      api.BaixarInstalador(instalador);
+      api.FProgresso.reset();
+      // From here on only these checked bytes can start, whatever happens to the file.
+      conferido = std::make_unique<TInstalador>(instalador, api.ResumoConferido());
+    } catch (const std::exception& e) {
+      api.FProgresso.reset();
+      Zelu().Erro(kTitulo, QStringLiteral("Não consegui baixar a versão nova.\n\n") + QString::fromUtf8(e.what()));
+      return 0;
+    }
+  }
+  // Only now, with the installer on disk and verified, is the pet asked to quit.
+  if (!FecharPet(o.pid, o.portaPet))
+    Zelu().Aviso(kTitulo, QStringLiteral("O pet demorou para fechar; o instalador vai fechá-lo."));
+
+  if (conferido->Iniciar(
+          {QStringLiteral("/VERYSILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART")}, pasta))
+    return 0;
+  Zelu().Erro(kTitulo, QStringLiteral("Não consegui abrir o instalador baixado:\n") + instalador);
+  // So the pet comes back.
+  const QString pet = QCoreApplication::applicationDirPath() + "/Vopel";
+  IniciarSolto(pet, {}, QCoreApplication::applicationDirPath());
+  return 0;
+}
+
+}  // namespace zelu
