@@ -31,5 +31,6 @@ function(zelu_teste nome)
   if(T_ROTULOS)
     list(APPEND propriedades LABELS "${T_ROTULOS}")
   endif()
-  gtest_discover_tests(${nome} DISCOVERY_MODE PRE_TEST PROPERTIES ${propriedades})
+  # Generous: under wine a first start also starts its server.
+  gtest_discover_tests(${nome} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${propriedades})
 endfunction()

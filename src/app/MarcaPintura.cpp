@@ -1,14 +1,11 @@
 #include "app/MarcaPintura.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace zelu {
 namespace {
@@ -19,16 +16,13 @@ class TMarcaPintura final : public QObject {
 
   bool eventFilter(QObject* alvo, QEvent* e) override {
     if (e->type() == QEvent::Paint && alvo->isWidgetType()) {
-      timespec agora{};
-      clock_gettime(CLOCK_MONOTONIC, &agora);
-      char linha[64];
-      const int n = std::snprintf(linha, sizeof linha, "pintura %lld\n",
-                                  static_cast<long long>(agora.tv_sec) * 1000000000LL + agora.tv_nsec);
-      const int fd = ::open(FArquivo, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-      if (fd >= 0) {
-        if (::write(fd, linha, static_cast<size_t>(n)) < 0) {
-        }
-        ::close(fd);
+      // The benchmark reads the same monotonic clock (CLOCK_MONOTONIC on Linux).
+      const long long agora =
+          std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+      if (std::FILE* f = std::fopen(FArquivo, "a")) {
+        std::fprintf(f, "pintura %lld\n", agora);
+        std::fclose(f);
       }
       QCoreApplication::instance()->removeEventFilter(this);
       deleteLater();

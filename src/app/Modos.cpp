@@ -1,7 +1,9 @@
 #include "app/Modos.h"
 #include "app/TraducoesQt.h"
 
+#if defined(__linux__)
 #include <dlfcn.h>
+#endif
 
 #include <QApplication>
 #include <QTimer>
@@ -96,9 +98,11 @@ void RemoverTemporariosDoModo(const TFerramenta& f, const std::string& pasta) {
 struct TFontesAoLado {
   std::thread leitura;
   TFontesAoLado() {
+#if defined(__linux__)
     using TFcInit = int (*)();
     if (auto fcInit = reinterpret_cast<TFcInit>(dlsym(RTLD_DEFAULT, "FcInit")))
       leitura = std::thread([fcInit] { fcInit(); });
+#endif
   }
   ~TFontesAoLado() {
     if (leitura.joinable()) leitura.join();

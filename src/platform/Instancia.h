@@ -6,8 +6,8 @@
 namespace zelu {
 
 // A named single-instance lock held for the life of the object (normally the
-// process): flock on "<name>.lock" in PastaExecucao(). The kernel releases it
-// when the process ends, however it ends.
+// process): flock on "<name>.lock" in PastaExecucao(), or on Windows the named
+// mutex itself. The system releases it when the process ends, however it ends.
 class TInstanciaUnica {
  public:
   // nullptr when another process holds the lock (or it cannot be taken).
@@ -24,7 +24,8 @@ class TInstanciaUnica {
 };
 
 // The tracker's close event: an abstract-namespace Unix datagram socket named
-// after the event, the user id and the runtime folder of PastaExecucao(). The running tracker holds it and polls
+// after the event, the user id and the runtime folder of PastaExecucao(); on
+// Windows the named auto-reset event (Descritor() is its handle). The running tracker holds it and polls
 // Descritor(); a newer tracker calls Sinalizar.
 class TCanalFecho {
  public:

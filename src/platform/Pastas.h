@@ -5,7 +5,8 @@
 namespace zelu {
 
 // "$APPDATA/Vopel" when APPDATA is set, else "$XDG_DATA_HOME/Vopel"
-// (default "~/.local/share/Vopel"). No trailing separator.
+// (default "~/.local/share/Vopel"). On Windows "%APPDATA%\Vopel", with
+// backslashes. No trailing separator.
 std::string PastaDados();
 std::string PastaContas();     // PastaDados() + "/Contas"
 std::string PastaAtualizar();  // PastaDados() + "/Atualizar"

@@ -5,7 +5,8 @@
 namespace zelu {
 
 // The pet watch: a handle on the pet's process, tested without waiting.
-// Linux: pidfd_open + poll(0); fallback kill(pid, 0) == ESRCH.
+// Linux: pidfd_open + poll(0); fallback kill(pid, 0) == ESRCH. Windows:
+// OpenProcess for synchronisation and a wait of no time.
 class TProcessoPet {
  public:
   explicit TProcessoPet(uint32_t pid);  // pid 0: nothing is watched
@@ -18,7 +19,8 @@ class TProcessoPet {
   bool Aberto() const { return FAberto; }
   // True once the watched process has ended. Never true when not Aberto().
   bool Terminou();
-  // pidfd that becomes readable when the process ends, or -1.
+  // pidfd that becomes readable when the process ends (on Windows the
+  // process handle, signalled then), or -1.
   int Descritor() const { return FPidfd; }
 
  private:

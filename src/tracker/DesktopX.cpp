@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+
+#include "core/rastreador/Filtro.h"
 
 namespace zelu {
 
@@ -66,8 +69,6 @@ struct TConsulta {
   bool temEntrada;
   xcb_shape_get_rectangles_cookie_t entrada;
 };
-
-constexpr uint32_t kTodasAsMesas = 0xFFFFFFFFu;
 
 // What we ask of a client, and of a window the client sits in: its moves,
 // mappings and reparenting.
@@ -476,40 +477,28 @@ void TDesktopX::ColetarJanelas(uint32_t pidPet, TJanelas& janelas) {
     if (achada == FPropriedades.end()) continue;
     const TPropriedades& p = achada->second;
 
-    // Shown and not minimised. Override-redirect windows (menus, tooltips)
-    // only turn up when there is no window manager to list the clients.
-    if (!l.visivel || p.oculta || l.sobrepoe) continue;
-    if (pidPet != 0 && p.pid == pidPet) {
-      if (!p.temDono && !p.foraDaBarra) EsconderDaBarra(q.janela);
-      continue;
+    // Override-redirect windows (menus, tooltips) only turn up when there is
+    // no window manager to list the clients.
+    TDadosJanela d;
+    d.visivel = l.visivel;
+    d.minimizada = p.oculta;
+    d.sobrepoe = l.sobrepoe;
+    d.pid = p.pid;
+    d.temDono = p.temDono;
+    d.foraDaBarra = p.foraDaBarra;
+    d.entradaVazia = p.entradaVazia;
+    d.temTitulo = p.temTitulo;
+    d.tipoPulado = p.tipoPulado;
+    d.outraMesa = EmOutraMesa(p.temMesa ? std::optional<uint32_t>(p.mesa) : std::nullopt, mesaAtual);
+    std::optional<TMargens> moldura, sombra;
+    if (p.temMoldura) moldura = TMargens{p.moldura[0], p.moldura[1], p.moldura[2], p.moldura[3]};
+    if (p.temSombra) sombra = TMargens{p.sombra[0], p.sombra[1], p.sombra[2], p.sombra[3]};
+    d.limites = LimitesDaJanela(l.x, l.y, p.largura, p.altura, p.borda, moldura, sombra);
+    switch (FiltrarJanela(d, pidPet, FPidProprio)) {
+      case TDecisaoJanela::Rastrear: janelas.push_back({q.janela, d.limites}); break;
+      case TDecisaoJanela::EsconderDaBarra: EsconderDaBarra(q.janela); break;
+      case TDecisaoJanela::Pular: break;
     }
-    if (p.pid != 0 && p.pid == FPidProprio) continue;
-    // Tool-like windows: kept off the taskbar, letting every click through,
-    // or typed as something other than a main window or a dialog.
-    if (p.foraDaBarra || p.entradaVazia) continue;
-    if (!p.temTitulo) continue;
-    if (p.tipoPulado) continue;
-    // On another workspace (a window on all of them has 0xFFFFFFFF).
-    if (mesaAtual != kTodasAsMesas && p.temMesa && p.mesa != kTodasAsMesas && p.mesa != mesaAtual) continue;
-
-    // Outer bounds of the client, grown by the window manager's frame and
-    // shrunk by the invisible shadow of a client-side decorated window.
-    int32_t borda = p.borda;
-    TRetangulo r{l.x - borda, l.y - borda, l.x + p.largura + borda, l.y + p.altura + borda};
-    if (p.temMoldura) {
-      r.esquerda -= p.moldura[0];
-      r.direita += p.moldura[1];
-      r.topo -= p.moldura[2];
-      r.base += p.moldura[3];
-    }
-    if (p.temSombra) {
-      r.esquerda += p.sombra[0];
-      r.direita -= p.sombra[1];
-      r.topo += p.sombra[2];
-      r.base -= p.sombra[3];
-    }
-    if (r.Largura() < 80 || r.Altura() < 40) continue;
-    janelas.push_back({q.janela, r});
   }
   // Clients nested deeper than a child of the root: read afresh above, and
   // remembered from the next report on.

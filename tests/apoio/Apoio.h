@@ -64,6 +64,7 @@ class TProcessoFilho {
 
  private:
   pid_t FPid = -1;
+  void* FProcesso = nullptr;  // the process handle on Windows
   std::optional<int> FStatus;
 };
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "core/base/Arquivo.h"
@@ -107,6 +108,20 @@ std::string PastaDosTextos() {
   return std::string(ZELU_FONTE_DIR) + "/resources";
 }
 
+// A new folder of our own under the system's temporary folder; empty when
+// none could be made. create_directory fails on a name already taken, so two
+// runs never share one.
+std::string PastaTemporaria() {
+  std::error_code e;
+  const auto base = std::filesystem::temp_directory_path(e);
+  std::random_device aleatorio;
+  for (int i = 0; i < 100 && !e; ++i) {
+    const auto p = base / ("zelu-mente-" + std::to_string(aleatorio()));
+    if (std::filesystem::create_directory(p, e)) return p.string();
+  }
+  return {};
+}
+
 // The payload, with or without the message word in front.
 std::string_view SemPrefixo(std::string_view texto, std::string_view prefixo) {
   return texto.substr(0, prefixo.size()) == prefixo ? texto.substr(prefixo.size()) : texto;
@@ -169,8 +184,8 @@ int main(int argc, char** argv) {
   // Without --dados the mind works in a fresh folder that goes away at the end.
   std::string temporaria;
   if (pasta.empty()) {
-    std::string modelo = (std::filesystem::temp_directory_path() / "zelu-mente-XXXXXX").string();
-    if (!mkdtemp(modelo.data())) {
+    std::string modelo = PastaTemporaria();
+    if (modelo.empty()) {
       std::cerr << "zelu-mente: não consegui criar uma pasta temporária\n";
       return 1;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -7,6 +8,12 @@
 #include <string_view>
 
 namespace zelu {
+
+// A UTF-8 path for std::filesystem: on Windows a plain std::string is read in
+// the ANSI code page, which has no room for most of a user's letters.
+inline std::filesystem::path CaminhoNativo(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 // Whole file as bytes; nullopt when it cannot be opened or read, or is not a
 // regular file (a FIFO or a device there must not hang the reader).

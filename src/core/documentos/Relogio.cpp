@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/base/HoraLocal.h"
+
 namespace zelu {
 
 int64_t DiasDesdeEpoca(int ano, int mes, int dia) {
@@ -60,8 +62,7 @@ double SegundosLocais(const TDataHora& d) {
 TDataHora AgoraLocal() {
   const auto agora = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(agora);
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  const std::tm tm = HoraLocal(t);
   TDataHora r;
   r.ano = tm.tm_year + 1900;
   r.mes = tm.tm_mon + 1;

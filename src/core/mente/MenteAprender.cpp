@@ -65,7 +65,7 @@ std::string UmaLinha(std::string_view s) {
 
 bool ArquivoExiste(const std::string& caminho) {
   std::error_code erro;
-  return std::filesystem::exists(caminho, erro);
+  return std::filesystem::exists(CaminhoNativo(caminho), erro);
 }
 
 uint32_t Fnv(uint32_t h, std::string_view bytes) {

@@ -14,8 +14,10 @@
 #include "core/base/Unicode.h"
 
 // The hot loops get an AVX2 copy picked at load time; lanes are always
-// independent outputs, so both copies give the same bits.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(ZELU_REDE_SEM_CLONES)
+// independent outputs, so both copies give the same bits. The pick needs the
+// loader's indirect functions, which only ELF systems have.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__ELF__) && \
+    !defined(ZELU_REDE_SEM_CLONES)
 #define ZELU_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define ZELU_CLONES

@@ -186,6 +186,7 @@ TEST(ArquivoRede, PesoNaoFinitoRecusaOCacheInteiro) {
   }
 }
 
+#ifndef _WIN32  // no FIFOs in a Windows folder
 TEST(ArquivoRede, FifoNoLugarDoCacheNaoTrava) {
   TPastaTemp pasta;
   const std::string fifo = pasta / "rede.bin";
@@ -193,6 +194,7 @@ TEST(ArquivoRede, FifoNoLugarDoCacheNaoTrava) {
   TRede rede(5);
   EXPECT_FALSE(rede.Carregar(fifo, 7));
 }
+#endif
 
 // Training stops when asked, and says so; unasked it runs to the end.
 TEST(TreinoRede, PararInterrompeEDizQueNaoTerminou) {
