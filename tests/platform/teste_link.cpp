@@ -14,8 +14,13 @@ using namespace zelu;
 using namespace std::chrono_literals;
 
 namespace {
-// Datagrams on loopback arrive at once, but give the kernel a moment.
+// Datagrams on loopback arrive at once, but give the kernel a moment (wine's
+// sockets, on a busy machine, a longer one).
+#ifdef _WIN32
+void Espera() { std::this_thread::sleep_for(300ms); }
+#else
 void Espera() { std::this_thread::sleep_for(30ms); }
+#endif
 }  // namespace
 
 TEST(Link, DezDatagramasNumTiqueEmOrdem) {
