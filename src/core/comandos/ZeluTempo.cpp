@@ -64,8 +64,8 @@ const TLista kLigacao = {"DE", "DO", "DA", "DOS", "DAS", "PRA", "PARA", "PRO", "
 const TLista kCortesia = {"POR", "FAVOR", "PFV", "PF", "PLS", "OK", "TA", "VIU", "AI", "MIM"};
 // Words of talk before what to remind of ("e me lembra...", "ah, tb me lembra..."):
 // never part of the reminder.
-const TLista kDiscurso = {"E",   "AH",    "AHH",     "EH",  "TB",  "TBM", "TAMBEM", "ENTAO", "AI",  "PFV",   "PF",
-                          "POR", "FAVOR", "OK",      "OLHA", "EI", "OPA", "BOM",    "VDD",   "VERDADE", "ALIAS"};
+const TLista kDiscurso = {"E",   "AH",    "AHH", "EH",   "TB", "TBM", "TAMBEM", "ENTAO", "AI",      "PFV",  "PF",
+                          "POR", "FAVOR", "OK",  "OLHA", "EI", "OPA", "BOM",    "VDD",   "VERDADE", "ALIAS"};
 
 constexpr int64_t kSegundosPorDia = 86400;
 
@@ -570,8 +570,9 @@ int HoraSemAs(TTokens& tokens, std::string_view frase) {
     int hora = static_cast<int>(t.valor), minutos = 0;
     size_t j = i + 1;
     const size_t apos = static_cast<size_t>(t.fim);  // index of the byte after the token
-    const bool doisPontos = apos < frase.size() && frase[apos] == ':' && j < n && tokens[j].numero && !tokens[j].usado &&
-                            tokens[j].inicio == t.fim + 2 && Inteiro(tokens[j].valor) && tokens[j].valor < 60;
+    const bool doisPontos = apos < frase.size() && frase[apos] == ':' && j < n && tokens[j].numero &&
+                            !tokens[j].usado && tokens[j].inicio == t.fim + 2 && Inteiro(tokens[j].valor) &&
+                            tokens[j].valor < 60;
     if (doisPontos) {
       minutos = static_cast<int>(tokens[j].valor);
       ++j;

@@ -14,6 +14,11 @@ using namespace mente;
 
 namespace {
 
+const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                              "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+const char* const kDias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                             "quinta-feira", "sexta-feira",   "sábado"};
+
 bool EhBarra(std::string_view nome) {
   for (const char* b : kBarras)
     if (nome == b) return true;
@@ -58,14 +63,14 @@ std::string ComPreposicao(const std::string& texto) {
     if (primeira == artigo) return contraido + resto;
   // Only a noun takes the article: "de na vdd", "do tb", "do e" are no Portuguese.
   static const TStringArray kSemArtigo = {
-      "e",     "na",   "no",    "nas",    "nos",     "em",    "tb",    "tbm",   "também", "que",  "de",   "do",
-      "da",    "dos",  "das",   "pra",    "pro",     "para",  "com",   "se",    "já",     "não",  "nao",  "eu",
-      "ele",   "ela",  "eles",  "elas",   "você",    "vc",    "isso",  "isto",  "aquilo", "hoje", "amanhã",
-      "sempre", "mais", "muito", "aqui",  "ali",     "lá",    "quando", "como", "onde",   "porque", "pq",
-      "só",    "ainda", "agora", "depois", "antes",  "logo",  "então", "aí",    "ai",     "vdd",  "ah",   "ou",
-      "mas",   "por",  "pfv",   "favor",  "ok",      "me",    "te",    "lhe",   "nem",    "tipo", "tudo", "nada",
-      "algo",  "alguma", "algum", "todo", "toda",    "todos", "todas", "esse",  "essa",   "este", "esta", "aquele",
-      "aquela", "cada", "outro", "outra", "meio",   "bem",   "mal"};
+      "e",     "na",     "no",    "nas",   "nos",   "em",     "tb",   "tbm",  "também", "que",    "de",     "do",
+      "da",    "dos",    "das",   "pra",   "pro",   "para",   "com",  "se",   "já",     "não",    "nao",    "eu",
+      "ele",   "ela",    "eles",  "elas",  "você",  "vc",     "isso", "isto", "aquilo", "hoje",   "amanhã", "sempre",
+      "mais",  "muito",  "aqui",  "ali",   "lá",    "quando", "como", "onde", "porque", "pq",     "só",     "ainda",
+      "agora", "depois", "antes", "logo",  "então", "aí",     "ai",   "vdd",  "ah",     "ou",     "mas",    "por",
+      "pfv",   "favor",  "ok",    "me",    "te",    "lhe",    "nem",  "tipo", "tudo",   "nada",   "algo",   "alguma",
+      "algum", "todo",   "toda",  "todos", "todas", "esse",   "essa", "este", "esta",   "aquele", "aquela", "cada",
+      "outro", "outra",  "meio",  "bem",   "mal"};
   if (EstaEm(kSemArtigo, primeira)) return "de " + texto;
   auto termina = [&](std::string_view fim) { return TerminaCom(primeira, fim); };
   // A verb in the infinitive ("ligar", "beber", "ir", "pôr") takes a plain "de".
@@ -242,10 +247,6 @@ std::string TMente::Valor(std::string_view nome) const {
   if (nome == "data" || nome == "semana" || nome == "amanha" || nome == "amanha_semana" || nome == "ano" ||
       nome == "mes" || nome == "natal" || nome == "natal_semana" || nome == "anonovo" || nome == "depois_amanha" ||
       nome == "depois_amanha_semana") {
-    static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
-                                         "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
-    static const char* const kDias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
-                                        "quinta-feira", "sexta-feira",   "sábado"};
     TDataHora dia = FRelogio();
     if (nome == "ano") return std::to_string(dia.ano);
     if (nome == "natal") return TextoInteiro(Numero("natal"));
@@ -269,10 +270,6 @@ std::string TMente::Valor(std::string_view nome) const {
     return std::to_string(dia.dia) + " de " + kMeses[dia.mes - 1] + " de " + std::to_string(dia.ano);
   }
   if (nome == "dia_pedido" || nome == "aniversario" || nome == "aniversario_falta") {
-    static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
-                                         "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
-    static const char* const kDias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
-                                        "quinta-feira", "sexta-feira",   "sábado"};
     const TDataHora hoje = FRelogio();
     if (nome == "dia_pedido") {
       const TDataHora d = SomarDias(hoje, FDiaPedido);

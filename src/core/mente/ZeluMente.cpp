@@ -325,8 +325,9 @@ bool NoticiaDele(std::string_view frase) {
 // Readings that answer something else than news told: questions about her,
 // affection, her tricks, follow-ups.
 bool EhNoticiaOuvida(const std::string& intencao) {
-  static const TStringArray kOutras = {"carinho", "elogio", "dar_nome", "e_agora", "repetir", "cantar", "dancar",
-                                       "fazer_pose", "piada", "p_ensinar", "p_gosta_de_mim", "esquecer", "corrigir"};
+  static const TStringArray kOutras = {"carinho",        "elogio",   "dar_nome",   "e_agora", "repetir",
+                                       "cantar",         "dancar",   "fazer_pose", "piada",   "p_ensinar",
+                                       "p_gosta_de_mim", "esquecer", "corrigir"};
   if (intencao == "p_saude" || intencao == "p_meu_gosto") return false;  // "meu pai tá doente" has its own answer
   return ComecaCom(intencao, "p_") || EstaEm(kOutras, intencao);
 }
@@ -479,11 +480,11 @@ bool TMente::OutraLingua(std::string_view frase) const {
   // English words, and few of hers ("go to sleep"); only words that are no
   // Portuguese ("to", "do", "me", "time" are). An unknown word alone may well
   // be slang worth learning ("nana").
-  static const TStringArray kIngles = {"GO",    "THE",  "YOU", "ARE",   "IS",   "SLEEP",  "WHAT",   "HOW",
-                                       "NIGHT", "GOOD", "EAT", "MY",    "YOUR", "BED",    "TAKE",   "BATH",
-                                       "WANT",  "LETS", "NOW", "WHERE", "WHO",  "CAN",    "WITH",   "THIS",
-                                       "THAT",  "FOR",  "AND", "OF",    "IT",   "PLEASE", "MORNING", "I",
-                                       "IM",    "TIRED", "TODAY", "VERY", "HAPPY", "SAD", "HUNGRY"};
+  static const TStringArray kIngles = {"GO",    "THE",   "YOU",   "ARE",   "IS",    "SLEEP",  "WHAT",    "HOW",
+                                       "NIGHT", "GOOD",  "EAT",   "MY",    "YOUR",  "BED",    "TAKE",    "BATH",
+                                       "WANT",  "LETS",  "NOW",   "WHERE", "WHO",   "CAN",    "WITH",    "THIS",
+                                       "THAT",  "FOR",   "AND",   "OF",    "IT",    "PLEASE", "MORNING", "I",
+                                       "IM",    "TIRED", "TODAY", "VERY",  "HAPPY", "SAD",    "HUNGRY"};
   size_t conhecidas = 0, inglesas = 0, total = 0;
   // The words as typed (no abbreviations: "to" is not "tô" here).
   for (const std::string& w : Palavras(frase)) {
@@ -656,14 +657,15 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     static const TStringArray kDeOutroTambem = {"usuario_saudade", "usuario_doente", "usuario_conquista",
                                                 "usuario_aniversario"};
     static const TStringArray kGente = {
-        "MAE",   "PAI",    "IRMA",     "IRMAO",    "TIA",    "TIO",     "AVO",     "VO",     "VOVO",   "PRIMO",
-        "PRIMA", "FILHO",  "FILHA",    "AMIGO",    "AMIGA",  "NAMORADA", "NAMORADO", "ESPOSA", "MARIDO", "CHEFE",
-        "MULHER", "SOGRA", "SOGRO",    "CUNHADO",  "CUNHADA", "NETO",    "NETA",    "VIZINHO", "VIZINHA", "COLEGA",
-        "FAMILIA", "PAIS", "AVOS",     "FILHOS",   "AMIGOS", "PROFESSOR", "PROFESSORA", "CACHORRO", "GATO", "GATA"};
+        "MAE",     "PAI",   "IRMA",  "IRMAO",   "TIA",     "TIO",       "AVO",        "VO",       "VOVO",    "PRIMO",
+        "PRIMA",   "FILHO", "FILHA", "AMIGO",   "AMIGA",   "NAMORADA",  "NAMORADO",   "ESPOSA",   "MARIDO",  "CHEFE",
+        "MULHER",  "SOGRA", "SOGRO", "CUNHADO", "CUNHADA", "NETO",      "NETA",       "VIZINHO",  "VIZINHA", "COLEGA",
+        "FAMILIA", "PAIS",  "AVOS",  "FILHOS",  "AMIGOS",  "PROFESSOR", "PROFESSORA", "CACHORRO", "GATO",    "GATA"};
     const bool meu = SobreAlguemDele(p) && !EstaEm(p, "EU") && !EstaEm(p, "ESTOU");
     const size_t k = (p[0] == "A" || p[0] == "O") ? 2 : 1;
     const bool deOutro = meu && k < p.size() && EstaEm(kGente, p[k]);
-    if ((meu && (EhNoticiaOuvida(c.intencao) || PerguntaDaAcao(c.intencao))) || EstaEm({"carinho", "elogio", "dar_nome"}, c.intencao) ||
+    if ((meu && (EhNoticiaOuvida(c.intencao) || PerguntaDaAcao(c.intencao))) ||
+        EstaEm({"carinho", "elogio", "dar_nome"}, c.intencao) ||
         (deOutro && ComecaCom(c.intencao, "usuario_") && !EstaEm(kDeOutroTambem, c.intencao)) ||
         (meu && c.confianca < kConfiancaSemDuvida))
       c.intencao = "comentario";
@@ -775,10 +777,10 @@ TClassificacao TMente::Continuacao(std::string_view frase) const {
   }
   if (ComecaCom(u, "p_")) {
     static const std::pair<const char*, const char*> kEstados[] = {
-        {" FOME ", "p_fome"},         {" SEDE ", "p_sede"},         {" SONO ", "p_sono"},
-        {" ENERGIA ", "p_sono"},      {" BANHO ", "p_banho"},       {" BANHEIRO ", "p_banheiro"},
-        {" XIXI ", "p_banheiro"},     {" HUMOR ", "p_humor"},       {" SAUDE ", "p_saude"},
-        {" DINHEIRO ", "p_dinheiro"}, {" GRANA ", "p_dinheiro"},    {" EXPERIENCIA ", "p_experiencia"},
+        {" FOME ", "p_fome"},           {" SEDE ", "p_sede"},      {" SONO ", "p_sono"},
+        {" ENERGIA ", "p_sono"},        {" BANHO ", "p_banho"},    {" BANHEIRO ", "p_banheiro"},
+        {" XIXI ", "p_banheiro"},       {" HUMOR ", "p_humor"},    {" SAUDE ", "p_saude"},
+        {" DINHEIRO ", "p_dinheiro"},   {" GRANA ", "p_dinheiro"}, {" EXPERIENCIA ", "p_experiencia"},
         {" GELADEIRA ", "p_geladeira"}, {" ROUPA ", "p_roupa"}};
     for (const auto& [palavra, pergunta] : kEstados)
       if (tem(palavra)) return responde(pergunta);

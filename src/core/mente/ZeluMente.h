@@ -319,7 +319,7 @@ class TMente {
   TStringArray FGostos, FNaoGostos;
   std::string FGosto;
   bool FJaSabia = false;
-  int FDiaPedido = 0;                              // days from today of "e no sábado?"
+  int FDiaPedido = 0;                            // days from today of "e no sábado?"
   int FAniversarioDia = 0, FAniversarioMes = 0;  // the user's birthday, once told
   TStringArray FAprendidas;
   std::string FArquivoAprendidas;

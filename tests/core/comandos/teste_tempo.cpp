@@ -476,8 +476,8 @@ TEST(LerPedidoTempo, LembretesComDia) {
       // A clock time without "às".
       {"me lembra de levar a marmita quarta 14:30", segunda10h, "criar_lembrete", "2026-12-23 14:30",
        "na quarta-feira, dia 23, às 14:30", "Levar a marmita"},
-      {"amanhã 9h me lembra de ligar pro síndico", segunda10h, "criar_lembrete", "2026-12-22 09:00",
-       "amanhã às 09:00", "Ligar pro síndico"},
+      {"amanhã 9h me lembra de ligar pro síndico", segunda10h, "criar_lembrete", "2026-12-22 09:00", "amanhã às 09:00",
+       "Ligar pro síndico"},
       {"me lembra de buscar a roupa 14h30", segunda10h, "criar_lembrete", "2026-12-21 14:30", "às 14:30",
        "Buscar a roupa"},
       {"me lembra de pagar o gás daqui a 2h", segunda10h, "criar_lembrete", "", "daqui a 2 horas", "Pagar o gás"},

@@ -438,8 +438,7 @@ TEST_F(ConversasEnviadas, NoticiaDeleOuDeOutroNaoViraOutraIntencao) {
   ASSERT_TRUE(mente->AtualizarEstado(Estado("dormindo", 30, 70, "{}")));
   Conversar({{"vai tirar um cochilo", "dormir"}, {"beleza, dorme bem", "dorme_bem", "zz"}});
   // With her bath low, a smell in the room is about her bath.
-  ASSERT_TRUE(
-      mente->AtualizarEstado(R"({"fazendo": "à toa", "barras": {"banho": 10, "energia": 70, "humor": 60}})"));
+  ASSERT_TRUE(mente->AtualizarEstado(R"({"fazendo": "à toa", "barras": {"banho": 10, "energia": 70, "humor": 60}})"));
   Conversar({{"eca, que cheiro esquisito", "p_banho"}});
 }
 
