@@ -664,7 +664,9 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     const bool meu = SobreAlguemDele(p) && !EstaEm(p, "EU") && !EstaEm(p, "ESTOU");
     const size_t k = (p[0] == "A" || p[0] == "O") ? 2 : 1;
     const bool deOutro = meu && k < p.size() && EstaEm(kGente, p[k]);
-    if ((meu && (EhNoticiaOuvida(c.intencao) || PerguntaDaAcao(c.intencao))) ||
+    // "meu carro quebrou" names nobody: the name rule found no name in it.
+    const bool semNome = (c.intencao == "meu_nome" || c.intencao == "dar_nome") && !EstaEm(p, "NOME");
+    if ((meu && (EhNoticiaOuvida(c.intencao) || PerguntaDaAcao(c.intencao) || semNome)) ||
         EstaEm({"carinho", "elogio", "dar_nome"}, c.intencao) ||
         (deOutro && ComecaCom(c.intencao, "usuario_") && !EstaEm(kDeOutroTambem, c.intencao)) ||
         (meu && c.confianca < kConfiancaSemDuvida))

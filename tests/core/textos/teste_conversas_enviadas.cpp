@@ -430,6 +430,7 @@ TEST_F(ConversasEnviadas, NoticiaDeleOuDeOutroNaoViraOutraIntencao) {
       {"minha sogra vem passar o natal aqui", "comentario"},
       {"meu pagamento só sai dia 30", "comentario"},
       {"meu primo vai jantar com a gente", "comentario", "", "apetite"},
+      {"meu chuveiro queimou", "comentario", "", "nome"},
       {"i'm really tired tonight", "nao_entendi"},
       // His own news keeps its reading.
       {"meu pai tá gripado", "!comentario", "", "Tô"},
