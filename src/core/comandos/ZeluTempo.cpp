@@ -690,7 +690,23 @@ std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
     if (Em(t.normal, kLigacao)) ++ini;
     break;
   }
-  while (ini < n && (tokens[ini].usado || Em(tokens[ini].normal, kLigacao))) ++ini;
+  // "me lembra do tb de ligar", "de e depois ligar": talk after the linker too,
+  // but not the "e" of "e-mail" nor the "por" that is "pôr".
+  auto conversa = [&](size_t k) {
+    const TToken& t = tokens[k];
+    if (Em(t.normal, {"TB", "TBM", "TAMBEM", "ENTAO", "AI", "PFV", "AH", "OK", "VDD"})) return true;
+    if (t.normal == "E") return static_cast<size_t>(t.fim) >= frase.size() || frase[static_cast<size_t>(t.fim)] != '-';
+    return t.normal == "POR" && NormalEm(tokens, k + 1, {"FAVOR"});
+  };
+  while (ini < n) {
+    if (tokens[ini].usado || Em(tokens[ini].normal, kLigacao) || conversa(ini)) {
+      ini += tokens[ini].normal == "POR" ? 2 : 1;
+    } else if (tokens[ini].normal == "NA" && NormalEm(tokens, ini + 1, {"VDD", "VERDADE"})) {
+      ini += 2;
+    } else {
+      break;
+    }
+  }
   size_t fim = n;  // one past the last token kept
   while (fim > ini && (tokens[fim - 1].usado || Em(tokens[fim - 1].normal, kCortesia))) --fim;
   if (ini >= fim) return {};

@@ -238,8 +238,13 @@ std::string TMente::Valor(std::string_view nome) const {
   if (nome == "tempo") return FTempo;
   if (nome == "lembrete" || nome == "delembrete") {
     // "me lembra que eu tenho dentista": a clause, said "que você tem dentista".
-    const std::string dela = NaVozDela(FLembrete);
-    const bool oracao = ComecaCom(MinusculasAscii(FLembrete), "eu ");
+    // "me lembra que tenho prova": a verb that can only be his starts a clause too.
+    static const TStringArray kVerbosDele = {"tenho", "preciso", "vou",  "sou", "estou", "tô",
+                                             "posso", "quero",   "devo", "fui", "tive"};
+    const std::string primeira = MinusculasUnicode(FLembrete.substr(0, FLembrete.find(' ')));
+    const bool semEu = EstaEm(kVerbosDele, primeira) && FLembrete.find(' ') != std::string::npos;
+    const std::string dela = NaVozDela(semEu ? "eu " + FLembrete : FLembrete);
+    const bool oracao = semEu || ComecaCom(MinusculasAscii(FLembrete), "eu ");
     if (nome == "lembrete") return oracao ? "que " + dela : dela;
     if (dela.empty()) return {};
     return oracao ? "que " + dela : ComPreposicao(dela);

@@ -343,6 +343,11 @@ TEST(TextoDoLembrete, TiraOsEnchimentosEMantemOTextoDigitado) {
       {"então pfv me lembra de regar a planta às 10", "Regar a planta"},
       {"me lembra na verdade de sacar dinheiro às 10", "Sacar dinheiro"},
       {"me lembra de e-mail pro Rui às 10", "E-mail pro Rui"},  // "e" of a word stays
+      {"me lembra do tb de pagar a luz às 10", "Pagar a luz"},
+      {"me lembra de na vdd buscar o Léo às 10", "Buscar o Léo"},
+      {"me lembra de por favor pôr a mesa às 10", "Pôr a mesa"},
+      {"me lembra de por a mesa às 10", "Por a mesa"},
+      {"me lembra de depois do treino alongar às 10", "Depois do treino alongar"},
   };
   for (const Caso& c : casos) {
     TTokens t = TokensDoTexto(c.frase);

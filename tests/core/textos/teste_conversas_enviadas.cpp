@@ -344,6 +344,7 @@ TEST_F(ConversasEnviadas, MeLembraDeEhSempreUmLembrete) {
       {"me lembra do dentista amanhã às 9", "criar_lembrete", "do dentista amanhã às 09:00"},
       {"me lembra das contas às 19h", "criar_lembrete", "das contas às 19:00"},
       {"me lembra que eu tenho prova às 20h", "criar_lembrete", "que você tem prova às 20:00"},
+      {"me lembra de que tenho aula às 21h", "criar_lembrete", "que você tem aula às 21:00"},
   });
 }
 
