@@ -62,6 +62,10 @@ const TLista kEnchimento = {"ME",     "MI",     "POR",    "FAVOR",        "PODE"
                             "AI",     "ENTAO",  "OI",     "CRONOMETRA",   "CRONOMETRAR", "CRONOMETRE"};
 const TLista kLigacao = {"DE", "DO", "DA", "DOS", "DAS", "PRA", "PARA", "PRO", "QUE", "SOBRE", "PRAS"};
 const TLista kCortesia = {"POR", "FAVOR", "PFV", "PF", "PLS", "OK", "TA", "VIU", "AI", "MIM"};
+// Words of talk before what to remind of ("e me lembra...", "ah, tb me lembra..."):
+// never part of the reminder.
+const TLista kDiscurso = {"E",   "AH",    "AHH", "EH",   "TB", "TBM", "TAMBEM", "ENTAO", "AI",      "PFV",  "PF",
+                          "POR", "FAVOR", "OK",  "OLHA", "EI", "OPA", "BOM",    "VDD",   "VERDADE", "ALIAS"};
 
 constexpr int64_t kSegundosPorDia = 86400;
 
@@ -417,7 +421,12 @@ TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHor
       const size_t depois = i + (feira ? 2 : 1);
       const bool queVem = Normal(tokens, depois, "QUE") && Normal(tokens, depois + 1, "VEM");
       const bool antes = i > 0 && Em(tokens[i - 1].normal, {"NA", "NESTA", "NESSA", "PROXIMA", "ATE", "NO", "PROXIMO"});
-      const bool ehDia = w == "SABADO" || w == "DOMINGO" || feira || queVem || antes ||
+      // "quarta 14:30", "sexta 9h": a clock time without "às" right after.
+      const bool relogio = depois < tokens.size() && tokens[depois].numero &&
+                           (NormalEm(tokens, depois + 1, {"H", "HR", "HRS", "HS"}) ||
+                            (static_cast<size_t>(tokens[depois].fim) < frase.size() &&
+                             frase[static_cast<size_t>(tokens[depois].fim)] == ':'));
+      const bool ehDia = w == "SABADO" || w == "DOMINGO" || feira || queVem || antes || relogio ||
                          NormalEm(tokens, depois, {"AS", "PRAS", "PELAS", "CEDO", "DE", "A", "PRA"}) ||
                          depois >= tokens.size();
       if (!ehDia) continue;
@@ -440,8 +449,8 @@ TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHor
         tokens[k - 1].usado = true;
     } else if (const int n = NumeroAte(tokens, i, 366, ultimo);
                n > 0 && NormalEm(tokens, static_cast<size_t>(ultimo) + 1, {"DIA", "DIAS", "SEMANA", "SEMANAS"}) &&
-               i > 0 && Em(tokens[i - 1].normal, {"A", "EM", "DE"})) {
-      // "daqui a 2 dias", "em uma semana", "dentro de 3 dias"
+               i > 0 && Em(tokens[i - 1].normal, {"A", "EM", "DE", "DAQUI"})) {
+      // "daqui a 2 dias", "daqui uma semana", "em uma semana", "dentro de 3 dias"
       const size_t unidade = static_cast<size_t>(ultimo) + 1;
       const bool semanas = ComecaCom(tokens[unidade].normal, "SEMANA");
       r.deslocamento = semanas ? 7 * n : n;
@@ -551,6 +560,48 @@ int HoraPedida(TTokens& tokens) {
   return -1;
 }
 
+int HoraSemAs(TTokens& tokens, std::string_view frase) {
+  const size_t n = tokens.size();
+  for (size_t i = 0; i < n; ++i) {
+    const TToken& t = tokens[i];
+    if (t.usado || !t.numero || !Inteiro(t.valor) || t.valor < 0 || t.valor > 23) continue;
+    // "daqui a 2h", "em 1h", "de 3h" are durations.
+    if (i > 0 && Em(tokens[i - 1].normal, kIntroDuracao)) continue;
+    int hora = static_cast<int>(t.valor), minutos = 0;
+    size_t j = i + 1;
+    const size_t apos = static_cast<size_t>(t.fim);  // index of the byte after the token
+    const bool doisPontos = apos < frase.size() && frase[apos] == ':' && j < n && tokens[j].numero &&
+                            !tokens[j].usado && tokens[j].inicio == t.fim + 2 && Inteiro(tokens[j].valor) &&
+                            tokens[j].valor < 60;
+    if (doisPontos) {
+      minutos = static_cast<int>(tokens[j].valor);
+      ++j;
+    } else if (NormalEm(tokens, j, {"H", "HR", "HRS", "HS"}) && !tokens[j].usado) {
+      ++j;
+      if (j < n && tokens[j].numero && !tokens[j].usado && Inteiro(tokens[j].valor) && tokens[j].valor < 60) {
+        minutos = static_cast<int>(tokens[j].valor);
+        ++j;
+        if (NormalEm(tokens, j, kMarcaMinuto)) ++j;
+      }
+    } else {
+      continue;
+    }
+    if (NormalEm(tokens, j, {"DA", "DE"}) && j + 1 < n) {
+      const std::string& parte = tokens[j + 1].normal;
+      if (parte == "TARDE" || parte == "NOITE") {
+        if (hora >= 1 && hora <= 11) hora += 12;
+        j += 2;
+      } else if (parte == "MANHA" || parte == "MADRUGADA") {
+        j += 2;
+      }
+    }
+    Consumir(tokens, i, j - 1);
+    if (i > 0 && !tokens[i - 1].usado && Em(tokens[i - 1].normal, kIntroRelogio)) tokens[i - 1].usado = true;
+    return hora * 60 + minutos;
+  }
+  return -1;
+}
+
 int64_t DuracaoPedida(TTokens& tokens, bool numeroSolto) {
   const size_t n = tokens.size();
   for (size_t inicio = 0; inicio < n; ++inicio) {
@@ -628,14 +679,34 @@ std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
   size_t ini = 0;
   while (ini < n) {
     const TToken& t = tokens[ini];
-    if (t.usado || Em(t.normal, kEnchimento) || Em(t.normal, kCriar)) {
+    if (t.usado || Em(t.normal, kEnchimento) || Em(t.normal, kCriar) || Em(t.normal, kDiscurso)) {
       ++ini;
+      continue;
+    }
+    if (t.normal == "NA" && NormalEm(tokens, ini + 1, {"VDD", "VERDADE"})) {  // "na vdd"
+      ini += 2;
       continue;
     }
     if (Em(t.normal, kLigacao)) ++ini;
     break;
   }
-  while (ini < n && (tokens[ini].usado || Em(tokens[ini].normal, kLigacao))) ++ini;
+  // "me lembra do tb de ligar", "de e depois ligar": talk after the linker too,
+  // but not the "e" of "e-mail" nor the "por" that is "pôr".
+  auto conversa = [&](size_t k) {
+    const TToken& t = tokens[k];
+    if (Em(t.normal, {"TB", "TBM", "TAMBEM", "ENTAO", "AI", "PFV", "AH", "OK", "VDD"})) return true;
+    if (t.normal == "E") return static_cast<size_t>(t.fim) >= frase.size() || frase[static_cast<size_t>(t.fim)] != '-';
+    return t.normal == "POR" && NormalEm(tokens, k + 1, {"FAVOR"});
+  };
+  while (ini < n) {
+    if (tokens[ini].usado || Em(tokens[ini].normal, kLigacao) || conversa(ini)) {
+      ini += tokens[ini].normal == "POR" ? 2 : 1;
+    } else if (tokens[ini].normal == "NA" && NormalEm(tokens, ini + 1, {"VDD", "VERDADE"})) {
+      ini += 2;
+    } else {
+      break;
+    }
+  }
   size_t fim = n;  // one past the last token kept
   while (fim > ini && (tokens[fim - 1].usado || Em(tokens[fim - 1].normal, kCortesia))) --fim;
   if (ini >= fim) return {};
@@ -708,7 +779,8 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   if (!timer && !lembrete && !desligar && !sair) return false;
 
   const TDiasPedidos dias = DiasPedidos(tokens, frase, agora);
-  const int hora = HoraPedida(tokens);
+  int hora = HoraPedida(tokens);
+  if (hora < 0 && !timer) hora = HoraSemAs(tokens, frase);
   int64_t duracao = -1;
   if (hora < 0) duracao = DuracaoPedida(tokens, timer);
   // Seconds travel as 32-bit signed numbers; anything longer is no request we can carry.

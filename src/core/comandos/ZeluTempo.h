@@ -65,6 +65,9 @@ TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase = {}, const TDa
 
 // Clock time asked for, in minutes after midnight, or -1.
 int HoraPedida(TTokens& tokens);
+// A clock time written without "às" ("quarta 14:30", "amanhã 9h", "14h30"), or
+// -1; a number after a duration lead-in ("daqui a 2h") is left to the durations.
+int HoraSemAs(TTokens& tokens, std::string_view frase);
 
 // Spoken duration in seconds, or -1. With `numeroSolto` a bare digit token
 // counts as minutes ("timer de 5"). Totals beyond INT64_MAX saturate there.

@@ -342,6 +342,19 @@ bool TMente::TemDepois(std::string_view frase) const {
   return false;
 }
 
+namespace {
+
+bool PassoParado(std::string_view passo) {
+  static const TStringArray kParar = {"PARA", "PARE", "PARAR", "CHEGA", "DEIXA", "DEIXE", "LARGA", "LARGUE"};
+  const TStringArray p = Separar(passo);
+  if (TemNegacao(passo)) return true;
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    if (EstaEm(kParar, p[i]) && (p[i + 1] == "DE" || p[i + 1] == "DO" || p[i + 1] == "DA")) return true;
+  return false;
+}
+
+}  // namespace
+
 bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
   r.fila.clear();
   if (!EhPedido(frase)) return false;
@@ -352,19 +365,36 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
   if (FalaDoPlanoDele(Separar(frase))) return false;
   FLista.clear();
   int n = 0;
+  bool parou = false;
+  std::string unico;
   for (const std::string& passo : DividirPedidos(frase)) {
     if (SoChamaPorEla(passo)) continue;
+    // "para de estudar e vai jogar": what she is told to stop is no step.
+    if (PassoParado(passo)) {
+      parou = true;
+      continue;
+    }
     TPedidoFila p = ClassificarPasso(passo);
     if (p.acao.empty()) continue;
     if (n > 0) FLista += ", depois ";
     FLista += DescreverPasso(p.acao, p.item);
     r.fila.push_back(std::move(p));
+    unico = passo;
     ++n;
   }
   if (n >= 2 || (n == 1 && TemDepois(frase))) {
     r.intencao = "fila";
     r.confianca = 1;
     r.texto = ResponderAssunto("anotei_fila", r);
+    return true;
+  }
+  if (n == 1 && parou) {  // the one step left is done now, as if said alone
+    const TPedidoFila p = r.fila.front();
+    r.fila.clear();
+    r.intencao = p.acao;
+    r.confianca = 1;
+    ResponderAcao(p.acao, p.item, unico, r);
+    Lembrar(p.acao, r.item, unico);
     return true;
   }
   r.fila.clear();

@@ -14,6 +14,11 @@ using namespace mente;
 
 namespace {
 
+const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                              "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+const char* const kDias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                             "quinta-feira", "sexta-feira",   "sábado"};
+
 bool EhBarra(std::string_view nome) {
   for (const char* b : kBarras)
     if (nome == b) return true;
@@ -56,6 +61,17 @@ std::string ComPreposicao(const std::string& texto) {
                                                                     {"as", "das"}, {"um", "de um"}, {"uma", "de uma"}};
   for (const auto& [artigo, contraido] : kContracoes)
     if (primeira == artigo) return contraido + resto;
+  // Only a noun takes the article: "de na vdd", "do tb", "do e" are no Portuguese.
+  static const TStringArray kSemArtigo = {
+      "e",     "na",     "no",    "nas",   "nos",   "em",     "tb",   "tbm",  "também", "que",    "de",     "do",
+      "da",    "dos",    "das",   "pra",   "pro",   "para",   "com",  "se",   "já",     "não",    "nao",    "eu",
+      "ele",   "ela",    "eles",  "elas",  "você",  "vc",     "isso", "isto", "aquilo", "hoje",   "amanhã", "sempre",
+      "mais",  "muito",  "aqui",  "ali",   "lá",    "quando", "como", "onde", "porque", "pq",     "só",     "ainda",
+      "agora", "depois", "antes", "logo",  "então", "aí",     "ai",   "vdd",  "ah",     "ou",     "mas",    "por",
+      "pfv",   "favor",  "ok",    "me",    "te",    "lhe",    "nem",  "tipo", "tudo",   "nada",   "algo",   "alguma",
+      "algum", "todo",   "toda",  "todos", "todas", "esse",   "essa", "este", "esta",   "aquele", "aquela", "cada",
+      "outro", "outra",  "meio",  "bem",   "mal"};
+  if (EstaEm(kSemArtigo, primeira)) return "de " + texto;
   auto termina = [&](std::string_view fim) { return TerminaCom(primeira, fim); };
   // A verb in the infinitive ("ligar", "beber", "ir", "pôr") takes a plain "de".
   if (termina("ar") || termina("er") || termina("ir") || termina("or") || termina("ôr") || termina("ur"))
@@ -222,8 +238,13 @@ std::string TMente::Valor(std::string_view nome) const {
   if (nome == "tempo") return FTempo;
   if (nome == "lembrete" || nome == "delembrete") {
     // "me lembra que eu tenho dentista": a clause, said "que você tem dentista".
-    const std::string dela = NaVozDela(FLembrete);
-    const bool oracao = ComecaCom(MinusculasAscii(FLembrete), "eu ");
+    // "me lembra que tenho prova": a verb that can only be his starts a clause too.
+    static const TStringArray kVerbosDele = {"tenho", "preciso", "vou",  "sou", "estou", "tô",
+                                             "posso", "quero",   "devo", "fui", "tive"};
+    const std::string primeira = MinusculasUnicode(FLembrete.substr(0, FLembrete.find(' ')));
+    const bool semEu = EstaEm(kVerbosDele, primeira) && FLembrete.find(' ') != std::string::npos;
+    const std::string dela = NaVozDela(semEu ? "eu " + FLembrete : FLembrete);
+    const bool oracao = semEu || ComecaCom(MinusculasAscii(FLembrete), "eu ");
     if (nome == "lembrete") return oracao ? "que " + dela : dela;
     if (dela.empty()) return {};
     return oracao ? "que " + dela : ComPreposicao(dela);
@@ -231,10 +252,6 @@ std::string TMente::Valor(std::string_view nome) const {
   if (nome == "data" || nome == "semana" || nome == "amanha" || nome == "amanha_semana" || nome == "ano" ||
       nome == "mes" || nome == "natal" || nome == "natal_semana" || nome == "anonovo" || nome == "depois_amanha" ||
       nome == "depois_amanha_semana") {
-    static const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
-                                         "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
-    static const char* const kDias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
-                                        "quinta-feira", "sexta-feira",   "sábado"};
     TDataHora dia = FRelogio();
     if (nome == "ano") return std::to_string(dia.ano);
     if (nome == "natal") return TextoInteiro(Numero("natal"));
@@ -256,6 +273,24 @@ std::string TMente::Valor(std::string_view nome) const {
     if (dia.mes < 1 || dia.mes > 12) return {};
     if (nome == "mes") return kMeses[dia.mes - 1];
     return std::to_string(dia.dia) + " de " + kMeses[dia.mes - 1] + " de " + std::to_string(dia.ano);
+  }
+  if (nome == "dia_pedido" || nome == "aniversario" || nome == "aniversario_falta") {
+    const TDataHora hoje = FRelogio();
+    if (nome == "dia_pedido") {
+      const TDataHora d = SomarDias(hoje, FDiaPedido);
+      if (d.mes < 1 || d.mes > 12) return {};
+      return std::string(kDias[DiaDaSemana(d.ano, d.mes, d.dia) % 7]) + ", dia " + std::to_string(d.dia) + " de " +
+             kMeses[d.mes - 1];
+    }
+    if (FAniversarioMes < 1 || FAniversarioMes > 12) return {};
+    if (nome == "aniversario") return std::to_string(FAniversarioDia) + " de " + kMeses[FAniversarioMes - 1];
+    const int64_t d = DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia);
+    int64_t alvo = DiasDesdeEpoca(hoje.ano, FAniversarioMes, FAniversarioDia);
+    if (alvo < d) alvo = DiasDesdeEpoca(hoje.ano + 1, FAniversarioMes, FAniversarioDia);
+    const int64_t falta = alvo - d;
+    if (falta == 0) return "é hoje";
+    if (falta == 1) return "é amanhã";
+    return "faltam " + std::to_string(falta) + " dias";
   }
   if (nome == "opcao") return FOpcao;
   if (nome == "aprendida") return Citacao(FAprendida, kMaxPalavrasParaAprender, kMaxBytesParaCitar);
@@ -281,6 +316,7 @@ double TMente::Numero(std::string_view nome) const {
   if (nome == "temnome") return FNome.empty() ? 0 : 1;
   if (nome == "temusuario") return FUsuario.empty() ? 0 : 1;
   if (nome == "jasabia") return FJaSabia ? 1 : 0;
+  if (nome == "temaniversario") return FAniversarioMes > 0 ? 1 : 0;
   if (nome == "gostos") return static_cast<double>(FGostos.size());
   if (nome == "naogostos") return static_cast<double>(FNaoGostos.size());
   if (nome == "natal") {  // days until the next Christmas, 0 on the day itself

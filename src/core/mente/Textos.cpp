@@ -175,10 +175,10 @@ bool EstaEm(const TStringArray& lista, std::string_view nome) {
   return std::find(lista.begin(), lista.end(), nome) != lista.end();
 }
 
-const TStringArray NomesDeCondicao = {"saude",    "banho",       "energia",  "humor",      "comida",  "sede",
-                                      "banheiro", "experiencia", "dinheiro", "hora",       "morta",   "trabalha",
-                                      "dormindo", "menor",       "temnome",  "temusuario", "ocupada", "jasabia",
-                                      "gostos",   "naogostos",   "natal"};
+const TStringArray NomesDeCondicao = {"saude",          "banho",       "energia",   "humor",      "comida",  "sede",
+                                      "banheiro",       "experiencia", "dinheiro",  "hora",       "morta",   "trabalha",
+                                      "dormindo",       "menor",       "temnome",   "temusuario", "ocupada", "jasabia",
+                                      "temaniversario", "gostos",      "naogostos", "natal"};
 
 const TStringArray NomesDeMarcador = {"saude",
                                       "banho",
@@ -222,7 +222,10 @@ const TStringArray NomesDeMarcador = {"saude",
                                       "delembrete",
                                       "anonovo",
                                       "depois_amanha",
-                                      "depois_amanha_semana"};
+                                      "depois_amanha_semana",
+                                      "dia_pedido",
+                                      "aniversario",
+                                      "aniversario_falta"};
 
 const TStringArray NomesDePose = {"Pose_V", "Pose_V_Um",      "Pose_V_Olhos",  "Pose_Piscadela",
                                   "Pose_X", "Pose_Bailarina", "Pose_Descanso", "Tossir"};
@@ -367,6 +370,10 @@ const TStringArray SecoesDeResposta = {"criar_timer",
                                        "p_ano_novo",
                                        "p_aniversario_usuario",
                                        "p_data_depois",
+                                       "p_dia_semana",
+                                       "aniversario_anotado",
+                                       "dorme_bem",
+                                       "comentario",
                                        "anotei_fila",
                                        "feito",
                                        "pulado",

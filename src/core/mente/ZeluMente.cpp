@@ -1,6 +1,7 @@
 #include "core/mente/ZeluMente.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "core/base/Texto.h"
@@ -291,6 +292,46 @@ const char* AssuntoDoPlanoDele(const std::string& acao, const TStringArray& p) {
   return "usuario_ja_volto";
 }
 
+// "dorme bem", "bons sonhos": a wish for her sleep, not an order.
+bool BoaNoiteParaEla(const TStringArray& p) {
+  static const TStringArray kBem = {"BEM", "ANJOS", "ANJINHOS", "GOSTOSO", "GOSTOSINHO", "BASTANTE"};
+  if (EstaEm(p, "VAI") || EstaEm(p, "NAO") || p.size() > 7) return false;
+  for (size_t i = 0; i + 1 < p.size(); ++i) {
+    if ((p[i] == "DORME" || p[i] == "DURMA") && EstaEm(kBem, p[i + 1])) return true;
+    if ((p[i] == "DORME" || p[i] == "DURMA") && p[i + 1] == "COM" && i + 3 < p.size() && EstaEm(kBem, p[i + 3]))
+      return true;
+    if ((p[i] == "BONS" || p[i] == "BOM") && (p[i + 1] == "SONHOS" || p[i + 1] == "SONO")) return true;
+  }
+  return false;
+}
+
+// A statement of the user about himself or someone of his, not a question
+// and not said to her.
+bool NoticiaDele(std::string_view frase) {
+  static const TStringArray kDela = {"VOCE", "TE", "TU", "TUA", "SUA", "SEU", "CONTIGO", "VOCES", "TEU"};
+  static const TStringArray kDele = {"MEU", "MINHA", "MEUS", "MINHAS", "EU", "COMIGO"};
+  static const TStringArray kVerbosDele = {"ESTOU", "VOU", "TENHO", "FUI", "ESTAVA", "PRECISO", "ACHO", "COMPREI"};
+  if (TerminaEmPergunta(frase) || EhPergunta(frase) || !EhPedido(frase)) return false;
+  const TStringArray p = Separar(frase);
+  if (p.empty()) return false;
+  bool dele = EstaEm(kVerbosDele, p[0]);
+  for (const std::string& w : p) {
+    if (EstaEm(kDela, w)) return false;
+    if (EstaEm(kDele, w)) dele = true;
+  }
+  return dele;
+}
+
+// Readings that answer something else than news told: questions about her,
+// affection, her tricks, follow-ups.
+bool EhNoticiaOuvida(const std::string& intencao) {
+  static const TStringArray kOutras = {"carinho",        "elogio",   "dar_nome",   "e_agora", "repetir",
+                                       "cantar",         "dancar",   "fazer_pose", "piada",   "p_ensinar",
+                                       "p_gosta_de_mim", "esquecer", "corrigir"};
+  if (intencao == "p_saude" || intencao == "p_meu_gosto") return false;  // "meu pai tá doente" has its own answer
+  return ComecaCom(intencao, "p_") || EstaEm(kOutras, intencao);
+}
+
 // "meu irmão tá gripado": the phrase is about someone of his, not about her.
 bool SobreAlguemDele(const TStringArray& p) {
   static const TStringArray kDela = {"VOCE", "TE", "TUA", "SUA", "CONTIGO", "TU"};
@@ -439,10 +480,11 @@ bool TMente::OutraLingua(std::string_view frase) const {
   // English words, and few of hers ("go to sleep"); only words that are no
   // Portuguese ("to", "do", "me", "time" are). An unknown word alone may well
   // be slang worth learning ("nana").
-  static const TStringArray kIngles = {"GO",    "THE",  "YOU", "ARE",   "IS",   "SLEEP",  "WHAT",   "HOW",
-                                       "NIGHT", "GOOD", "EAT", "MY",    "YOUR", "BED",    "TAKE",   "BATH",
-                                       "WANT",  "LETS", "NOW", "WHERE", "WHO",  "CAN",    "WITH",   "THIS",
-                                       "THAT",  "FOR",  "AND", "OF",    "IT",   "PLEASE", "MORNING"};
+  static const TStringArray kIngles = {"GO",    "THE",   "YOU",   "ARE",   "IS",    "SLEEP",  "WHAT",    "HOW",
+                                       "NIGHT", "GOOD",  "EAT",   "MY",    "YOUR",  "BED",    "TAKE",    "BATH",
+                                       "WANT",  "LETS",  "NOW",   "WHERE", "WHO",   "CAN",    "WITH",    "THIS",
+                                       "THAT",  "FOR",   "AND",   "OF",    "IT",    "PLEASE", "MORNING", "I",
+                                       "IM",    "TIRED", "TODAY", "VERY",  "HAPPY", "SAD",    "HUNGRY"};
   size_t conhecidas = 0, inglesas = 0, total = 0;
   // The words as typed (no abbreviations: "to" is not "tô" here).
   for (const std::string& w : Palavras(frase)) {
@@ -456,9 +498,15 @@ bool TMente::OutraLingua(std::string_view frase) const {
 }
 
 bool TMente::Plausivel(std::string_view antiga, std::string_view agora, const std::string& intencao) const {
+  // Words she never saw (or only a nickname) give the network nothing to go
+  // on: its guess for "glub glub xuxu" is noise, only a shared stem counts.
+  const TStringArray palavrasAntigas = Separar(antiga);
+  const bool conhecida = std::any_of(palavrasAntigas.begin(), palavrasAntigas.end(), [this](const std::string& w) {
+    return w != "?" && !EhApelido(w) && ConhecePalavra(w);
+  });
   float melhor = 0, segunda = 0;
   int32_t indiceSegunda = -1;
-  const int32_t indice = PreverFrase(antiga, melhor, segunda, indiceSegunda);
+  const int32_t indice = conhecida ? PreverFrase(antiga, melhor, segunda, indiceSegunda) : -1;
   for (int32_t k : {indice, indiceSegunda})
     if (k >= 0 && k < static_cast<int32_t>(FIntencoes.size()) && FIntencoes[static_cast<size_t>(k)] == intencao)
       return true;
@@ -531,8 +579,14 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     return c;
   }
 
+  if (TClassificacao seguida = Continuacao(frase); !seguida.intencao.empty()) return seguida;
   if (std::string calendario = PerguntaDeCalendario(frase); !calendario.empty()) {
     c.intencao = std::move(calendario);
+    c.confianca = 1;
+    return c;
+  }
+  if (BoaNoiteParaEla(Separar(frase))) {
+    c.intencao = "dorme_bem";
     c.confianca = 1;
     return c;
   }
@@ -595,6 +649,30 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     }
   }
 
+  // "minha mãe vem jantar aqui", "meu salário só cai dia 5": news of his or of
+  // someone of his is no question about her, nor affection.
+  if (c.confianca < 1 && NoticiaDele(frase)) {
+    const TStringArray p = Separar(frase);
+    // "minha tia vem almoçar": someone else's news is not his own meal or mood.
+    static const TStringArray kDeOutroTambem = {"usuario_saudade", "usuario_doente", "usuario_conquista",
+                                                "usuario_aniversario"};
+    static const TStringArray kGente = {
+        "MAE",     "PAI",   "IRMA",  "IRMAO",   "TIA",     "TIO",       "AVO",        "VO",       "VOVO",    "PRIMO",
+        "PRIMA",   "FILHO", "FILHA", "AMIGO",   "AMIGA",   "NAMORADA",  "NAMORADO",   "ESPOSA",   "MARIDO",  "CHEFE",
+        "MULHER",  "SOGRA", "SOGRO", "CUNHADO", "CUNHADA", "NETO",      "NETA",       "VIZINHO",  "VIZINHA", "COLEGA",
+        "FAMILIA", "PAIS",  "AVOS",  "FILHOS",  "AMIGOS",  "PROFESSOR", "PROFESSORA", "CACHORRO", "GATO",    "GATA"};
+    const bool meu = SobreAlguemDele(p) && !EstaEm(p, "EU") && !EstaEm(p, "ESTOU");
+    const size_t k = (p[0] == "A" || p[0] == "O") ? 2 : 1;
+    const bool deOutro = meu && k < p.size() && EstaEm(kGente, p[k]);
+    // "meu carro quebrou" names nobody: the name rule found no name in it.
+    const bool semNome = (c.intencao == "meu_nome" || c.intencao == "dar_nome") && !EstaEm(p, "NOME");
+    if ((meu && (EhNoticiaOuvida(c.intencao) || PerguntaDaAcao(c.intencao) || semNome)) ||
+        EstaEm({"carinho", "elogio", "dar_nome"}, c.intencao) ||
+        (deOutro && ComecaCom(c.intencao, "usuario_") && !EstaEm(kDeOutroTambem, c.intencao)) ||
+        (meu && c.confianca < kConfiancaSemDuvida))
+      c.intencao = "comentario";
+  }
+
   // An action said as a question is a question about the pet.
   if (c.confianca < 1) {
     const bool pedido = EhPedido(frase);
@@ -654,6 +732,62 @@ std::string TMente::AssuntoDeSeguimento(const std::string& intencao) const {
     return {};
   }
   return {};
+}
+
+TClassificacao TMente::Continuacao(std::string_view frase) const {
+  TClassificacao c;
+  TStringArray p = Separar(frase);
+  p.erase(std::remove(p.begin(), p.end(), "?"), p.end());
+  if (p.size() < 2 || p.size() > 5 || p[0] != "E") return c;
+  static const TStringArray kDela = {"VOCE", "TU", "TE", "VOCES"};
+  for (const std::string& w : p)
+    if (EstaEm(kDela, w)) return c;  // "e você?" has its own rule
+  std::string resto = " ";
+  for (size_t i = 1; i < p.size(); ++i) resto += p[i] + " ";
+  auto tem = [&resto](const char* w) { return resto.find(w) != std::string::npos; };
+  auto responde = [&c](std::string intencao, std::string detalhe = {}) {
+    c.intencao = std::move(intencao);
+    c.detalhe = std::move(detalhe);
+    c.confianca = 1;
+    return c;
+  };
+  const std::string& u = FUltimoAssunto;
+  const bool calendario = ComecaCom(u, "p_data") || u == "p_ano" || u == "p_mes" || u == "p_natal" ||
+                          u == "p_ano_novo" || u == "p_dia_semana" || u == "p_aniversario_usuario";
+  if (calendario) {
+    if (tem(" NATAL ")) return responde("p_natal");
+    if (tem(" ANO NOVO ") || tem(" REVEILLON ") || tem(" VIRADA ")) return responde("p_ano_novo");
+    if (tem(" ANIVERSARIO ") || tem(" NIVER ")) return responde("p_aniversario_usuario");
+    if (tem(" DEPOIS DE AMANHA ")) return responde("p_data_depois");
+    if (tem(" AMANHA ")) return responde("p_data_amanha");
+    if (tem(" HOJE ")) return responde("p_data");
+    static const char* const kSemana[] = {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
+    const TDataHora hoje = FRelogio();
+    for (int k = 0; k < 7; ++k) {
+      if (!tem((std::string(" ") + kSemana[k] + " ").c_str())) continue;
+      int d = (k - DiaDaSemana(hoje.ano, hoje.mes, hoje.dia) % 7 + 7) % 7;
+      if (d == 0) d = 7;
+      return responde("p_dia_semana", std::to_string(d));
+    }
+    if (tem(" ANO ")) return responde("p_ano");
+    if (tem(" MES ")) return responde("p_mes");
+    return c;
+  }
+  if (u == "p_preco") {
+    if (auto o = AcharItem(frase, {}, true)) return responde("p_preco", o->id);
+    return c;
+  }
+  if (ComecaCom(u, "p_")) {
+    static const std::pair<const char*, const char*> kEstados[] = {
+        {" FOME ", "p_fome"},           {" SEDE ", "p_sede"},      {" SONO ", "p_sono"},
+        {" ENERGIA ", "p_sono"},        {" BANHO ", "p_banho"},    {" BANHEIRO ", "p_banheiro"},
+        {" XIXI ", "p_banheiro"},       {" HUMOR ", "p_humor"},    {" SAUDE ", "p_saude"},
+        {" DINHEIRO ", "p_dinheiro"},   {" GRANA ", "p_dinheiro"}, {" EXPERIENCIA ", "p_experiencia"},
+        {" GELADEIRA ", "p_geladeira"}, {" ROUPA ", "p_roupa"}};
+    for (const auto& [palavra, pergunta] : kEstados)
+      if (tem(palavra)) return responde(pergunta);
+  }
+  return c;
 }
 
 bool TMente::RestoAposNao(std::string_view frase, std::string& resto) const {
@@ -766,6 +900,7 @@ TResposta TMente::Responder(std::string_view frase) {
   if (Separar(frase).size() <= kMaxPalavrasParaEntender) {
     if (GuardarNomes(t, r)) return r;
     if (GuardarGosto(t, r)) return r;
+    if (GuardarAniversario(t, r)) return r;
     if (CompletarLembrete(t, r)) return r;
     if (ResponderFila(frase, r)) return r;
     if (ResponderPerguntas(frase, r)) return r;
@@ -887,6 +1022,27 @@ bool TMente::GuardarGosto(TTurno& t, TResposta& r) {
   r.confianca = 1;
   r.texto = ResponderAssunto(assunto, r);
   Lembrar(assunto, "", t.frase);
+  return true;
+}
+
+// "é dia 2 de abril" after she asked, or "meu aniversário é 2 de abril": kept.
+bool TMente::GuardarAniversario(TTurno& t, TResposta& r) {
+  if (TerminaEmPergunta(t.frase)) return false;
+  const TStringArray p = Separar(t.frase);
+  const bool dele = EstaEm(p, "ANIVERSARIO") || EstaEm(p, "NIVER");
+  if (!dele && FUltimoAssunto != "p_aniversario_usuario") return false;
+  if (dele && (EstaEm(p, "SEU") || EstaEm(p, "TEU") || EstaEm(p, "VOCE"))) return false;
+  const TDataHora agora = FRelogio();
+  TTokens tokens = TokensDoTexto(t.frase);
+  const TDiasPedidos dias = DiasPedidos(tokens, t.frase, agora);
+  if (!dias.dataExata) return false;
+  const TDataHora data = SomarDias(agora, dias.deslocamento);
+  FAniversarioDia = data.dia;
+  FAniversarioMes = data.mes;
+  r.intencao = "aniversario_anotado";
+  r.confianca = 1;
+  r.texto = ResponderAssunto("aniversario_anotado", r);
+  Lembrar("p_aniversario_usuario", "", t.frase);
   return true;
 }
 
@@ -1044,6 +1200,7 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
       secao = "usuario_saudade_alguem";
     else if ((intencao == "p_saude" || intencao == "usuario_doente") && SobreAlguemDele(palavras))
       secao = "alguem_doente";
+    if (intencao == "p_dia_semana") FDiaPedido = std::atoi(t.detalhe.c_str());
     if (intencao == "p_preco") {
       if (auto o = ItemPorId(t.detalhe)) {
         FItem = NomeDoItem(*o);

@@ -159,6 +159,9 @@ class TMente {
 
   void Lembrar(const std::string& assunto, const std::string& item, const std::string& frase);
   std::string AssuntoDeSeguimento(const std::string& intencao) const;
+  // "e amanhã?", "e o chocolate?", "e sono?": a short follow-up on the subject
+  // just answered (calendar, price, her state), or empty.
+  TClassificacao Continuacao(std::string_view frase) const;
   // "não, ..." with something after it: true and the rest.
   bool RestoAposNao(std::string_view frase, std::string& resto) const;
   // The name given after one of the prefixes (each the canonical words of a phrase), or empty.
@@ -270,6 +273,7 @@ class TMente {
   bool ResponderComoEnsinado(TTurno& t, TResposta& r);
   bool GuardarNomes(TTurno& t, TResposta& r);
   bool GuardarGosto(TTurno& t, TResposta& r);
+  bool GuardarAniversario(TTurno& t, TResposta& r);
   bool CompletarLembrete(TTurno& t, TResposta& r);
   void ClassificarTurno(TTurno& t);
   bool ResponderPerguntaDeAprender(TTurno& t, TResposta& r);
@@ -315,6 +319,8 @@ class TMente {
   TStringArray FGostos, FNaoGostos;
   std::string FGosto;
   bool FJaSabia = false;
+  int FDiaPedido = 0;                            // days from today of "e no sábado?"
+  int FAniversarioDia = 0, FAniversarioMes = 0;  // the user's birthday, once told
   TStringArray FAprendidas;
   std::string FArquivoAprendidas;
   bool FAprendidasIlegivel = false;   // the file exists but could not be read

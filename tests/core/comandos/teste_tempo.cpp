@@ -240,6 +240,30 @@ TEST(HoraPedida, ConsomeOLidoEAIntroducao) {
   EXPECT_FALSE(t3[2].usado);  // "de" before anything else is left alone
 }
 
+TEST(HoraSemAs, RelogioEscritoSemAs) {
+  struct Caso {
+    const char* frase;
+    int minutos;
+  };
+  const Caso casos[] = {
+      {"quarta 14:30", 14 * 60 + 30},
+      {"amanhã 9h", 9 * 60},
+      {"14h30", 14 * 60 + 30},
+      {"8h da noite", 20 * 60},
+      {"23:59", 23 * 60 + 59},
+      {"24:00", -1},
+      {"daqui a 2h", -1},  // a duration
+      {"em 1h30", -1},
+      {"2 horas", -1},  // a spelled-out unit is a duration, not a clock
+      {"compra 3 pães", -1},
+      {"7 :30", -1},
+  };
+  for (const Caso& c : casos) {
+    TTokens t = TokensDoTexto(c.frase);
+    EXPECT_EQ(HoraSemAs(t, c.frase), c.minutos) << c.frase;
+  }
+}
+
 TEST(DuracaoPedida, DuracoesFaladas) {
   struct Caso {
     const char* frase;
@@ -312,6 +336,18 @@ TEST(TextoDoLembrete, TiraOsEnchimentosEMantemOTextoDigitado) {
       {"lembrete: água às 15h", "Água"},
       {"me lembra de ésse negócio", "Ésse negócio"},
       {"me lembra do remédio às 8 e da consulta às 9", "Remédio e da consulta às 9"},
+      // Words of talk before the request or the reminder are no part of it.
+      {"e me lembra de levar o lixo às 21h", "Levar o lixo"},
+      {"na vdd me lembra de ligar pro Zé às 10", "Ligar pro Zé"},
+      {"ah, me lembra tb de comprar pilha às 10", "Comprar pilha"},
+      {"então pfv me lembra de regar a planta às 10", "Regar a planta"},
+      {"me lembra na verdade de sacar dinheiro às 10", "Sacar dinheiro"},
+      {"me lembra de e-mail pro Rui às 10", "E-mail pro Rui"},  // "e" of a word stays
+      {"me lembra do tb de pagar a luz às 10", "Pagar a luz"},
+      {"me lembra de na vdd buscar o Léo às 10", "Buscar o Léo"},
+      {"me lembra de por favor pôr a mesa às 10", "Pôr a mesa"},
+      {"me lembra de por a mesa às 10", "Por a mesa"},
+      {"me lembra de depois do treino alongar às 10", "Depois do treino alongar"},
   };
   for (const Caso& c : casos) {
     TTokens t = TokensDoTexto(c.frase);
@@ -438,6 +474,18 @@ TEST(LerPedidoTempo, LembretesComDia) {
        "Correr"},
       {"me lembra hoje à noite de ligar pra Bia", segunda10h, "criar_lembrete", "2026-12-21 20:00", "às 20:00",
        "Ligar pra Bia"},
+      {"me lembra de ir no banco daqui 1 semana", segunda10h, "criar_lembrete", "2026-12-28 09:00",
+       "na segunda-feira, dia 28, às 09:00", "Ir no banco"},
+      {"daqui uma semana me lembra de trocar a toalha", segunda10h, "criar_lembrete", "2026-12-28 09:00",
+       "na segunda-feira, dia 28, às 09:00", "Trocar a toalha"},
+      // A clock time without "às".
+      {"me lembra de levar a marmita quarta 14:30", segunda10h, "criar_lembrete", "2026-12-23 14:30",
+       "na quarta-feira, dia 23, às 14:30", "Levar a marmita"},
+      {"amanhã 9h me lembra de ligar pro síndico", segunda10h, "criar_lembrete", "2026-12-22 09:00", "amanhã às 09:00",
+       "Ligar pro síndico"},
+      {"me lembra de buscar a roupa 14h30", segunda10h, "criar_lembrete", "2026-12-21 14:30", "às 14:30",
+       "Buscar a roupa"},
+      {"me lembra de pagar o gás daqui a 2h", segunda10h, "criar_lembrete", "", "daqui a 2 horas", "Pagar o gás"},
       // Vague times: asked, or a short default.
       {"me lembra de estudar depois", segunda10h, "lembrete_quando", "", "", "Estudar"},
       {"mais tarde me lembra de lavar a louça", segunda10h, "lembrete_quando", "", "", "Lavar a louça"},

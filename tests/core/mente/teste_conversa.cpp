@@ -96,16 +96,16 @@ TEST_F(Conversa, DuvidaNegadaViraNaoEntendidaEPerguntaDepois) {
 
 TEST_F(Conversa, PerguntaDeAprenderRecusada) {
   Rede("oi", 0.1f);
-  TResposta r = Diz("blublu?");
+  TResposta r = Diz("blublu sono?");
   EXPECT_EQ(r.intencao, "nao_entendi");
   EXPECT_EQ(r.texto, "Não entendi.");
   Rede("p_sono", 0.85f);
   r = Diz("tá com sono?");
-  EXPECT_EQ(r.texto, "Sono em 50. Posso guardar que \"blublu?\" é saber se eu tô com sono?");
+  EXPECT_EQ(r.texto, "Sono em 50. Posso guardar que \"blublu sono?\" é saber se eu tô com sono?");
   Rede("nao", 0.9f);
   r = Diz("não");
   EXPECT_EQ(r.intencao, "aprendi_nao");
-  EXPECT_EQ(r.texto, "Não guardei \"blublu?\".");
+  EXPECT_EQ(r.texto, "Não guardei \"blublu sono?\".");
   EXPECT_TRUE(mente->Aprendidas().empty());
 }
 

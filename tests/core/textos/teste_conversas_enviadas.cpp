@@ -344,6 +344,7 @@ TEST_F(ConversasEnviadas, MeLembraDeEhSempreUmLembrete) {
       {"me lembra do dentista amanhã às 9", "criar_lembrete", "do dentista amanhã às 09:00"},
       {"me lembra das contas às 19h", "criar_lembrete", "das contas às 19:00"},
       {"me lembra que eu tenho prova às 20h", "criar_lembrete", "que você tem prova às 20:00"},
+      {"me lembra de que tenho aula às 21h", "criar_lembrete", "que você tem aula às 21:00"},
   });
 }
 
@@ -371,6 +372,89 @@ TEST_F(ConversasEnviadas, PerguntasDeCalendarioRespondidasPeloRelogio) {
   // The last minutes of the year are counted in minutes.
   FAgora = CriarDataHora(2026, 12, 31, 23, 56);
   Conversar({{"quanto falta pro ano novo?", "p_ano_novo", "4 minutos"}});
+}
+
+TEST_F(ConversasEnviadas, PerguntaCurtaComEContinuaOAssunto) {
+  // Sunday 2026-12-20.
+  Conversar({
+      {"hoje é que dia?", "p_data", "20 de dezembro"},
+      {"e depois de amanhã?", "p_data_depois", "terça-feira"},
+      {"e na quarta?", "p_dia_semana", "quarta-feira, dia 23"},
+      {"e no domingo?", "p_dia_semana", "domingo, dia 27"},  // today's weekday is next week's
+      {"e a virada?", "p_ano_novo", "12 dias"},
+      {"quanto tá a pizza?", "p_preco", "20"},
+      {"e a água?", "p_preco", "2"},
+      {"tá com sede?", "p_sede"},
+      {"e fome?", "p_fome"},
+  });
+  // Without a subject to go on, the same words are no calendar question.
+  Conversar({{"oi", "oi"}, {"e amanhã?", "!p_data_amanha"}});
+
+  // The birthday told after she asks is kept, and she knows it when asked again.
+  Conversar({
+      {"sabe quando é meu aniversário?", "p_aniversario_usuario", "Quando"},
+      {"é dia 3 de março", "aniversario_anotado", "3 de março"},
+      {"e quanto falta pro meu aniversário?", "p_aniversario_usuario", "73 dias"},
+  });
+  Conversar({{"meu aniversário é 21/12", "aniversario_anotado", "21 de dezembro"},
+             {"quanto falta pro meu aniversário?", "p_aniversario_usuario", "amanhã"}});
+}
+
+TEST_F(ConversasEnviadas, TextoDoLembreteSemConversaEComPreposicaoCerta) {
+  // Monday 2026-12-21, 10:00.
+  FAgora = CriarDataHora(2026, 12, 21, 10, 0);
+  Conversar({
+      {"e me lembra de lavar o carro amanhã às 8", "criar_lembrete", "lavar o carro", "do e"},
+      {"ah na vdd me lembra de buscar o bolo às 17h", "criar_lembrete", "buscar o bolo", "vdd"},
+      {"me lembra tb da farmácia às 18h", "criar_lembrete", "farmácia", "tb"},
+      {"me lembra de pagar a escola sexta 7h", "criar_lembrete", "sexta-feira, dia 25, às 07:00"},
+      {"me lembra de ligar pro dentista daqui uma semana", "criar_lembrete", "dia 28"},
+  });
+  EXPECT_TRUE(Contem(ultima.comando, "\"texto\" : \"Ligar pro dentista\"")) << ultima.comando;
+  Conversar({{"ah, me lembra amanhã 9h de regar", "criar_lembrete", "amanhã às 09:00"}});
+  EXPECT_TRUE(Contem(ultima.comando, "\"texto\" : \"Regar\"")) << ultima.comando;
+}
+
+TEST_F(ConversasEnviadas, PassoQueElaParaNaoEntraNaFila) {
+  Conversar({{"para de estudar e vai dormir", "dormir", "", "", "dormir"}});
+  EXPECT_TRUE(ultima.fila.empty());
+  Conversar({{"chega de jogar, vai tomar banho e depois come", "fila"}});
+  ASSERT_EQ(ultima.fila.size(), 2u);
+  EXPECT_EQ(ultima.fila[0].acao, "banho");
+  EXPECT_EQ(ultima.fila[1].acao, "comer");
+  Conversar({{"não estuda agora, vai dormir", "dormir", "", "", "dormir"}});
+  EXPECT_TRUE(ultima.fila.empty());
+}
+
+TEST_F(ConversasEnviadas, NoticiaDeleOuDeOutroNaoViraOutraIntencao) {
+  Conversar({
+      {"minha sogra vem passar o natal aqui", "comentario"},
+      {"meu pagamento só sai dia 30", "comentario"},
+      {"meu primo vai jantar com a gente", "comentario", "", "apetite"},
+      {"meu chuveiro queimou", "comentario", "", "nome"},
+      {"i'm really tired tonight", "nao_entendi"},
+      // His own news keeps its reading.
+      {"meu pai tá gripado", "!comentario", "", "Tô"},
+      {"tô com fome", "usuario_fome"},
+  });
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("dormindo", 30, 70, "{}")));
+  Conversar({{"vai tirar um cochilo", "dormir"}, {"beleza, dorme bem", "dorme_bem", "zz"}});
+  // With her bath low, a smell in the room is about her bath.
+  ASSERT_TRUE(mente->AtualizarEstado(R"({"fazendo": "à toa", "barras": {"banho": 10, "energia": 70, "humor": 60}})"));
+  Conversar({{"eca, que cheiro esquisito", "p_banho"}});
+}
+
+TEST_F(ConversasEnviadas, RabiscoNuncaViraSinonimoDeSaudacao) {
+  for (const char* rabisco : {"plim plom xuxu", "zuzuzu blep", "tchubiru bibi"}) {
+    Conversar({{rabisco, "nao_entendi"}, {"olá", "oi", "", "Posso guardar"}});
+    EXPECT_TRUE(mente->PerguntaPendente().empty()) << rabisco;
+  }
+}
+
+TEST_F(ConversasEnviadas, SorteEFantasma) {
+  Conversar({{"me deseja boa sorte amanhã", "motivacao"}});
+  ASSERT_TRUE(mente->AtualizarEstado(R"({"fazendo": "fantasma", "morta": true, "barras": {"saude": 0}})"));
+  Conversar({{"cê ainda tá viva?", "p_saude", "fantasma"}});
 }
 
 TEST_F(ConversasEnviadas, OQueOUsuarioContaDeSiEhDele) {
