@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/conversa/ModeloConversa.h"
-#include "views/comum/Tema.h"
+#include "kit/Tema.h"
 
 namespace zelu {
 
