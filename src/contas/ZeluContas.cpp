@@ -25,9 +25,9 @@
 #include "core/contas/Datas.h"
 #include "core/contas/Numeros.h"
 #include "core/contas/Padronizar.h"
+#include "kit/TPreviaDeTeclas.h"
 #include "platform/Caixas.h"
 #include "platform/Pastas.h"
-#include "kit/TPreviaDeTeclas.h"
 #include "platform/Recursos.h"
 
 namespace zelu {
@@ -56,9 +56,8 @@ class TFiltroTela final : public QObject {
  public:
   TFiltroTela(QWidget* form, bool teclas, bool centrar) : QObject(form), FForm(form), FCentrar(centrar) {
     if (teclas)
-      FTeclas = std::make_unique<TPreviaDeTeclas>(form, [this](QWidget*, QEvent* e) {
-        return Tecla(static_cast<QKeyEvent*>(e));
-      });
+      FTeclas = std::make_unique<TPreviaDeTeclas>(
+          form, [this](QWidget*, QEvent* e) { return Tecla(static_cast<QKeyEvent*>(e)); });
     form->installEventFilter(this);
   }
 

@@ -25,6 +25,7 @@ struct TCores {
   QColor lista{36, 36, 54};         // list background, unselected row
   QColor selecionada{66, 56, 102};  // selected row
   QColor pausado{240, 205, 90};     // something stopped or paused
+  QColor rosa{255, 140, 200};       // the pet's wishes and thanks
 };
 
 // "Segoe UI" where it exists, metric-alike sans faces elsewhere; `pontos`

@@ -40,8 +40,8 @@ TApoieView::TApoieView(const TOpcoesJanela& opcoes, const QString& pasta, QWidge
     imQr->setPixmap(qr.scaled(qr.size() * fator, Qt::KeepAspectRatio, Qt::FastTransformation));
   }
 
-  lbObrigado = Rotulo(this, QStringLiteral("lbObrigado"), QStringLiteral("Muito obrigado! ♥"),
-                      {QColor(255, 140, 200), 12, QFont::Bold});
+  lbObrigado =
+      Rotulo(this, QStringLiteral("lbObrigado"), QStringLiteral("Muito obrigado! ♥"), {c.rosa, 12, QFont::Bold});
   lbObrigado->setGeometry(0, 410, cw, 28);
   lbObrigado->setAlignment(Qt::AlignCenter);
   setFixedSize(apoie::kLargura, apoie::kAltura);

@@ -31,7 +31,8 @@ void ColorirEdicao(QWidget* w, const TCoresLembretes& c) {
   w->setPalette(p);
 }
 
-QPushButton* BotaoEm(const QString& texto, const char* nome, int x, int y, int w, int h, QWidget* pai, const TEscala& escala) {
+QPushButton* BotaoEm(const QString& texto, const char* nome, int x, int y, int w, int h, QWidget* pai,
+                     const TEscala& escala) {
   auto* b = new QPushButton(texto, pai);
   b->setObjectName(QLatin1String(nome));
   b->setGeometry(escala(x), escala(y), escala(w), escala(h));
@@ -39,7 +40,8 @@ QPushButton* BotaoEm(const QString& texto, const char* nome, int x, int y, int w
   return b;
 }
 
-QLineEdit* Edicao(const char* nome, int x, int y, int largura, const QString& dica, QWidget* pai, const TEscala& escala) {
+QLineEdit* Edicao(const char* nome, int x, int y, int largura, const QString& dica, QWidget* pai,
+                  const TEscala& escala) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(QLatin1String(nome));
   e->setGeometry(escala(x), escala(y), escala(largura), escala(28));

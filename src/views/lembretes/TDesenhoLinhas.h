@@ -12,8 +12,8 @@ namespace zelu::lembretes {
 // empty list shows one placeholder row.
 class TDesenhoLinhas final : public QStyledItemDelegate {
  public:
-  TDesenhoLinhas(const lembretes::TListaLembretes& lista, bool timers, const TCoresLembretes& cores, const TEscala& escala,
-                 QObject* pai);
+  TDesenhoLinhas(const lembretes::TListaLembretes& lista, bool timers, const TCoresLembretes& cores,
+                 const TEscala& escala, QObject* pai);
 
   void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
   QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;

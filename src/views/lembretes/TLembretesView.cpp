@@ -4,9 +4,9 @@
 #include "core/lembretes/ColocacaoLembretes.h"
 #include "core/lembretes/ComandosLembretes.h"
 #include "core/lembretes/TextosLembretes.h"
-#include "platform/Caixas.h"
 #include "kit/Construtores.h"
 #include "kit/TPreviaDeTeclas.h"
+#include "platform/Caixas.h"
 #include "platform/Janelas.h"
 #include "views/lembretes/Controles.h"
 #include "views/lembretes/TAlternador.h"
@@ -215,7 +215,9 @@ QWidget* TLembretesView::CriarPaginaTimer() {
 
   QWidget* topo = Painel(pnPaginaTimer, QStringLiteral("pnTimerTopo"), FCores.painel);
   topo->setFixedHeight(S(166));
-  auto rotulo = [&](const QString& t, int x, int y) { return Ajustado(Rotulo(topo, {}, t, {FCores.nota, 9}), S(x), S(y)); };
+  auto rotulo = [&](const QString& t, int x, int y) {
+    return Ajustado(Rotulo(topo, {}, t, {FCores.nota, 9}), S(x), S(y));
+  };
   auto giro = [&](const char* nome, int x, int maximo, int valor) {
     return Giro(nome, x, 80, 58, 0, maximo, valor, topo, Escala(), FCores);
   };

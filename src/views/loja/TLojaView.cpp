@@ -29,7 +29,6 @@ using loja::TPagina;
 struct TCoresLoja : TCores {
   QColor cartaoDesejado{62, 40, 64};
   QColor amarelo{255, 214, 90};
-  QColor rosa{255, 140, 200};
   QColor vermelho{255, 110, 110};
   QColor verde{120, 230, 140};
 };
@@ -50,7 +49,8 @@ void CorDoTexto(QLabel* l, const QColor& cor) {
 void VisualDoChip(QPushButton* chip, bool selecionado) {
   chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
                                      " font-weight: %3; }")
-                          .arg(Rgb(selecionado ? kCores.destaque : kCores.caixaEntrada), Rgb(selecionado ? QColor(Qt::white) : kCores.nota),
+                          .arg(Rgb(selecionado ? kCores.destaque : kCores.caixaEntrada),
+                               Rgb(selecionado ? QColor(Qt::white) : kCores.nota),
                                selecionado ? QStringLiteral("bold") : QStringLiteral("normal")));
 }
 
@@ -224,9 +224,9 @@ void TLojaView::MontarTela() {
   btComprar->setObjectName(QStringLiteral("btComprar"));
   btComprar->setGeometry(S(100), S(20), S(136), S(36));
   // Disabled it must not look like the accent button it is otherwise.
-  btComprar->setStyleSheet(
-      EstiloDestaque(kCores) +
-      QStringLiteral("QPushButton:disabled { color: %1; background: %2; }").arg(Rgb(kCores.nota.darker(130)), Rgb(kCores.caixaEntrada)));
+  btComprar->setStyleSheet(EstiloDestaque(kCores) +
+                           QStringLiteral("QPushButton:disabled { color: %1; background: %2; }")
+                               .arg(Rgb(kCores.nota.darker(130)), Rgb(kCores.caixaEntrada)));
   QFont negrito = btComprar->font();
   negrito.setBold(true);
   btComprar->setFont(negrito);

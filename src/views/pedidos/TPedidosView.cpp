@@ -145,7 +145,8 @@ void TPedidosView::CriarPedir() {
 
   pnCabecalho = Painel(pnPedir, QStringLiteral("pnCabecalho"), FCores.painel, FCores.texto);
   pnCabecalho->setFixedHeight(88);
-  auto* titulo = Rotulo(pnCabecalho, QStringLiteral("lbPedir"), QStringLiteral("Pedir para ela"), {FCores.texto, 12, QFont::Bold});
+  auto* titulo =
+      Rotulo(pnCabecalho, QStringLiteral("lbPedir"), QStringLiteral("Pedir para ela"), {FCores.texto, 12, QFont::Bold});
   titulo->setGeometry(16, 10, 300, 24);
   btAgora =
       new TBotaoAtividade(QStringLiteral("Fazer agora"), TBotaoAtividade::TPapel::Alternador, FCores, pnCabecalho);
@@ -234,7 +235,8 @@ void TPedidosView::CriarDireita() {
     btSubir = zelu::Botao(QStringLiteral("btSubir"), QStringLiteral("↑ Subir"), 72, 30, pnFilaBotoes);
     btDescer = zelu::Botao(QStringLiteral("btDescer"), QStringLiteral("↓ Descer"), 72, 30, pnFilaBotoes);
     btCancelar = zelu::Botao(QStringLiteral("btCancelar"), QStringLiteral("✕ Cancelar"), 86, 30, pnFilaBotoes);
-    btCancelarTodos = zelu::Botao(QStringLiteral("btCancelarTodos"), QStringLiteral("Cancelar todos"), 112, 30, pnFilaBotoes);
+    btCancelarTodos =
+        zelu::Botao(QStringLiteral("btCancelarTodos"), QStringLiteral("Cancelar todos"), 112, 30, pnFilaBotoes);
     for (auto* b : {btSubir, btDescer, btCancelar, btCancelarTodos}) b->setStyleSheet(estilo);
     h->addWidget(btSubir);
     h->addWidget(btDescer);
