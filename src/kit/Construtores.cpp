@@ -1,10 +1,7 @@
 #include "kit/Construtores.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-
-#include "kit/Tema.h"
 
 namespace zelu {
 
@@ -32,17 +29,6 @@ QLabel* Ajustado(QLabel* l, int x, int y) {
   l->move(x, y);
   l->adjustSize();
   return l;
-}
-
-QFrame* Painel(QWidget* pai, const QString& nome, const QColor& fundo, const QColor& texto) {
-  auto* w = new QFrame(pai);
-  w->setObjectName(nome);
-  w->setFrameShape(QFrame::NoFrame);
-  if (fundo.isValid() && texto.isValid())
-    Colorir(w, fundo, texto);
-  else if (fundo.isValid())
-    Pintar(w, fundo);
-  return w;
 }
 
 QPushButton* Botao(const QString& nome, const QString& titulo, int largura, int altura, QWidget* pai) {

@@ -5,11 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
-class QFrame;
+#include "kit/Tema.h"
+
 class QLabel;
 class QPushButton;
-class QWidget;
 
 namespace zelu {
 
@@ -31,9 +32,19 @@ W* Em(W* w, int x, int y) {
   return w;
 }
 QLabel* Ajustado(QLabel* l, int x, int y);
-// A panel without a frame; with `fundo` it paints its background, with
-// `texto` too its text and field colours.
-QFrame* Painel(QWidget* pai, const QString& nome, const QColor& fundo = {}, const QColor& texto = {});
+// A panel: a plain widget, or another container class (the bills windows'
+// are frames without a frame, as their look was laid out on). With `fundo`
+// it paints its background, with `texto` too its text and field colours.
+template <typename W = QWidget>
+W* Painel(QWidget* pai, const QString& nome, const QColor& fundo = {}, const QColor& texto = {}) {
+  auto* w = new W(pai);
+  w->setObjectName(nome);
+  if (fundo.isValid() && texto.isValid())
+    Colorir(w, fundo, texto);
+  else if (fundo.isValid())
+    Pintar(w, fundo);
+  return w;
+}
 // A fixed-size button that takes no focus, with a hand cursor.
 QPushButton* Botao(const QString& nome, const QString& titulo, int largura, int altura, QWidget* pai);
 

@@ -54,10 +54,10 @@ TEST(Construtores, RotuloDeTextoSimplesEPainel) {
   EXPECT_EQ(n->palette().color(QPalette::WindowText), QColor(Qt::red));
 
   const QColor base = pai.palette().color(QPalette::Base);
-  QFrame* so = Painel(&pai, QStringLiteral("pnA"), Qt::blue);
+  QWidget* so = Painel(&pai, QStringLiteral("pnA"), Qt::blue);
   EXPECT_EQ(so->palette().color(QPalette::Window), QColor(Qt::blue));
   EXPECT_EQ(so->palette().color(QPalette::Base), base);  // fields inside keep theirs
-  QFrame* com = Painel(&pai, QStringLiteral("pnB"), Qt::blue, Qt::white);
+  QFrame* com = Painel<QFrame>(&pai, QStringLiteral("pnB"), Qt::blue, Qt::white);
   EXPECT_EQ(com->palette().color(QPalette::Base), QColor(Qt::blue));
   EXPECT_EQ(com->palette().color(QPalette::Text), QColor(Qt::white));
   EXPECT_EQ(Painel(&pai, {})->autoFillBackground(), false);

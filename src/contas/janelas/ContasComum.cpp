@@ -297,7 +297,7 @@ void CaberNaLargura(QLabel* rotulo, int largura, int tamanho) {
 void NovosBotoesDeEdicao(QWidget* janela, QBoxLayout* raiz, TListaImagens* imagens, int largura,
                          const TAcoesEdicao& acoes, QFrame*& painel, QHBoxLayout*& linha,
                          const std::array<TBotao**, 5>& destino) {
-  painel = Painel(janela, QStringLiteral("PanelBtn"));
+  painel = Painel<QFrame>(janela, QStringLiteral("PanelBtn"));
   linha = new QHBoxLayout(painel);
   linha->setContentsMargins(0, 4, 0, 0);
   linha->setSpacing(largura < 120 ? 6 : 8);
@@ -326,7 +326,7 @@ void NovosBotoesDeEdicao(QWidget* janela, QBoxLayout* raiz, TListaImagens* image
 
 QHBoxLayout* NovaFaixaDeCampos(QWidget* janela, QBoxLayout* raiz, QFrame*& painel, QLineEdit*& descr,
                                QLineEdit*& valor) {
-  painel = Painel(janela, QStringLiteral("PanelCampos"));
+  painel = Painel<QFrame>(janela, QStringLiteral("PanelCampos"));
   auto* campos = new QHBoxLayout(painel);
   campos->setContentsMargins(0, 4, 0, 0);
   campos->setSpacing(10);

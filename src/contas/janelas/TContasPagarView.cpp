@@ -135,7 +135,7 @@ void TContasPagarView::Montar() {
   raiz->addWidget(DBGridDados, 1);
 
   // Filters: period, search, totals.
-  PanelFiltros = Painel(this, QStringLiteral("PanelFiltros"));
+  PanelFiltros = Painel<QFrame>(this, QStringLiteral("PanelFiltros"));
   auto* filtros = new QHBoxLayout(PanelFiltros);
   filtros->setContentsMargins(0, 0, 0, 0);
   filtros->setSpacing(10);
@@ -179,7 +179,7 @@ void TContasPagarView::Montar() {
   raiz->addWidget(PanelFiltros, 0, Qt::AlignHCenter);
 
   // Navigation buttons.
-  PanelNav = Painel(this, QStringLiteral("PanelNav"));
+  PanelNav = Painel<QFrame>(this, QStringLiteral("PanelNav"));
   auto* nav = new QHBoxLayout(PanelNav);
   nav->setContentsMargins(0, 0, 0, 0);
   nav->setSpacing(8);
