@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "kit/Tema.h"
+
 namespace zelu {
 namespace {
 
@@ -34,11 +36,7 @@ TBotao::TBotao(QWidget* pai) : QWidget(pai), FTextoAguarde(QStringLiteral("Aguar
   resize(120, 34);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_Hover);
-  QFont f;
-  f.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("DejaVu Sans")});
-  f.setPointSize(12);
-  setFont(f);
+  setFont(Fonte(12));
   FFundo = FCorNormal;
   FFonte = FFontCorNormal;
 }

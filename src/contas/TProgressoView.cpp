@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <cmath>
 
+#include "contas/CoresContas.h"
+#include "kit/Construtores.h"
+
 namespace zelu {
 namespace {
 
@@ -20,13 +23,10 @@ class TJanelaProgresso final : public QWidget {
   void closeEvent(QCloseEvent* e) override { e->ignore(); }
 };
 
-QFont Fonte(bool semibold) {
-  QFont f;
-  f.setFamilies({semibold ? QStringLiteral("Segoe UI Semibold") : QStringLiteral("Segoe UI"),
-                 QStringLiteral("Segoe UI"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("DejaVu Sans")});
-  f.setPointSize(9);
-  if (semibold) f.setWeight(QFont::DemiBold);
+// The title in the semibold face where it exists.
+QFont FonteProgresso(bool semibold) {
+  QFont f = Fonte(9, semibold ? QFont::DemiBold : QFont::Normal);
+  if (semibold) f.setFamilies(QStringList{QStringLiteral("Segoe UI Semibold")} + f.families());
   return f;
 }
 
@@ -41,23 +41,13 @@ TProgressoView::TProgressoView(const QString& titulo, bool cancelavel) : FJanela
   j->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   j->setWindowTitle(titulo);
   j->setFixedSize(420, cancelavel ? 126 : 96);
-  QPalette p = j->palette();
-  p.setColor(QPalette::Window, QColor(255, 187, 8));
-  j->setPalette(p);
-  j->setAutoFillBackground(true);
-  const QColor azul(25, 118, 210);
-  auto rotulo = [&](QRect r, bool semibold) {
-    auto* l = new QLabel(j);
-    l->setGeometry(r);
-    l->setFont(Fonte(semibold));
-    QPalette pl = l->palette();
-    pl.setColor(QPalette::WindowText, azul);
-    l->setPalette(pl);
-    return l;
-  };
-  FTitulo = rotulo(QRect(16, 12, 388, 20), true);
-  FTitulo->setText(QStringLiteral("Preparando..."));
-  FDetalhe = rotulo(QRect(16, 34, 388, 18), false);
+  Pintar(j, kCoresContas.ambar);
+  FTitulo = Rotulo(j, QStringLiteral("lbTitulo"), QStringLiteral("Preparando..."), {kCoresContas.rotulo});
+  FTitulo->setGeometry(16, 12, 388, 20);
+  FTitulo->setFont(FonteProgresso(true));
+  FDetalhe = Rotulo(j, QStringLiteral("lbDetalhe"), {}, {kCoresContas.rotulo});
+  FDetalhe->setGeometry(16, 34, 388, 18);
+  FDetalhe->setFont(FonteProgresso(false));
   FBarra = new QProgressBar(j);
   FBarra->setGeometry(16, 60, 388, 20);
   FBarra->setRange(0, 100);

@@ -20,11 +20,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "contas/CoresContas.h"
 #include "core/contas/Codigo.h"
-#include "core/contas/Cores.h"
 #include "core/contas/Datas.h"
 #include "core/contas/Numeros.h"
 #include "core/contas/Padronizar.h"
+#include "kit/TPreviaDeTeclas.h"
 #include "platform/Caixas.h"
 #include "platform/Pastas.h"
 #include "platform/Recursos.h"
@@ -37,19 +38,7 @@ QString& Pasta() {
   return p;
 }
 
-QColor Cor(TCor c) { return QColor((c >> 16) & 255, (c >> 8) & 255, c & 255); }
-
 TCor Cor(const QColor& c) { return c.isValid() ? static_cast<TCor>(c.rgb() & 0xFFFFFF) : kCorPadrao; }
-
-QFont FonteSegoe(int pontos, QFont::Weight peso = QFont::Normal) {
-  QFont f;
-  // Segoe UI where it exists; metric-alike sans faces elsewhere.
-  f.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("DejaVu Sans")});
-  if (pontos > 0) f.setPointSize(pontos);
-  f.setWeight(peso);
-  return f;
-}
 
 // Edits take their characters in upper case, pasted text included.
 class TValidadorMaiusculas final : public QValidator {
@@ -65,18 +54,30 @@ class TValidadorMaiusculas final : public QValidator {
 // closes; also centres a details window on the main one when shown.
 class TFiltroTela final : public QObject {
  public:
-  TFiltroTela(QWidget* form, bool teclas, bool centrar)
-      : QObject(form), FForm(form), FTeclas(teclas), FCentrar(centrar) {
-    if (FTeclas) qApp->installEventFilter(this);
+  TFiltroTela(QWidget* form, bool teclas, bool centrar) : QObject(form), FForm(form), FCentrar(centrar) {
+    if (teclas)
+      FTeclas = std::make_unique<TPreviaDeTeclas>(
+          form, [this](QWidget*, QEvent* e) { return Tecla(static_cast<QKeyEvent*>(e)); });
     form->installEventFilter(this);
   }
 
   bool eventFilter(QObject* alvo, QEvent* e) override {
     if (alvo == FForm && e->type() == QEvent::Show && FCentrar) Centrar();
-    if (!FTeclas || e->type() != QEvent::KeyPress || !FForm) return false;
-    auto* w = qobject_cast<QWidget*>(alvo);
-    if (!w || (w != FForm && !FForm->isAncestorOf(w)) || w->window() != FForm) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
+    return false;
+  }
+
+ private:
+  void Centrar() {
+    QWidget* principal = FForm->parentWidget() ? FForm->parentWidget()->window() : nullptr;
+    QRect area =
+        principal ? principal->frameGeometry() : (FForm->screen() ? FForm->screen()->availableGeometry() : QRect());
+    if (area.isEmpty()) return;
+    QRect r = FForm->frameGeometry();
+    r.moveCenter(area.center());
+    FForm->move(r.topLeft());
+  }
+
+  bool Tecla(QKeyEvent* k) {
     if (k->key() == Qt::Key_Escape) {
       FForm->close();
       return true;
@@ -93,20 +94,9 @@ class TFiltroTela final : public QObject {
     return false;
   }
 
- private:
-  void Centrar() {
-    QWidget* principal = FForm->parentWidget() ? FForm->parentWidget()->window() : nullptr;
-    QRect area =
-        principal ? principal->frameGeometry() : (FForm->screen() ? FForm->screen()->availableGeometry() : QRect());
-    if (area.isEmpty()) return;
-    QRect r = FForm->frameGeometry();
-    r.moveCenter(area.center());
-    FForm->move(r.topLeft());
-  }
-
   QPointer<QWidget> FForm;
-  bool FTeclas;
   bool FCentrar;
+  std::unique_ptr<TPreviaDeTeclas> FTeclas;
 };
 
 [[noreturn]] void Lancar(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
@@ -212,7 +202,7 @@ void TZelu::ExtrairResource(const QString& caminho) const { SalvarRecursoEmArqui
 void TZelu::AjustarTela(QWidget* form, bool teclasProprias) const {
   if (!form) return;
   QPalette p = form->palette();
-  p.setColor(QPalette::Window, Cor(kCorAmbar));
+  p.setColor(QPalette::Window, kCoresContas.ambar);
   form->setPalette(p);
   form->setAutoFillBackground(true);
   const bool detalhe = form->objectName() != QStringLiteral("ContasPagarView");
@@ -223,9 +213,9 @@ void TZelu::AjustarTela(QWidget* form, bool teclasProprias) const {
   }
   new TFiltroTela(form, !teclasProprias, detalhe);
 
-  const QColor campo = Cor(kCorCampo), rotulo = Cor(kCorRotulo);
+  const QColor campo = kCoresContas.campo, rotulo = kCoresContas.rotulo;
   for (QComboBox* c : form->findChildren<QComboBox*>()) {
-    c->setFont(FonteSegoe(0));
+    c->setFont(Fonte(0));
     c->setCursor(Qt::PointingHandCursor);
     QPalette pc = c->palette();
     pc.setColor(QPalette::Base, campo);
@@ -234,7 +224,7 @@ void TZelu::AjustarTela(QWidget* form, bool teclasProprias) const {
   }
   for (QLabel* l : form->findChildren<QLabel*>()) {
     const bool titulo = l->objectName() == QStringLiteral("LabelTitulo");
-    QFont f = titulo ? FonteSegoe(12, QFont::DemiBold) : FonteSegoe(l->font().pointSize());
+    QFont f = titulo ? Fonte(12, QFont::DemiBold) : Fonte(l->font().pointSize());
     l->setFont(f);
     QPalette pl = l->palette();
     pl.setColor(QPalette::WindowText, rotulo);

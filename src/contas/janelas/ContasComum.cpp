@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "contas/CoresContas.h"
 #include "contas/TBotao.h"
 #include "contas/TListaImagens.h"
 #include "contas/ZeluContas.h"
@@ -24,6 +25,7 @@
 #include "contas/janelas/IconesContas.h"
 #include "core/contas/Numeros.h"
 #include "core/contas/RegrasContas.h"
+#include "kit/Construtores.h"
 #include "platform/Caixas.h"
 
 namespace zelu {
@@ -63,19 +65,6 @@ std::optional<TMoeda> LerMoeda(const QString& texto) {
 }
 
 TMoeda ValorDoCampo(const QString& texto) { return LerMoeda(texto).value_or(TMoeda()); }
-
-QLabel* NovoRotulo(QWidget* pai, const QString& nome, const QString& texto) {
-  auto* l = new QLabel(texto, pai);
-  l->setObjectName(nome);
-  return l;
-}
-
-QFrame* NovoPainel(QWidget* pai, const QString& nome) {
-  auto* p = new QFrame(pai);
-  p->setObjectName(nome);
-  p->setFrameShape(QFrame::NoFrame);
-  return p;
-}
 
 QGroupBox* NovoGrupo(QWidget* pai, const QString& nome, const QString& titulo) {
   auto* g = new QGroupBox(titulo, pai);
@@ -180,7 +169,7 @@ QLabel* NovaColuna(QHBoxLayout* linha, QWidget* pai, const QString& nome, const 
                    int largura) {
   auto* l = new QVBoxLayout;
   l->setSpacing(2);
-  QLabel* rotulo = NovoRotulo(pai, nome, texto);
+  QLabel* rotulo = Rotulo(pai, nome, texto);
   campo->setFixedWidth(largura);
   l->addWidget(rotulo);
   l->addWidget(campo);
@@ -204,8 +193,8 @@ QTableView* NovaGrade(QWidget* pai, QAbstractItemModel* modelo) {
   // The header strip past the last column (over the scroll bar) in the
   // grid's colour, not the form's amber.
   QPalette p = g->horizontalHeader()->palette();
-  p.setColor(QPalette::Window, QColor(248, 249, 250));
-  p.setColor(QPalette::Button, QColor(240, 240, 240));
+  p.setColor(QPalette::Window, kCoresContas.campo);
+  p.setColor(QPalette::Button, kCoresContas.cinza);
   g->horizontalHeader()->setPalette(p);
   g->horizontalHeader()->setAutoFillBackground(true);
   return g;
@@ -243,7 +232,7 @@ void CorPadrao(QLineEdit* campo) { campo->setPalette(QPalette()); }
 
 void CorDeErro(QLineEdit* campo) {
   QPalette p = campo->palette();
-  p.setColor(QPalette::Base, QColor(245, 169, 169));
+  p.setColor(QPalette::Base, kCoresContas.erro);
   campo->setPalette(p);
 }
 
@@ -308,7 +297,7 @@ void CaberNaLargura(QLabel* rotulo, int largura, int tamanho) {
 void NovosBotoesDeEdicao(QWidget* janela, QBoxLayout* raiz, TListaImagens* imagens, int largura,
                          const TAcoesEdicao& acoes, QFrame*& painel, QHBoxLayout*& linha,
                          const std::array<TBotao**, 5>& destino) {
-  painel = NovoPainel(janela, QStringLiteral("PanelBtn"));
+  painel = Painel<QFrame>(janela, QStringLiteral("PanelBtn"));
   linha = new QHBoxLayout(painel);
   linha->setContentsMargins(0, 4, 0, 0);
   linha->setSpacing(largura < 120 ? 6 : 8);
@@ -337,7 +326,7 @@ void NovosBotoesDeEdicao(QWidget* janela, QBoxLayout* raiz, TListaImagens* image
 
 QHBoxLayout* NovaFaixaDeCampos(QWidget* janela, QBoxLayout* raiz, QFrame*& painel, QLineEdit*& descr,
                                QLineEdit*& valor) {
-  painel = NovoPainel(janela, QStringLiteral("PanelCampos"));
+  painel = Painel<QFrame>(janela, QStringLiteral("PanelCampos"));
   auto* campos = new QHBoxLayout(painel);
   campos->setContentsMargins(0, 4, 0, 0);
   campos->setSpacing(10);
@@ -460,7 +449,7 @@ void MostrarErroDoModelo(const std::exception& e, QWidget* pai) {
 TRelatorio::TAntesDeDesenhar GanchoZebra(bool& zebra) {
   return [&zebra](TObjetoRelatorio& o) {
     if (o.nome != u"ShapeZebra") return;
-    o.corFundo = zebra ? QColor(240, 240, 240) : QColor(Qt::white);
+    o.corFundo = zebra ? kCoresContas.cinza : QColor(Qt::white);
     zebra = !zebra;
   };
 }

@@ -48,8 +48,6 @@ double EmReais(TMoeda valor);
 std::optional<TMoeda> LerMoeda(const QString& texto);
 TMoeda ValorDoCampo(const QString& texto);  // 0 when not a number
 
-QLabel* NovoRotulo(QWidget* pai, const QString& nome, const QString& texto);
-QFrame* NovoPainel(QWidget* pai, const QString& nome);
 QGroupBox* NovoGrupo(QWidget* pai, const QString& nome, const QString& titulo);
 QDateEdit* NovaData(QWidget* pai, const QString& nome);
 QLineEdit* NovoCampo(QWidget* pai, const QString& nome);

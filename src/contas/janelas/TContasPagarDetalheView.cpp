@@ -17,6 +17,8 @@
 #include "contas/janelas/TColunasGrade.h"
 #include "contas/janelas/TDelegadoLinhas.h"
 #include "core/contas/RegrasContas.h"
+#include "kit/Construtores.h"
+#include "kit/TPreviaDeTeclas.h"
 
 namespace zelu {
 namespace {
@@ -42,8 +44,8 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
   // manager cuts a long caption.
   auto* topo = new QVBoxLayout;
   topo->setSpacing(0);
-  LabelTitulo = NovoRotulo(this, QStringLiteral("LabelTitulo"), QString());
-  LabelResumo = NovoRotulo(this, QStringLiteral("LabelResumo"), QString());
+  LabelTitulo = Rotulo(this, QStringLiteral("LabelTitulo"), QString());
+  LabelResumo = Rotulo(this, QStringLiteral("LabelResumo"), QString());
   topo->addWidget(LabelTitulo);
   topo->addWidget(LabelResumo);
   raiz->addLayout(topo);
@@ -85,7 +87,7 @@ TContasPagarDetalheView::TContasPagarDetalheView(QWidget* pai) : QDialog(pai) {
   FormCreate();
 }
 
-TContasPagarDetalheView::~TContasPagarDetalheView() { qApp->removeEventFilter(this); }
+TContasPagarDetalheView::~TContasPagarDetalheView() { FPrevia.reset(); }
 
 void TContasPagarDetalheView::FormCreate() {
   FEdicao.Navegar();
@@ -94,9 +96,10 @@ void TContasPagarDetalheView::FormCreate() {
   FPronto = false;
   Zelu().AjustarTela(this, true);
   setWindowTitle(QStringLiteral("Detalhes da Conta"));
-  // Key preview, focus changes of the fields: every event of the application
-  // passes here first (only this window's are looked at).
-  qApp->installEventFilter(this);
+  // Key preview and the fields' focus changes: the window's events pass here first.
+  FPrevia = std::make_unique<TPreviaDeTeclas>(
+      this, [this](QWidget* alvo, QEvent* e) { return Previa(alvo, e); },
+      QSet<int>{QEvent::KeyPress, QEvent::FocusOut, QEvent::FocusIn});
   FPronto = true;
 }
 
@@ -116,13 +119,11 @@ void TContasPagarDetalheView::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-bool TContasPagarDetalheView::eventFilter(QObject* alvo, QEvent* e) {
+bool TContasPagarDetalheView::Previa(QWidget* alvo, QEvent* e) {
   if (e->type() == QEvent::FocusOut) {
     if (alvo == EditDescr) EditDescrExit();
     if (alvo == EditValor) EditValorExit();
   } else if (e->type() == QEvent::KeyPress) {
-    auto* w = qobject_cast<QWidget*>(alvo);
-    if (!w || w->window() != this) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     if (FormKeyDown(k->key())) return true;
     if (alvo == EditValor) return FiltrarTeclaDeValor(EditValor, k);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 #include <QString>
 
@@ -13,6 +15,8 @@ class QLineEdit;
 class QTableView;
 
 namespace zelu {
+
+class TPreviaDeTeclas;
 
 class TBotao;
 class TBufDados;
@@ -46,10 +50,11 @@ class TContasPagarDetalheView final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* alvo, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // The window's keys and its fields' focus changes, before the controls get them.
+  bool Previa(QWidget* alvo, QEvent* e);
   void FormCreate();
   void FormShow();
   bool FormKeyDown(int tecla);
@@ -84,6 +89,7 @@ class TContasPagarDetalheView final : public QDialog {
   TMoeda FValorConta;
   bool FAlterou = false;
   bool FPronto = false;
+  std::unique_ptr<TPreviaDeTeclas> FPrevia;
 };
 
 }  // namespace zelu

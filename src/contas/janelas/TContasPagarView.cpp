@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "contas/CoresContas.h"
 #include "contas/TBotao.h"
 #include "contas/ZeluContas.h"
 #include "contas/db/TBufDados.h"
@@ -25,6 +26,8 @@
 #include "contas/janelas/TDadosDoBuf.h"
 #include "contas/janelas/TDelegadoLinhas.h"
 #include "core/contas/RegrasContas.h"
+#include "kit/Construtores.h"
+#include "kit/TPreviaDeTeclas.h"
 #include "platform/Caixas.h"
 
 namespace zelu {
@@ -51,9 +54,10 @@ TContasPagarView::TContasPagarView(QWidget* pai) : QWidget(pai) {
     g->setPalette(p);
   }
   FRelatorioDados = new TDadosDoBuf(QStringLiteral("frDBDataSetContasPagar"), BufDados);
-  // Key preview and the fields' focus changes: every event of the application
-  // passes here first (only this window's are looked at).
-  qApp->installEventFilter(this);
+  // Key preview and the fields' focus changes: the window's events pass here first.
+  FPrevia = std::make_unique<TPreviaDeTeclas>(
+      this, [this](QWidget* alvo, QEvent* e) { return Previa(alvo, e); },
+      QSet<int>{QEvent::KeyPress, QEvent::FocusOut, QEvent::FocusIn});
 
   // 2. Browsing, nothing chosen.
   FPronto = false;
@@ -77,7 +81,7 @@ TContasPagarView::TContasPagarView(QWidget* pai) : QWidget(pai) {
 }
 
 TContasPagarView::~TContasPagarView() {
-  qApp->removeEventFilter(this);
+  FPrevia.reset();
   delete FRelatorioDados;
 }
 
@@ -88,12 +92,12 @@ void TContasPagarView::Montar() {
   raiz->setSpacing(6);
 
   auto* topo = new QHBoxLayout;
-  LabelTitulo = NovoRotulo(this, QStringLiteral("LabelTitulo"), QStringLiteral("Contas à Pagar:"));
+  LabelTitulo = Rotulo(this, QStringLiteral("LabelTitulo"), QStringLiteral("Contas à Pagar:"));
   btnFechar = new QToolButton(this);
   btnFechar->setObjectName(QStringLiteral("btnFechar"));
   btnFechar->setAutoRaise(true);
   btnFechar->setFixedSize(30, 30);
-  btnFechar->setIcon(QIcon(IconeContas(QStringLiteral("fechar"), QColor(25, 118, 210), devicePixelRatio())));
+  btnFechar->setIcon(QIcon(IconeContas(QStringLiteral("fechar"), kCoresContas.rotulo, devicePixelRatio())));
   btnFechar->setIconSize(QSize(20, 20));
   btnFechar->setToolTip(QStringLiteral("Fechar - ESC"));
   btnFechar->setCursor(Qt::PointingHandCursor);
@@ -131,7 +135,7 @@ void TContasPagarView::Montar() {
   raiz->addWidget(DBGridDados, 1);
 
   // Filters: period, search, totals.
-  PanelFiltros = NovoPainel(this, QStringLiteral("PanelFiltros"));
+  PanelFiltros = Painel<QFrame>(this, QStringLiteral("PanelFiltros"));
   auto* filtros = new QHBoxLayout(PanelFiltros);
   filtros->setContentsMargins(0, 0, 0, 0);
   filtros->setSpacing(10);
@@ -140,13 +144,13 @@ void TContasPagarView::Montar() {
   periodo->setContentsMargins(8, 4, 8, 6);
   dtpInicio = NovaData(GroupBoxPeriodo, QStringLiteral("dtpInicio"));
   dtpFim = NovaData(GroupBoxPeriodo, QStringLiteral("dtpFim"));
-  auto* a = NovoRotulo(GroupBoxPeriodo, QStringLiteral("LabelA"), QStringLiteral("a"));
+  auto* a = Rotulo(GroupBoxPeriodo, QStringLiteral("LabelA"), QStringLiteral("a"));
   periodo->addWidget(dtpInicio);
   periodo->addWidget(a);
   periodo->addWidget(dtpFim);
   auto* busca = new QVBoxLayout;
   busca->setSpacing(2);
-  LabelBusca = NovoRotulo(PanelFiltros, QStringLiteral("LabelBusca"), QStringLiteral("Busca"));
+  LabelBusca = Rotulo(PanelFiltros, QStringLiteral("LabelBusca"), QStringLiteral("Busca"));
   EditBusca = NovoCampo(PanelFiltros, QStringLiteral("EditBusca"));
   EditBusca->setMaxLength(100);
   EditBusca->setFixedWidth(250);
@@ -155,9 +159,9 @@ void TContasPagarView::Montar() {
   busca->addWidget(EditBusca);
   busca->addSpacing(6);
   GroupBoxTotal = NovoGrupo(PanelFiltros, QStringLiteral("GroupBoxTotal"), QStringLiteral("Total"));
-  LabelTotal = NovoRotulo(GroupBoxTotal, QStringLiteral("LabelTotal"), QStringLiteral("R$ 0,00"));
+  LabelTotal = Rotulo(GroupBoxTotal, QStringLiteral("LabelTotal"), QStringLiteral("R$ 0,00"));
   GroupBoxSelecionado = NovoGrupo(PanelFiltros, QStringLiteral("GroupBoxSelecionado"), QStringLiteral("Selecionado"));
-  LabelSelecionado = NovoRotulo(GroupBoxSelecionado, QStringLiteral("LabelSelecionado"), QStringLiteral("R$ 0,00"));
+  LabelSelecionado = Rotulo(GroupBoxSelecionado, QStringLiteral("LabelSelecionado"), QStringLiteral("R$ 0,00"));
   for (auto [grupo, rotulo] :
        {std::pair{GroupBoxTotal, LabelTotal}, std::pair{GroupBoxSelecionado, LabelSelecionado}}) {
     auto* l = new QHBoxLayout(grupo);
@@ -175,7 +179,7 @@ void TContasPagarView::Montar() {
   raiz->addWidget(PanelFiltros, 0, Qt::AlignHCenter);
 
   // Navigation buttons.
-  PanelNav = NovoPainel(this, QStringLiteral("PanelNav"));
+  PanelNav = Painel<QFrame>(this, QStringLiteral("PanelNav"));
   auto* nav = new QHBoxLayout(PanelNav);
   nav->setContentsMargins(0, 0, 0, 0);
   nav->setSpacing(8);
@@ -266,15 +270,13 @@ void TContasPagarView::FrameResize() {
   if (descr >= 0) DBGridDados->setColumnWidth(descr, std::max(120, DBGridDados->width() - 278 - largura));
 }
 
-bool TContasPagarView::eventFilter(QObject* alvo, QEvent* e) {
+bool TContasPagarView::Previa(QWidget* alvo, QEvent* e) {
   if (e->type() == QEvent::FocusOut) {
     if (alvo == EditDescr) PadraoTextoExit();
     if (alvo == EditValor) PadraoValorExit();
   } else if (e->type() == QEvent::FocusIn && alvo == ComboBoxRepetir) {
     PadraoComboBoxEnter();
   } else if (e->type() == QEvent::KeyPress) {
-    auto* w = qobject_cast<QWidget*>(alvo);
-    if (!w || w->window() != this) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     if (FormKeyDown(k->key())) return true;
     if (alvo == EditValor) return PadraoValorKeyPress(k);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +19,8 @@ class QTableView;
 class QToolButton;
 
 namespace zelu {
+
+class TPreviaDeTeclas;
 
 class TBotao;
 class TBufDados;
@@ -69,9 +73,10 @@ class TContasPagarView final : public QWidget {
  protected:
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  bool eventFilter(QObject* alvo, QEvent* e) override;
 
  private:
+  // The window's keys and its fields' focus changes, before the controls get them.
+  bool Previa(QWidget* alvo, QEvent* e);
   void Montar();
   void FormShow();
   void FrameResize();
@@ -138,6 +143,7 @@ class TContasPagarView final : public QWidget {
   bool FZebra = false;
   TRelatorio FRelatorio;
   TDadosDoBuf* FRelatorioDados = nullptr;
+  std::unique_ptr<TPreviaDeTeclas> FPrevia;
 };
 
 }  // namespace zelu

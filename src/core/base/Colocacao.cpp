@@ -1,12 +1,15 @@
 #include "core/base/Colocacao.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelu {
 
 namespace {
 constexpr const char* kSecao = "janela";
 }
+
+int32_t Escalar(int32_t valor, double escala) { return static_cast<int32_t>(std::lround(valor * escala)); }
 
 TColocacao LerColocacao(const TIni& ini, const TColocacao& p) {
   TColocacao c;

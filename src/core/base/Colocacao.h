@@ -22,6 +22,9 @@ struct TMoldura {
   bool operator==(const TMoldura&) const = default;
 };
 
+// A size laid out for 96 dpi on a screen `escala` times as dense.
+int32_t Escalar(int32_t valor, double escala);
+
 // Each key read with the default's value when missing.
 TColocacao LerColocacao(const TIni& ini, const TColocacao& padrao);
 // The same when the default place depends on the width: `padrao(largura)`

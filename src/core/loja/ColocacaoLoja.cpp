@@ -1,11 +1,8 @@
 #include "core/loja/ColocacaoLoja.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zelu::loja {
-
-int32_t Escalar(int32_t valor, double escala) { return static_cast<int32_t>(std::lround(valor * escala)); }
 
 TColocacao ColocacaoPadraoLoja(const TRetangulo& area, int32_t largura, double escala) {
   TColocacao c;

@@ -15,6 +15,4 @@ namespace zelu::loja {
 // 740 high unless the work area is shorter.
 TColocacao ColocacaoPadraoLoja(const TRetangulo& area, int32_t largura, double escala);
 
-int32_t Escalar(int32_t valor, double escala);
-
 }  // namespace zelu::loja

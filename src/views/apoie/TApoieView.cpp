@@ -1,56 +1,33 @@
 #include "views/apoie/TApoieView.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 
+#include "core/apoie/ColocacaoApoie.h"
 #include "platform/Recursos.h"
 
 namespace zelu {
-namespace {
-
-constexpr int kLargura = 380;
-constexpr int kAltura = 460;
-
-QLabel* Rotulo(QWidget* pai, const QString& texto, QRect r, int pontos, bool negrito, const QColor& cor) {
-  auto* l = new QLabel(texto, pai);
-  l->setGeometry(r);
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  QFont f = pai->font();
-  f.setPointSize(pontos);
-  f.setBold(negrito);
-  l->setFont(f);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, cor);
-  l->setPalette(p);
-  return l;
-}
-
-}  // namespace
 
 TApoieView::TApoieView(const TOpcoesJanela& opcoes, const QString& pasta, QWidget* pai)
     : TJanelaFerramenta(zelu::Ferramenta(TModo::Apoie), opcoes, pasta, pai) {
   setObjectName(QStringLiteral("ApoieView"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  QFont f = font();
-  f.setPixelSize(14);
-  setFont(f);
   const TCores& c = Cores();
-  const int cw = kLargura;
-  lbTitulo = Rotulo(this, QStringLiteral("Apoie o Vopel"), QRect(0, 18, cw, 30), 15, true, c.texto);
+  const int cw = apoie::kLargura;
+  lbTitulo = Rotulo(this, QStringLiteral("lbTitulo"), QStringLiteral("Apoie o Vopel"), {c.texto, 15, QFont::Bold});
+  lbTitulo->setGeometry(0, 18, cw, 30);
   lbTitulo->setAlignment(Qt::AlignCenter);
-  lbTexto = Rotulo(this,
+  lbTexto = Rotulo(this, QStringLiteral("lbTexto"),
                    QStringLiteral("Gostou dela? Abra o app do seu banco, escolha Pix e leia o código para ajudar o "
                                   "projeto a continuar."),
-                   QRect(24, 56, cw - 48, 44), 10, false, c.nota);
+                   {c.nota, 10});
+  lbTexto->setGeometry(24, 56, cw - 48, 44);
+  lbTexto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lbTexto->setWordWrap(true);
 
-  pnQr = new QWidget(this);
-  pnQr->setObjectName(QStringLiteral("pnQr"));
+  pnQr = Painel(this, QStringLiteral("pnQr"), Qt::white, Qt::black);
   pnQr->setGeometry(50, 112, 280, 280);
-  Colorir(pnQr, Qt::white, Qt::black);
-  pnQr->setAutoFillBackground(true);
   imQr = new QLabel(pnQr);
   imQr->setGeometry(14, 14, 252, 252);
   imQr->setAlignment(Qt::AlignCenter);
@@ -64,25 +41,17 @@ TApoieView::TApoieView(const TOpcoesJanela& opcoes, const QString& pasta, QWidge
   }
 
   lbObrigado =
-      Rotulo(this, QStringLiteral("Muito obrigado! ♥"), QRect(0, 410, cw, 28), 12, true, QColor(255, 140, 200));
+      Rotulo(this, QStringLiteral("lbObrigado"), QStringLiteral("Muito obrigado! ♥"), {c.rosa, 12, QFont::Bold});
+  lbObrigado->setGeometry(0, 410, cw, 28);
   lbObrigado->setAlignment(Qt::AlignCenter);
-  setFixedSize(kLargura, kAltura);
-  // Nothing in the window takes the focus; the window itself gets the keys.
+  setFixedSize(apoie::kLargura, apoie::kAltura);
+  // Nothing in the window takes the focus; Escape is the base's shortcut.
   setFocusPolicy(Qt::StrongFocus);
   Iniciar();
 }
 
-void TApoieView::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    e->accept();
-    close();
-    return;
-  }
-  TJanelaFerramenta::keyPressEvent(e);
-}
-
-TColocacao TApoieView::ColocacaoPadrao(const TRetangulo& a, int32_t) const {
-  return {kLargura, kAltura, a.esquerda + (a.Largura() - kLargura) / 2, a.topo + (a.Altura() - kAltura) / 2};
+TColocacao TApoieView::ColocacaoPadrao(const TRetangulo& area, int32_t) const {
+  return apoie::ColocacaoPadraoApoie(area);
 }
 
 }  // namespace zelu

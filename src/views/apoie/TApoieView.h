@@ -22,7 +22,6 @@ class TApoieView : public TJanelaFerramenta {
 
  protected:
   TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const override;
-  void keyPressEvent(QKeyEvent* e) override;  // FormKeyDown
 };
 
 }  // namespace zelu

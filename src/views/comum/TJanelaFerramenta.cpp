@@ -36,6 +36,7 @@ TJanelaFerramenta::TJanelaFerramenta(const TFerramenta& ferramenta, const TOpcoe
       FFerramenta(ferramenta),
       FOpcoes(opcoes),
       FPasta(pasta.toStdString()),
+      FEscala(this),
       FSinal(std::make_shared<TSinalFecho>()) {
   setWindowTitle(QString::fromUtf8(ferramenta.legenda));
   setFont(FonteDaJanela());
@@ -43,7 +44,7 @@ TJanelaFerramenta::TJanelaFerramenta(const TFerramenta& ferramenta, const TOpcoe
   tmTique = new QTimer(this);
   tmTique->setObjectName(QStringLiteral("tmTique"));
   tmTique->setInterval(ferramenta.tiqueMs > 0 ? ferramenta.tiqueMs : 100);
-  connect(tmTique, &QTimer::timeout, this, &TJanelaFerramenta::tmTiqueTimer);
+  connect(tmTique, &QTimer::timeout, this, &TJanelaFerramenta::Tique);
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(esc, &QShortcut::activated, this, &QWidget::close);
   if (opcoes.pid != 0) FProcesso = std::make_unique<TProcessoPet>(opcoes.pid);
@@ -96,6 +97,11 @@ void TJanelaFerramenta::tmTiqueTimer() {
     return;
   }
   FLink.LerSocket(FDespacho);
+}
+
+void TJanelaFerramenta::Tique() {
+  tmTiqueTimer();
+  if (tmTique->isActive()) DepoisDoTique();
 }
 
 std::string TJanelaFerramenta::Arquivo(std::string_view nome) const {

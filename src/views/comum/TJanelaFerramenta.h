@@ -11,8 +11,9 @@
 #include "core/base/Colocacao.h"
 #include "core/contrato/Ferramentas.h"
 #include "core/linha/Opcoes.h"
+#include "kit/Construtores.h"
+#include "kit/Tema.h"
 #include "platform/LinkPet.h"
-#include "views/comum/Tema.h"
 
 class QThread;
 class QTimer;
@@ -39,12 +40,16 @@ class TJanelaFerramenta : public QWidget {
   // The window's row in the table of tools.
   const TFerramenta& DadosDaFerramenta() const { return FFerramenta; }
   const TCores& Cores() const { return FCoresBase; }
+  // Pixels per 96-dpi unit of the window's screen, and a size in them.
+  const TEscala& Escala() const { return FEscala; }
+  int S(double v) const { return FEscala(v); }
   bool LinkAberto() const { return FLink.Aberto(); }
   // What the window says while it has no link; empty while linked.
   const QString& AvisoDoLink() const { return FAvisoDoLink; }
 
   // The tick's work, also called by tests: tests the pet's process, closes the
   // window when it has ended, otherwise hands every waiting datagram on.
+  // The timer then calls DepoisDoTique() while the window goes on.
   void tmTiqueTimer();
 
  protected:
@@ -65,6 +70,8 @@ class TJanelaFerramenta : public QWidget {
   virtual QWidget* FocoAoMostrar() { return nullptr; }
   // The window shows `texto` where its status is (called when the link failed).
   virtual void AvisarSemLink(const QString& texto) { (void)texto; }
+  // A window's own work at every tick, after the datagrams were handled.
+  virtual void DepoisDoTique() {}
 
   // Size and corner when the file has none, for a window `largura` wide (the
   // width from the file; 0 asks for the default width).
@@ -96,10 +103,13 @@ class TJanelaFerramenta : public QWidget {
   void closeEvent(QCloseEvent* e) override;  // saves the placement
   void showEvent(QShowEvent* e) override;    // the frame is checked once known
 
+  // The tick's timer; a window's own work goes in DepoisDoTique(), not on it.
   QTimer* tmTique = nullptr;
 
  private:
   struct TSinalFecho;
+
+  void Tique();
 
   void CarregarColocacao();
   // Once the window manager has framed the window: the client where it was
@@ -110,6 +120,7 @@ class TJanelaFerramenta : public QWidget {
   TOpcoesJanela FOpcoes;
   std::string FPasta;
   TCores FCoresBase;
+  TEscala FEscala;
   TLinkPet FLink;
   TDespacho FDespacho;
   std::unique_ptr<TProcessoPet> FProcesso;

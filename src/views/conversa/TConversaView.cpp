@@ -27,8 +27,6 @@ namespace {
 
 bool gDialogoNaoModal = false;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // Stylesheet buttons: 6 pixels of padding and a 1-pixel border on each side.
 constexpr int kMolduraDoBotao = 2 * (6 + 1);
 

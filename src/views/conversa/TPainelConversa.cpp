@@ -81,7 +81,7 @@ void TPainelConversa::paintEvent(QPaintEvent* e) {
     }
     QPainterPath balao;
     balao.addRoundedRect(QRectF(r.esquerda, r.topo, r.Largura() + 1, r.Altura() + 1), 8, 8);
-    p.fillPath(balao, m.dePet ? FCores.balaoPet : FCores.balaoUsuario);
+    p.fillPath(balao, m.dePet ? FCores.selecionada : FCores.balaoUsuario);
     p.setPen(FCores.texto);
     FTexto.Desenhar(p, m.texto.empty() ? " " : m.texto, caixa.adjusted(12, 8, -12, -8), false);
   }

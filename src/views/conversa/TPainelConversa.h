@@ -7,13 +7,12 @@
 #include <string>
 
 #include "core/conversa/ModeloConversa.h"
-#include "views/comum/Tema.h"
+#include "kit/Tema.h"
 
 namespace zelu {
 
-// The chat's palette: the tool windows' one and the two bubbles.
+// The chat's palette: the shared one (the pet's bubble is its selected-row colour) and the user's bubble.
 struct TCoresConversa : TCores {
-  QColor balaoPet{66, 56, 102};
   QColor balaoUsuario{40, 92, 160};
 };
 

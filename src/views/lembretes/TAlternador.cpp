@@ -12,12 +12,12 @@ TAlternador::TAlternador(const QString& texto, int tag, int tamanhoFonte, const 
   DefinirSelecionado(false);
 }
 
-bool TAlternador::Selecionado() const { return palette().color(QPalette::Window) == FCores.alternadorLigado; }
+bool TAlternador::Selecionado() const { return palette().color(QPalette::Window) == FCores.destaque; }
 
 void TAlternador::DefinirSelecionado(bool sim) {
   QPalette p = palette();
-  p.setColor(QPalette::Window, sim ? FCores.alternadorLigado : FCores.alternadorDesligado);
-  p.setColor(QPalette::WindowText, sim ? QColor(Qt::white) : FCores.secundario);
+  p.setColor(QPalette::Window, sim ? FCores.destaque : FCores.caixaEntrada);
+  p.setColor(QPalette::WindowText, sim ? QColor(Qt::white) : FCores.nota);
   setPalette(p);
   QFont f = font();
   f.setPointSize(FTamanhoFonte);

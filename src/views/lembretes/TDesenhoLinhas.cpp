@@ -8,16 +8,6 @@ namespace zelu::lembretes {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QFont Fonte(const QFont& base, int pontos, bool negrito, bool italico = false) {
-  QFont f = base;
-  f.setPointSize(pontos);
-  f.setBold(negrito);
-  f.setItalic(italico);
-  return f;
-}
-
 // Text whose top-left corner is at (x, y), cut with "…" beyond `largura`.
 void Escrever(QPainter* p, int x, int y, int largura, const QString& texto) {
   const QFontMetrics fm(p->font());
@@ -28,7 +18,7 @@ void Escrever(QPainter* p, int x, int y, int largura, const QString& texto) {
 }  // namespace
 
 TDesenhoLinhas::TDesenhoLinhas(const lembretes::TListaLembretes& lista, bool timers, const TCoresLembretes& cores,
-                               double escala, QObject* pai)
+                               const TEscala& escala, QObject* pai)
     : QStyledItemDelegate(pai), FLista(lista), FTimers(timers), FCores(cores), FEscala(escala) {}
 
 QSize TDesenhoLinhas::sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex&) const {
@@ -40,7 +30,7 @@ void TDesenhoLinhas::paint(QPainter* p, const QStyleOptionViewItem& opcao, const
   const QRect r = opcao.rect;
   const lembretes::TItem* item = FTimers ? FLista.TimerDaLinha(indice.row()) : FLista.LembreteDaLinha(indice.row());
   const bool selecionada = (opcao.state & QStyle::State_Selected) && item;
-  p->fillRect(r, selecionada ? FCores.linhaSelecionada : FCores.lista);
+  p->fillRect(r, selecionada ? FCores.selecionada : FCores.lista);
   if (!item)
     DesenharVazio(p, r);
   else if (FTimers)
@@ -51,8 +41,8 @@ void TDesenhoLinhas::paint(QPainter* p, const QStyleOptionViewItem& opcao, const
 }
 
 void TDesenhoLinhas::DesenharVazio(QPainter* p, const QRect& r) const {
-  p->setFont(Fonte(p->font(), 9, false, true));
-  p->setPen(FCores.secundario);
+  p->setFont(FonteComo(p->font(), 9, QFont::Normal, true));
+  p->setPen(FCores.nota);
   const int largura = r.width() - S(20);
   if (FTimers) {
     Escrever(p, r.left() + S(10), r.top() + S(8), largura,
@@ -69,17 +59,17 @@ void TDesenhoLinhas::DesenharLembrete(QPainter* p, const QRect& r, const lembret
   const QColor cor = item.tocando ? FCores.tocando : !item.ativo ? FCores.apagado : FCores.texto;
   const QFont base = p->font();
   p->setPen(cor);
-  p->setFont(Fonte(base, 15, true));
+  p->setFont(FonteComo(base, 15, QFont::Bold));
   const QString hora = Q(item.hora);
   const int larguraHora = QFontMetrics(p->font()).horizontalAdvance(hora);
   const int xHora = r.right() - larguraHora - S(12);
   Escrever(p, xHora, r.top() + S(8), larguraHora + 1, hora);
   // Title and status stop short of the hour.
   const int largura = xHora - S(8) - (r.left() + S(10));
-  p->setFont(Fonte(base, 10, true));
+  p->setFont(FonteComo(base, 10, QFont::Bold));
   Escrever(p, r.left() + S(10), r.top() + S(4), largura, Q(lembretes::TituloLembrete(item)));
-  p->setFont(Fonte(base, 8, false));
-  p->setPen(item.tocando ? FCores.tocando : FCores.secundario);
+  p->setFont(FonteComo(base, 8));
+  p->setPen(item.tocando ? FCores.tocando : FCores.nota);
   Escrever(p, r.left() + S(10), r.top() + S(26), largura, Q(lembretes::StatusLembrete(item, FLista.Agora())));
 }
 
@@ -94,16 +84,16 @@ void TDesenhoLinhas::DesenharTimer(QPainter* p, const QRect& r, const lembretes:
   }
   const QFont base = p->font();
   p->setPen(cor);
-  p->setFont(Fonte(base, 20, true));
+  p->setFont(FonteComo(base, 20, QFont::Bold));
   const QString relogio = Q(lembretes::TextoRelogio(item.resta));
   const int larguraRelogio = QFontMetrics(p->font()).horizontalAdvance(relogio);
   const int xRelogio = r.right() - larguraRelogio - S(12);
   Escrever(p, xRelogio, r.top() + S(6), larguraRelogio + 1, relogio);
   const int largura = xRelogio - S(8) - (r.left() + S(10));
-  p->setFont(Fonte(base, 10, true));
+  p->setFont(FonteComo(base, 10, QFont::Bold));
   Escrever(p, r.left() + S(10), r.top() + S(6), largura, Q(lembretes::NomeTimer(item)));
-  p->setFont(Fonte(base, 8, false));
-  p->setPen(FCores.secundario);
+  p->setFont(FonteComo(base, 8));
+  p->setPen(FCores.nota);
   Escrever(p, r.left() + S(10), r.top() + S(30), largura, Q(status.texto));
 }
 

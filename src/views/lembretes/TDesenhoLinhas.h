@@ -12,8 +12,8 @@ namespace zelu::lembretes {
 // empty list shows one placeholder row.
 class TDesenhoLinhas final : public QStyledItemDelegate {
  public:
-  TDesenhoLinhas(const lembretes::TListaLembretes& lista, bool timers, const TCoresLembretes& cores, double escala,
-                 QObject* pai);
+  TDesenhoLinhas(const lembretes::TListaLembretes& lista, bool timers, const TCoresLembretes& cores,
+                 const TEscala& escala, QObject* pai);
 
   void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
   QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
@@ -22,12 +22,12 @@ class TDesenhoLinhas final : public QStyledItemDelegate {
   void DesenharLembrete(QPainter* p, const QRect& r, const lembretes::TItem& item) const;
   void DesenharTimer(QPainter* p, const QRect& r, const lembretes::TItem& item) const;
   void DesenharVazio(QPainter* p, const QRect& r) const;
-  int S(double v) const { return qRound(v * FEscala); }
+  int S(double v) const { return FEscala(v); }
 
   const lembretes::TListaLembretes& FLista;
   bool FTimers;
   const TCoresLembretes& FCores;
-  double FEscala;
+  TEscala FEscala;
 };
 
 }  // namespace zelu::lembretes

@@ -1,8 +1,11 @@
 #include "views/lembretes/TLembretesView.h"
 
 #include "core/contrato/Mensagens.h"
+#include "core/lembretes/ColocacaoLembretes.h"
 #include "core/lembretes/ComandosLembretes.h"
 #include "core/lembretes/TextosLembretes.h"
+#include "kit/Construtores.h"
+#include "kit/TPreviaDeTeclas.h"
 #include "platform/Caixas.h"
 #include "platform/Janelas.h"
 #include "views/lembretes/Controles.h"
@@ -17,10 +20,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
 
@@ -35,7 +36,6 @@ using lembretes::TPainelEditor;
 TLembretesView::TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta, TRelogio relogio, QWidget* pai)
     : TJanelaFerramenta(zelu::Ferramenta(TModo::Lembretes), opcoes, pasta, pai), FRelogio(std::move(relogio)) {
   // FormCreate
-  if (QScreen* tela = screen()) FEscala = tela->logicalDotsPerInch() / 96.0;
   QFont f = FonteDaJanela();
   f.setPixelSize(S(14));
   setFont(f);
@@ -43,16 +43,16 @@ TLembretesView::TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta
   setMinimumSize(S(470), S(560));
 
   QPalette p = palette();
-  p.setColor(QPalette::Window, FCores.janela);
+  p.setColor(QPalette::Window, FCores.fundo);
   p.setColor(QPalette::WindowText, FCores.texto);
-  p.setColor(QPalette::Base, FCores.alternadorDesligado);
+  p.setColor(QPalette::Base, FCores.caixaEntrada);
   p.setColor(QPalette::AlternateBase, FCores.lista);
   p.setColor(QPalette::Text, FCores.texto);
-  p.setColor(QPalette::Button, FCores.alternadorDesligado);
+  p.setColor(QPalette::Button, FCores.caixaEntrada);
   p.setColor(QPalette::ButtonText, FCores.texto);
-  p.setColor(QPalette::Highlight, FCores.alternadorLigado);
+  p.setColor(QPalette::Highlight, FCores.destaque);
   p.setColor(QPalette::HighlightedText, Qt::white);
-  p.setColor(QPalette::PlaceholderText, FCores.secundario);
+  p.setColor(QPalette::PlaceholderText, FCores.nota);
   p.setColor(QPalette::ToolTipBase, FCores.painel);
   p.setColor(QPalette::ToolTipText, FCores.texto);
   for (auto papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -65,16 +65,20 @@ TLembretesView::TLembretesView(const TOpcoesJanela& opcoes, const QString& pasta
   NovoLembrete();
   Atualizar(-1, -1);
   // Enter reaches the window before the focused control.
-  qApp->installEventFilter(this);
+  FPrevia = std::make_unique<TPreviaDeTeclas>(
+      this, [this](QWidget*, QEvent* e) { return Previa(e); },
+      QSet<int>{QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::MouseButtonDblClick});
 
   Despacho().AoPrefixo(msg::LISTA_, [this](std::string_view payload) { ReceberLista(payload); });
-  // After the base's tick has read the datagrams.
-  connect(tmTique, &QTimer::timeout, this, &TLembretesView::Piscar);
-  connect(tmTique, &QTimer::timeout, FEditor, &TPainelEditor::SeguirRelogio);
   Iniciar();
 }
 
-TLembretesView::~TLembretesView() { qApp->removeEventFilter(this); }
+TLembretesView::~TLembretesView() { FPrevia.reset(); }
+
+void TLembretesView::DepoisDoTique() {
+  Piscar();
+  FEditor->SeguirRelogio();
+}
 
 void TLembretesView::AvisarSemLink(const QString& texto) {
   lbSemLink->setText(texto);
@@ -83,9 +87,7 @@ void TLembretesView::AvisarSemLink(const QString& texto) {
 }
 
 TColocacao TLembretesView::ColocacaoPadrao(const TRetangulo& area, int32_t largura) const {
-  const int32_t l = largura > 0 ? largura : S(470);
-  const int32_t h = std::min(S(700), area.Altura() - 40);
-  return {l, h, area.direita - l - S(380), area.topo + 20};
+  return lembretes::ColocacaoPadraoLembretes(area, largura, Escala().Fator());
 }
 
 // ---- building the controls ----
@@ -103,21 +105,20 @@ void TLembretesView::CriarTela() {
 }
 
 QWidget* TLembretesView::CriarAlarme() {
-  pnAlarme = Painel(FCores.alarme1, this);
-  pnAlarme->setObjectName(QStringLiteral("pnAlarme"));
+  pnAlarme = Painel(this, QStringLiteral("pnAlarme"), FCores.alarme1);
   pnAlarme->setFixedHeight(S(124));
-  lbAlarmeTitulo = Rotulo(QStringLiteral("LEMBRETE"), S(14), S(8), 9, FCores.tituloAlarme, pnAlarme, true);
-  lbAlarmeTitulo->setObjectName(QStringLiteral("lbAlarmeTitulo"));
+  lbAlarmeTitulo = Ajustado(Rotulo(pnAlarme, QStringLiteral("lbAlarmeTitulo"), QStringLiteral("LEMBRETE"),
+                                   {FCores.tituloAlarme, 9, QFont::Bold}),
+                            S(14), S(8));
   lbAlarmeTitulo->setFixedWidth(S(442));
-  lbAlarmeTexto = Rotulo(QString(), S(14), S(26), 15, Qt::white, pnAlarme, true);
-  lbAlarmeTexto->setObjectName(QStringLiteral("lbAlarmeTexto"));
+  lbAlarmeTexto = Rotulo(pnAlarme, QStringLiteral("lbAlarmeTexto"), QString(), {Qt::white, 15, QFont::Bold});
   lbAlarmeTexto->setWordWrap(true);
   lbAlarmeTexto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbAlarmeTexto->setGeometry(S(14), S(26), S(442), S(48));
   auto* ok = new QPushButton(QStringLiteral("OK"), pnAlarme);
   ok->setObjectName(QStringLiteral("btOk"));
   ok->setGeometry(S(14), S(80), S(104), S(32));
-  ok->setFont(Fonte(font(), 10, true));
+  ok->setFont(FonteComo(font(), 10, QFont::Bold));
   connect(ok, &QPushButton::clicked, this, &TLembretesView::btOkClick);
   int x = 128;
   for (int minutos : lembretes::kSonecas) {
@@ -134,7 +135,7 @@ QWidget* TLembretesView::CriarAlarme() {
 }
 
 QWidget* TLembretesView::CriarAbas() {
-  pnAbas = Painel(FCores.painel, this);
+  pnAbas = Painel(this, QStringLiteral("pnAbas"), FCores.painel);
   pnAbas->setFixedHeight(S(46));
   tbLembretes = new TAlternador(QStringLiteral("Lembretes"), 0, 10, FCores, pnAbas);
   tbLembretes->setObjectName(QStringLiteral("tbLembretes"));
@@ -144,8 +145,7 @@ QWidget* TLembretesView::CriarAbas() {
   tbTimer->setGeometry(S(168), S(8), S(150), S(30));
   connect(tbLembretes, &TAlternador::clicado, this, [this] { MostrarAba(tbLembretes); });
   connect(tbTimer, &TAlternador::clicado, this, [this] { MostrarAba(tbTimer); });
-  lbSemLink = Rotulo(QString(), S(326), S(6), 8, FCores.tocando, pnAbas);
-  lbSemLink->setObjectName(QStringLiteral("lbSemLink"));
+  lbSemLink = Rotulo(pnAbas, QStringLiteral("lbSemLink"), QString(), {FCores.tocando, 8});
   lbSemLink->setGeometry(S(326), S(4), S(136), S(38));
   lbSemLink->setWordWrap(true);
   lbSemLink->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -186,19 +186,19 @@ QWidget* TLembretesView::CriarPaginaLembretes() {
   auto* v = new QVBoxLayout(pnPaginaLembretes);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(0);
-  lsLembretes = ListaDesenhada("lsLembretes", new TDesenhoLinhas(FLista, false, FCores, FEscala, this), FCores.lista,
+  lsLembretes = ListaDesenhada("lsLembretes", new TDesenhoLinhas(FLista, false, FCores, Escala(), this), FCores.lista,
                                pnPaginaLembretes);
   connect(lsLembretes, &QListWidget::itemSelectionChanged, this, &TLembretesView::lsLembretesSelectionChange);
   v->addWidget(Margem(lsLembretes, S(10), pnPaginaLembretes), 1);
 
   auto* botoes = new QWidget(pnPaginaLembretes);
   botoes->setFixedHeight(S(44));
-  btDesligar = BotaoEm(QStringLiteral("Desligar"), "btDesligar", 12, 6, 130, 30, botoes, FEscala);
-  btApagar = BotaoEm(QStringLiteral("Apagar"), "btApagar", 148, 6, 110, 30, botoes, FEscala);
+  btDesligar = BotaoEm(QStringLiteral("Desligar"), "btDesligar", 12, 6, 130, 30, botoes, Escala());
+  btApagar = BotaoEm(QStringLiteral("Apagar"), "btApagar", 148, 6, 110, 30, botoes, Escala());
   connect(btDesligar, &QPushButton::clicked, this, &TLembretesView::btDesligarClick);
   connect(btApagar, &QPushButton::clicked, this, &TLembretesView::btApagarClick);
   v->addWidget(botoes);
-  FEditor = new TPainelEditor(FCores, FEscala, FRelogio, pnPaginaLembretes);
+  FEditor = new TPainelEditor(FCores, Escala(), FRelogio, pnPaginaLembretes);
   connect(FEditor, &TPainelEditor::salvar, this, &TLembretesView::btSalvarLembreteClick);
   connect(FEditor, &TPainelEditor::novo, this, &TLembretesView::btNovoLembreteClick);
   connect(FEditor, &TPainelEditor::lembrar, this, &TLembretesView::btLembrarClick);
@@ -213,12 +213,13 @@ QWidget* TLembretesView::CriarPaginaTimer() {
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(0);
 
-  QWidget* topo = Painel(FCores.painel, pnPaginaTimer);
-  topo->setObjectName(QStringLiteral("pnTimerTopo"));
+  QWidget* topo = Painel(pnPaginaTimer, QStringLiteral("pnTimerTopo"), FCores.painel);
   topo->setFixedHeight(S(166));
-  auto rotulo = [&](const QString& t, int x, int y) { return Rotulo(t, S(x), S(y), 9, FCores.secundario, topo); };
+  auto rotulo = [&](const QString& t, int x, int y) {
+    return Ajustado(Rotulo(topo, {}, t, {FCores.nota, 9}), S(x), S(y));
+  };
   auto giro = [&](const char* nome, int x, int maximo, int valor) {
-    return Giro(nome, x, 80, 58, 0, maximo, valor, topo, FEscala, FCores);
+    return Giro(nome, x, 80, 58, 0, maximo, valor, topo, Escala(), FCores);
   };
   rotulo(QStringLiteral("Nome (opcional)"), 12, 8);
   edNome = new QLineEdit(topo);
@@ -232,13 +233,13 @@ QWidget* TLembretesView::CriarPaginaTimer() {
   rotulo(QStringLiteral("min"), 152, 86);
   seTimerSegundos = giro("seTimerSegundos", 184, 59, 0);
   rotulo(QStringLiteral("s"), 246, 86);
-  auto* iniciar = BotaoEm(QStringLiteral("▶ Iniciar"), "btIniciar", 290, 78, 168, 32, topo, FEscala);
-  iniciar->setFont(Fonte(font(), 10, true));
+  auto* iniciar = BotaoEm(QStringLiteral("▶ Iniciar"), "btIniciar", 290, 78, 168, 32, topo, Escala());
+  iniciar->setFont(FonteComo(font(), 10, QFont::Bold));
   iniciar->setStyleSheet(EstiloDestaque(Cores()));
   connect(iniciar, &QPushButton::clicked, this, &TLembretesView::btIniciarClick);
   int i = 0;
   for (int minutos : lembretes::kAtalhosTimer) {
-    auto* b = BotaoEm(QStringLiteral("%1 min").arg(minutos), "", 12 + 75 * i, 124, 70, 30, topo, FEscala);
+    auto* b = BotaoEm(QStringLiteral("%1 min").arg(minutos), "", 12 + 75 * i, 124, 70, 30, topo, Escala());
     b->setObjectName(QStringLiteral("btAtalho%1").arg(minutos));
     b->setProperty("tag", minutos);
     connect(b, &QPushButton::clicked, this, [this, minutos] { btAtalhoClick(minutos); });
@@ -247,16 +248,16 @@ QWidget* TLembretesView::CriarPaginaTimer() {
   v->addWidget(topo);
 
   lsTimers =
-      ListaDesenhada("lsTimers", new TDesenhoLinhas(FLista, true, FCores, FEscala, this), FCores.lista, pnPaginaTimer);
+      ListaDesenhada("lsTimers", new TDesenhoLinhas(FLista, true, FCores, Escala(), this), FCores.lista, pnPaginaTimer);
   connect(lsTimers, &QListWidget::itemSelectionChanged, this, &TLembretesView::AtualizarBotoes);
   v->addWidget(Margem(lsTimers, S(10), pnPaginaTimer), 1);
 
   auto* botoes = new QWidget(pnPaginaTimer);
   botoes->setFixedHeight(S(44));
-  btPausar = BotaoEm(QStringLiteral("Pausar"), "btPausar", 12, 6, 110, 30, botoes, FEscala);
-  btZerar = BotaoEm(QStringLiteral("Zerar"), "btZerar", 128, 6, 100, 30, botoes, FEscala);
-  btReiniciar = BotaoEm(QStringLiteral("Reiniciar"), "btReiniciar", 234, 6, 110, 30, botoes, FEscala);
-  btApagarTimer = BotaoEm(QStringLiteral("Apagar"), "btApagarTimer", 350, 6, 100, 30, botoes, FEscala);
+  btPausar = BotaoEm(QStringLiteral("Pausar"), "btPausar", 12, 6, 110, 30, botoes, Escala());
+  btZerar = BotaoEm(QStringLiteral("Zerar"), "btZerar", 128, 6, 100, 30, botoes, Escala());
+  btReiniciar = BotaoEm(QStringLiteral("Reiniciar"), "btReiniciar", 234, 6, 110, 30, botoes, Escala());
+  btApagarTimer = BotaoEm(QStringLiteral("Apagar"), "btApagarTimer", 350, 6, 100, 30, botoes, Escala());
   connect(btPausar, &QPushButton::clicked, this, &TLembretesView::btPausarClick);
   connect(btZerar, &QPushButton::clicked, this, &TLembretesView::btZerarClick);
   connect(btReiniciar, &QPushButton::clicked, this, &TLembretesView::btReiniciarClick);
@@ -371,7 +372,7 @@ void TLembretesView::MostrarTextoAlarme(const QString& texto, const QString& suf
   QFont f;
   QString mostrado = texto;
   for (int pontos : {15, 13, 11}) {
-    f = Fonte(font(), pontos, true);
+    f = FonteComo(font(), pontos, QFont::Bold);
     if (QFontMetrics(f).boundingRect(area, Qt::TextWordWrap, texto).height() <= altura) break;
     if (pontos == 11) {
       // The longest beginning that fits with "…" and the "e mais" ending.
@@ -521,19 +522,13 @@ void TLembretesView::btApagarTimerClick() {
 
 // ---- keys ----
 
-bool TLembretesView::eventFilter(QObject* alvo, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-    auto* w = qobject_cast<QWidget*>(alvo);
-    if (w && w->window() == this && !FGuardaCliques.Aceita(AgoraMs())) return true;
-  }
+bool TLembretesView::Previa(QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
-    auto* w = qobject_cast<QWidget*>(alvo);
-    if (w && w->window() == this) {
-      auto* k = static_cast<QKeyEvent*>(e);
-      if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && Reconhecer()) return true;
-    }
+    auto* k = static_cast<QKeyEvent*>(e);
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && Reconhecer();
   }
-  return QWidget::eventFilter(alvo, e);
+  // A click on what just moved under the pointer is dropped.
+  return !FGuardaCliques.Aceita(AgoraMs());
 }
 
 }  // namespace zelu

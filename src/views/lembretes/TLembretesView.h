@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ class QSpinBox;
 
 namespace zelu {
 
+class TPreviaDeTeclas;
+
 namespace lembretes {
 class TAlternador;
 class TPainelEditor;
@@ -34,8 +37,7 @@ class TLembretesView : public TJanelaFerramenta {
                  QWidget* pai = nullptr);
   ~TLembretesView() override;
 
-  // The tick's blinking of the banner (after the base has read the datagrams);
-  // also called by tests.
+  // The tick's blinking of the banner; also called by tests.
   void Piscar();
 
   const lembretes::TListaLembretes& Lista() const { return FLista; }
@@ -47,7 +49,8 @@ class TLembretesView : public TJanelaFerramenta {
   void novoToque();
 
  protected:
-  bool eventFilter(QObject* alvo, QEvent* e) override;
+  // After the base has read the datagrams: the banner blinks, the editor follows the clock.
+  void DepoisDoTique() override;
   TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const override;
   void AvisarSemLink(const QString& texto) override;
 
@@ -79,6 +82,8 @@ class TLembretesView : public TJanelaFerramenta {
   // The pet has answered on an open link: what is sent now is heard.
   bool PetOuvindo() const;
   static int64_t AgoraMs();
+  // Enter acknowledges a ring; a click right after the window changed is dropped.
+  bool Previa(QEvent* e);
 
   void btOkClick();
   void btSonecaClick(int minutos);
@@ -95,11 +100,8 @@ class TLembretesView : public TJanelaFerramenta {
   void btReiniciarClick();
   void btApagarTimerClick();
 
-  int S(double v) const { return qRound(v * FEscala); }
-
   TRelogio FRelogio;
   lembretes::TCoresLembretes FCores;
-  double FEscala = 1.0;
   lembretes::TListaLembretes FLista;
   int FPiscar = 0;
   bool FSelecaoPorCodigo = false;
@@ -127,6 +129,7 @@ class TLembretesView : public TJanelaFerramenta {
   QPushButton* btZerar = nullptr;
   QPushButton* btReiniciar = nullptr;
   QPushButton* btApagarTimer = nullptr;
+  std::unique_ptr<TPreviaDeTeclas> FPrevia;
 };
 
 }  // namespace zelu

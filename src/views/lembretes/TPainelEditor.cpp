@@ -1,7 +1,8 @@
 #include "views/lembretes/TPainelEditor.h"
 
 #include "core/lembretes/TextosLembretes.h"
-#include "views/comum/Tema.h"
+#include "kit/Construtores.h"
+#include "kit/Tema.h"
 #include "views/lembretes/Controles.h"
 #include "views/lembretes/TAlternador.h"
 
@@ -16,14 +17,14 @@ namespace zelu::lembretes {
 
 using namespace controles;
 
-TPainelEditor::TPainelEditor(const TCoresLembretes& cores, double escala, TRelogio relogio, QWidget* pai)
+TPainelEditor::TPainelEditor(const TCoresLembretes& cores, const TEscala& escala, TRelogio relogio, QWidget* pai)
     : QWidget(pai), FCores(cores), FEscala(escala), FRelogio(std::move(relogio)) {
   Pintar(this, FCores.painel);
   setObjectName(QStringLiteral("pnEditor"));
   setFixedHeight(S(300));
   QWidget* ed = this;
   auto rotulo = [&](const QString& t, int x, int y, QWidget* em, int pontos = 9) {
-    return Rotulo(t, S(x), S(y), pontos, FCores.secundario, em);
+    return Ajustado(Rotulo(em, {}, t, {FCores.nota, double(pontos)}), S(x), S(y));
   };
   auto edicao = [&](const char* nome, int x, int y, int largura, const QString& dica, QWidget* em) {
     return Edicao(nome, x, y, largura, dica, em, FEscala);
@@ -33,15 +34,16 @@ TPainelEditor::TPainelEditor(const TCoresLembretes& cores, double escala, TRelog
     return Giro(nome, x, y, largura, minimo, maximo, valor, em, FEscala, FCores, relogio);
   };
 
-  lbEditorTitulo = Rotulo(QStringLiteral("Novo lembrete"), S(12), S(8), 10, FCores.texto, ed, true);
-  lbEditorTitulo->setObjectName(QStringLiteral("lbEditorTitulo"));
+  lbEditorTitulo = Ajustado(
+      Rotulo(ed, QStringLiteral("lbEditorTitulo"), QStringLiteral("Novo lembrete"), {FCores.texto, 10, QFont::Bold}),
+      S(12), S(8));
   lbEditorTitulo->setFixedWidth(S(300));
   rotulo(QStringLiteral("O que lembrar"), 12, 32, ed);
   edLembrete =
       edicao("edLembrete", 12, 50, 446, QStringLiteral("ex.: tomar o remédio, reunião, tirar o bolo do forno"), ed);
   rotulo(QStringLiteral("Hora"), 12, 86, ed);
   seHora = giro("seHora", 12, 104, 58, 0, 23, 0, ed, true);
-  Rotulo(QStringLiteral(":"), S(74), S(108), 11, FCores.texto, ed);
+  Ajustado(Rotulo(ed, {}, QStringLiteral(":"), {FCores.texto, 11}), S(74), S(108));
   seMinuto = giro("seMinuto", 84, 104, 58, 0, 59, 0, ed, true);
   rotulo(QStringLiteral("Repetir"), 160, 86, ed);
   for (int i = 0; i < 4; ++i) {
@@ -56,8 +58,7 @@ TPainelEditor::TPainelEditor(const TCoresLembretes& cores, double escala, TRelog
   }
 
   // The three sub-panels share one place; one is shown at a time.
-  pnUmaVez = Painel(FCores.painel, ed);
-  pnUmaVez->setObjectName(QStringLiteral("pnUmaVez"));
+  pnUmaVez = Painel(ed, QStringLiteral("pnUmaVez"), FCores.painel);
   pnUmaVez->setGeometry(0, S(140), S(470), S(76));
   rotulo(QStringLiteral("Dia"), 12, 4, pnUmaVez);
   deData = new QDateEdit(pnUmaVez);
@@ -77,8 +78,7 @@ TPainelEditor::TPainelEditor(const TCoresLembretes& cores, double escala, TRelog
   }
   rotulo(QStringLiteral("Se a hora já passou hoje, fica para amanhã."), 12, 54, pnUmaVez, 8);
 
-  pnSemana = Painel(FCores.painel, ed);
-  pnSemana->setObjectName(QStringLiteral("pnSemana"));
+  pnSemana = Painel(ed, QStringLiteral("pnSemana"), FCores.painel);
   pnSemana->setGeometry(0, S(140), S(470), S(76));
   for (int i = 0; i < 7; ++i) {
     auto* t = new TAlternador(QString::fromUtf8(lembretes::kDiasDaSemana[i]), i, 9, FCores, pnSemana);
@@ -107,19 +107,18 @@ TPainelEditor::TPainelEditor(const TCoresLembretes& cores, double escala, TRelog
     });
   }
 
-  pnMes = Painel(FCores.painel, ed);
-  pnMes->setObjectName(QStringLiteral("pnMes"));
+  pnMes = Painel(ed, QStringLiteral("pnMes"), FCores.painel);
   pnMes->setGeometry(0, S(140), S(470), S(76));
   rotulo(QStringLiteral("Dias do mês (separados por vírgula)"), 12, 4, pnMes);
   edDiasMes = edicao("edDiasMes", 12, 22, 220, QStringLiteral("ex.: 1, 15, 30"), pnMes);
   rotulo(QStringLiteral("Num mês que não tem o dia (31, 30, 29), toca no último dia."), 12, 54, pnMes, 8);
 
   btSalvarLembrete = BotaoEm(QStringLiteral("Salvar lembrete"), "btSalvarLembrete", 12, 222, 220, 32, ed, FEscala);
-  btSalvarLembrete->setFont(Fonte(font(), 10, true));
+  btSalvarLembrete->setFont(FonteComo(font(), 10, QFont::Bold));
   // Disabled (nothing written yet), it must look it.
-  btSalvarLembrete->setStyleSheet(EstiloDestaque(TCores{}) +
+  btSalvarLembrete->setStyleSheet(EstiloDestaque(FCores) +
                                   QStringLiteral("QPushButton:disabled { background: %1; color: %2; }")
-                                      .arg(FCores.alternadorDesligado.name(), FCores.apagado.name()));
+                                      .arg(FCores.caixaEntrada.name(), FCores.apagado.name()));
   connect(btSalvarLembrete, &QPushButton::clicked, this, &TPainelEditor::salvar);
   auto* novo = BotaoEm(QStringLiteral("Novo"), "btNovoLembrete", 238, 222, 110, 32, ed, FEscala);
   connect(novo, &QPushButton::clicked, this, &TPainelEditor::novo);
@@ -129,8 +128,8 @@ TPainelEditor::TPainelEditor(const TCoresLembretes& cores, double escala, TRelog
   btLembrar = BotaoEm(QStringLiteral("Lembrar"), "btLembrar", 226, 262, 122, 28, ed, FEscala);
   connect(btLembrar, &QPushButton::clicked, this, &TPainelEditor::lembrar);
 
-  lbNaoSalvo = Rotulo(QString::fromUtf8(lembretes::kNaoSalvo), S(356), S(220), 8, FCores.tocando, ed, true);
-  lbNaoSalvo->setObjectName(QStringLiteral("lbNaoSalvo"));
+  lbNaoSalvo = Rotulo(ed, QStringLiteral("lbNaoSalvo"), QString::fromUtf8(lembretes::kNaoSalvo),
+                      {FCores.tocando, 8, QFont::Bold});
   lbNaoSalvo->setGeometry(S(356), S(220), S(108), S(74));
   lbNaoSalvo->setWordWrap(true);
   lbNaoSalvo->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -23,7 +23,7 @@ class TAlternador;
 class TPainelEditor : public QWidget {
   Q_OBJECT
  public:
-  TPainelEditor(const TCoresLembretes& cores, double escala, TRelogio relogio, QWidget* pai);
+  TPainelEditor(const TCoresLembretes& cores, const TEscala& escala, TRelogio relogio, QWidget* pai);
 
   // NovoLembrete: a new reminder at the current hour and minute, today.
   void Novo();
@@ -52,10 +52,10 @@ class TPainelEditor : public QWidget {
   void Aplicar();
   void AplicarRepeticao();
   void AtualizarBotoesTexto();
-  int S(double v) const { return qRound(v * FEscala); }
+  int S(double v) const { return FEscala(v); }
 
   const TCoresLembretes& FCores;
-  double FEscala;
+  TEscala FEscala;
   TRelogio FRelogio;
   lembretes::TValoresEditor FValores;
 

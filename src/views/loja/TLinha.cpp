@@ -5,20 +5,11 @@
 #include <QResizeEvent>
 #include <cmath>
 
-#include "views/comum/Tema.h"
+#include "kit/Construtores.h"
+#include "kit/Tema.h"
 
 namespace zelu::loja {
 namespace {
-
-QLabel* Rotulo(QWidget* pai, double pontos, bool negrito) {
-  auto* l = new QLabel(pai);
-  l->setTextFormat(Qt::PlainText);  // names come from the pet: never markup
-  QFont f = l->font();
-  f.setPointSizeF(pontos);
-  f.setBold(negrito);
-  l->setFont(f);
-  return l;
-}
 
 QPushButton* Botao(QWidget* pai, const QString& titulo, bool negrito) {
   auto* b = new QPushButton(titulo, pai);
@@ -34,7 +25,7 @@ QPushButton* Botao(QWidget* pai, const QString& titulo, bool negrito) {
 
 }  // namespace
 
-TLinha::TLinha(int indice, double escala, QWidget* pai) : QFrame(pai), FIndice(indice), FEscala(escala) {
+TLinha::TLinha(int indice, const TEscala& escala, QWidget* pai) : QFrame(pai), FIndice(indice), FEscala(escala) {
   setObjectName(QStringLiteral("cartao%1").arg(indice));
   setFixedHeight(S(66));
   setAutoFillBackground(true);
@@ -42,9 +33,9 @@ TLinha::TLinha(int indice, double escala, QWidget* pai) : QFrame(pai), FIndice(i
   imFigura = new QLabel(this);
   imFigura->setGeometry(S(10), S(7), S(52), S(52));
   imFigura->setAlignment(Qt::AlignCenter);
-  lbNome = Rotulo(this, 11, true);
+  lbNome = Rotulo(this, {}, {}, {{}, 11, QFont::Bold});
   lbNome->move(S(74), S(9));
-  lbEfeito = Rotulo(this, 8, false);
+  lbEfeito = Rotulo(this, {}, {}, {{}, 8});
   lbEfeito->move(S(74), S(36));
   QPalette fraco = lbEfeito->palette();
   fraco.setColor(QPalette::WindowText, TCores().nota);
@@ -52,13 +43,13 @@ TLinha::TLinha(int indice, double escala, QWidget* pai) : QFrame(pai), FIndice(i
 
   pnDireita = new QWidget(this);
   pnDireita->setFixedSize(S(236), S(66));
-  lbPreco = Rotulo(pnDireita, 12, true);
+  lbPreco = Rotulo(pnDireita, {}, {}, {{}, 12, QFont::Bold});
   lbPreco->move(0, S(9));
-  lbNota = Rotulo(pnDireita, 8, false);
+  lbNota = Rotulo(pnDireita, {}, {}, {{}, 8});
   lbNota->move(0, S(38));
   btMenos = Botao(pnDireita, QStringLiteral("−"), true);
   btMenos->setGeometry(S(108), S(17), S(34), S(32));
-  lbQtd = Rotulo(pnDireita, 12, true);
+  lbQtd = Rotulo(pnDireita, {}, {}, {{}, 12, QFont::Bold});
   lbQtd->setGeometry(S(144), S(20), S(40), S(26));
   lbQtd->setAlignment(Qt::AlignCenter);
   lbQtd->setText(QStringLiteral("0"));
@@ -74,8 +65,6 @@ void TLinha::Ligar(int indice, const QString& id) {
   FId = id;
   FMostrado.reset();
 }
-
-int TLinha::S(int v) const { return static_cast<int>(std::lround(v * FEscala)); }
 
 void TLinha::DefinirNome(const QString& texto, const QColor& cor) {
   FNome = texto;

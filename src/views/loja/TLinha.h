@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/loja/ModeloLoja.h"
+#include "kit/Tema.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +19,7 @@ namespace zelu::loja {
 class TLinha : public QFrame {
  public:
   // `escala`: the window's pixels per inch over 96.
-  TLinha(int indice, double escala, QWidget* pai);
+  TLinha(int indice, const TEscala& escala, QWidget* pai);
 
   int Indice() const { return FIndice; }
   // The item this card shows now: its index in the list and its id (the
@@ -49,13 +50,13 @@ class TLinha : public QFrame {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  int S(int v) const;
+  int S(int v) const { return FEscala(v); }
   void Ajustar();
 
   int FIndice;
   QString FId;
   std::optional<TVistaCartao> FMostrado;
-  double FEscala;
+  TEscala FEscala;
   QString FNome;
   QString FEfeito;
 };

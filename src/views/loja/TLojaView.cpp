@@ -25,26 +25,18 @@ namespace {
 using loja::TCor;
 using loja::TPagina;
 
-// The shop's own colours beside the shared dark ones.
-const TCores kTema;
-const QColor kFundo = kTema.fundo;
-const QColor kPainel = kTema.painel;
-const QColor kTexto = kTema.texto;
-const QColor kFraco = kTema.nota;
-const QColor kDestaque = kTema.destaque;
-const QColor kChip(44, 44, 64);
-const QColor kCartao(36, 36, 54);
-const QColor kCartaoDesejado(62, 40, 64);
-const QColor kAmarelo(255, 214, 90);
-const QColor kRosa(255, 140, 200);
-const QColor kVermelho(255, 110, 110);
-const QColor kVerde(120, 230, 140);
+// The shop's own colours beside the shared ones.
+struct TCoresLoja : TCores {
+  QColor cartaoDesejado{62, 40, 64};
+  QColor amarelo{255, 214, 90};
+  QColor vermelho{255, 110, 110};
+  QColor verde{120, 230, 140};
+};
+const TCoresLoja kCores;
 
 // "loja.ini": the page beside the placement.
 constexpr const char* kSecaoJanela = "janela";
 constexpr const char* kChaveGeladeira = "geladeira";
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void CorDoTexto(QLabel* l, const QColor& cor) {
   QPalette p = l->palette();
@@ -52,30 +44,13 @@ void CorDoTexto(QLabel* l, const QColor& cor) {
   l->setPalette(p);
 }
 
-QLabel* Rotulo(QWidget* pai, int x, int y, double pontos, const QColor& cor, bool negrito = false) {
-  auto* l = new QLabel(pai);
-  l->setTextFormat(Qt::PlainText);  // the wish and the notices name items from the pet
-  QFont f = l->font();
-  f.setPointSizeF(pontos);
-  f.setBold(negrito);
-  l->setFont(f);
-  CorDoTexto(l, cor);
-  l->move(x, y);
-  return l;
-}
-
-QWidget* Painel(QWidget* pai, const QColor& cor) {
-  auto* p = new QWidget(pai);
-  Colorir(p, cor, kTexto);
-  return p;
-}
-
 // A flat toggle: accent with white bold text when selected, chip colour with
 // dim regular text otherwise.
 void VisualDoChip(QPushButton* chip, bool selecionado) {
   chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
                                      " font-weight: %3; }")
-                          .arg(Rgb(selecionado ? kDestaque : kChip), Rgb(selecionado ? QColor(Qt::white) : kFraco),
+                          .arg(Rgb(selecionado ? kCores.destaque : kCores.caixaEntrada),
+                               Rgb(selecionado ? QColor(Qt::white) : kCores.nota),
                                selecionado ? QStringLiteral("bold") : QStringLiteral("normal")));
 }
 
@@ -96,21 +71,19 @@ QPushButton* CriarChip(QWidget* pai, const QString& titulo, QRect caixa, double 
 TLojaView::TLojaView(const TOpcoesJanela& opcoes, const QString& pasta, const std::string& filtro, QWidget* pai)
     : TJanelaFerramenta(zelu::Ferramenta(TModo::Loja), opcoes, pasta, pai) {
   // FormCreate
-  FEscala = logicalDpiX() / 96.0;
   // Narrower, the chip bar and the bottom bar would lose their ends.
   setMinimumSize(S(640), S(420));
   MontarTela();
   EscolherModo(TPagina::Loja);
   DefinirMostrarComPagina(true);
   Despacho().AoPrefixo(msg::ESTADO_, [this](std::string_view e) { ReceberEstado(e); });
-  connect(tmTique, &QTimer::timeout, this, &TLojaView::TiqueDoAviso);
   Iniciar();  // placement (with the page), the link and "OI"
   AplicarFiltro(filtro);
   AtualizarLoja();
 }
 
 TColocacao TLojaView::ColocacaoPadrao(const TRetangulo& area, int32_t largura) const {
-  return loja::ColocacaoPadraoLoja(area, largura, FEscala);
+  return loja::ColocacaoPadraoLoja(area, largura, Escala().Fator());
 }
 
 // Reading the placement: the base reads the place; the page is the shop's own key.
@@ -133,8 +106,6 @@ void TLojaView::AvisarSemLink(const QString& texto) {
   AtualizarLoja();
 }
 
-int TLojaView::S(int v) const { return static_cast<int>(std::lround(v * FEscala)); }
-
 int64_t TLojaView::Agora() const {
   static QElapsedTimer relogio = [] {
     QElapsedTimer r;
@@ -147,14 +118,14 @@ int64_t TLojaView::Agora() const {
 
 QColor TLojaView::Cor(TCor cor) const {
   switch (cor) {
-    case TCor::Texto: return kTexto;
-    case TCor::Fraco: return kFraco;
-    case TCor::Amarelo: return kAmarelo;
-    case TCor::Rosa: return kRosa;
-    case TCor::Vermelho: return kVermelho;
-    case TCor::Verde: return kVerde;
+    case TCor::Texto: return kCores.texto;
+    case TCor::Fraco: return kCores.nota;
+    case TCor::Amarelo: return kCores.amarelo;
+    case TCor::Rosa: return kCores.rosa;
+    case TCor::Vermelho: return kCores.vermelho;
+    case TCor::Verde: return kCores.verde;
   }
-  return kTexto;
+  return kCores.texto;
 }
 
 void TLojaView::MontarTela() {
@@ -163,16 +134,16 @@ void TLojaView::MontarTela() {
   raiz->setSpacing(0);
 
   // Header: money, what is left after the cart, the wish, and the bars on the right.
-  pnTopo = Painel(this, kPainel);
+  pnTopo = Painel(this, {}, kCores.painel, kCores.texto);
   pnTopo->setObjectName(QStringLiteral("pnTopo"));
   pnTopo->setFixedHeight(S(78));
-  lbDinheiro = Rotulo(pnTopo, S(16), S(8), 22, kAmarelo, true);
+  lbDinheiro = Em(Rotulo(pnTopo, {}, {}, {kCores.amarelo, 22, QFont::Bold}), S(16), S(8));
   lbDinheiro->setObjectName(QStringLiteral("lbDinheiro"));
-  lbSobra = Rotulo(pnTopo, 0, S(22), 11, kVerde, true);
+  lbSobra = Em(Rotulo(pnTopo, {}, {}, {kCores.verde, 11, QFont::Bold}), 0, S(22));
   lbSobra->setObjectName(QStringLiteral("lbSobra"));
-  lbDesejo = Rotulo(pnTopo, S(16), S(50), 9, kRosa);
+  lbDesejo = Em(Rotulo(pnTopo, {}, {}, {kCores.rosa, 9}), S(16), S(50));
   lbDesejo->setObjectName(QStringLiteral("lbDesejo"));
-  lbBarras = Rotulo(pnTopo, 0, S(14), 9, kFraco);
+  lbBarras = Em(Rotulo(pnTopo, {}, {}, {kCores.nota, 9}), 0, S(14));
   lbBarras->setObjectName(QStringLiteral("lbBarras"));
   lbBarras->resize(S(314), S(56));
   lbBarras->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -181,7 +152,7 @@ void TLojaView::MontarTela() {
   raiz->addWidget(pnTopo);
 
   // Chip bar: the three pages, then the five categories.
-  pnChips = Painel(this, kPainel);
+  pnChips = Painel(this, {}, kCores.painel, kCores.texto);
   pnChips->setObjectName(QStringLiteral("pnChips"));
   pnChips->setFixedHeight(S(46));
   chLoja = CriarChip(pnChips, QStringLiteral("Loja"), {S(12), S(8), S(70), S(30)}, 10);
@@ -213,16 +184,16 @@ void TLojaView::MontarTela() {
   sbLista->setWidgetResizable(true);
   sbLista->verticalScrollBar()->setSingleStep(S(32));
   sbLista->verticalScrollBar()->setTracking(true);
-  sbLista->verticalScrollBar()->setStyleSheet(EstiloBarra(kTema));
-  Colorir(sbLista->viewport(), kFundo, kTexto);
+  sbLista->verticalScrollBar()->setStyleSheet(EstiloBarra(kCores));
+  Colorir(sbLista->viewport(), kCores.fundo, kCores.texto);
   pnLista = new QWidget();
   pnLista->setObjectName(QStringLiteral("pnLista"));
-  Colorir(pnLista, kFundo, kTexto);
+  Colorir(pnLista, kCores.fundo, kCores.texto);
   // One style sheet for every card's buttons: one per button costs a style
   // object per widget.
-  pnLista->setStyleSheet(EstiloBotoes(kTema));
+  pnLista->setStyleSheet(EstiloBotoes(kCores));
   pnLista->installEventFilter(this);
-  lbVazio = Rotulo(pnLista, S(20), S(20), 10, kFraco);
+  lbVazio = Em(Rotulo(pnLista, {}, {}, {kCores.nota, 10}), S(20), S(20));
   lbVazio->setObjectName(QStringLiteral("lbVazio"));
   QFont italico = lbVazio->font();
   italico.setItalic(true);
@@ -235,12 +206,12 @@ void TLojaView::MontarTela() {
   raiz->addWidget(sbLista, 1);
 
   // Bottom bar: the cart's summary, the status line and the two buttons.
-  pnBaixo = Painel(this, kPainel);
+  pnBaixo = Painel(this, {}, kCores.painel, kCores.texto);
   pnBaixo->setObjectName(QStringLiteral("pnBaixo"));
   pnBaixo->setFixedHeight(S(76));
-  lbResumo = Rotulo(pnBaixo, S(16), S(10), 11, kTexto, true);
+  lbResumo = Em(Rotulo(pnBaixo, {}, {}, {kCores.texto, 11, QFont::Bold}), S(16), S(10));
   lbResumo->setObjectName(QStringLiteral("lbResumo"));
-  lbStatus = Rotulo(pnBaixo, S(16), S(40), 9, kFraco);
+  lbStatus = Em(Rotulo(pnBaixo, {}, {}, {kCores.nota, 9}), S(16), S(40));
   lbStatus->setObjectName(QStringLiteral("lbStatus"));
   auto* direita = new QWidget(pnBaixo);
   direita->setObjectName(QStringLiteral("pnBotoes"));
@@ -248,14 +219,14 @@ void TLojaView::MontarTela() {
   btLimpar = new QPushButton(QStringLiteral("Limpar"), direita);
   btLimpar->setObjectName(QStringLiteral("btLimpar"));
   btLimpar->setGeometry(S(4), S(20), S(90), S(36));
-  btLimpar->setStyleSheet(EstiloBotoes(kTema));
+  btLimpar->setStyleSheet(EstiloBotoes(kCores));
   btComprar = new QPushButton(QStringLiteral("Comprar"), direita);
   btComprar->setObjectName(QStringLiteral("btComprar"));
   btComprar->setGeometry(S(100), S(20), S(136), S(36));
   // Disabled it must not look like the accent button it is otherwise.
-  btComprar->setStyleSheet(
-      EstiloDestaque(kTema) +
-      QStringLiteral("QPushButton:disabled { color: %1; background: %2; }").arg(Rgb(kFraco.darker(130)), Rgb(kChip)));
+  btComprar->setStyleSheet(EstiloDestaque(kCores) +
+                           QStringLiteral("QPushButton:disabled { color: %1; background: %2; }")
+                               .arg(Rgb(kCores.nota.darker(130)), Rgb(kCores.caixaEntrada)));
   QFont negrito = btComprar->font();
   negrito.setBold(true);
   btComprar->setFont(negrito);
@@ -304,8 +275,8 @@ void TLojaView::MontarCartoes() {
 }
 
 loja::TLinha* TLojaView::CriarCartao() {
-  auto* c = new loja::TLinha(-1, FEscala, pnLista);
-  c->DefinirFundo(kCartao);
+  auto* c = new loja::TLinha(-1, Escala(), pnLista);
+  c->DefinirFundo(kCores.lista);
   connect(c->btMenos, &QPushButton::clicked, this, [this, c] { MenosUm(c->Indice()); });
   connect(c->btMais, &QPushButton::clicked, this, [this, c] { MaisUm(c->Indice()); });
   connect(c->btAcao, &QPushButton::clicked, this, [this, c] { PedirItem(c->Indice()); });
@@ -382,14 +353,14 @@ void TLojaView::PosicionarCartoes() {
 void TLojaView::MostrarCartao(loja::TLinha* c, const loja::TVistaCartao& k) {
   if (c->Mostrado() == k) return;
   c->DefinirMostrado(k);
-  c->DefinirFundo(k.desejado ? kCartaoDesejado : kCartao);
+  c->DefinirFundo(k.desejado ? kCores.cartaoDesejado : kCores.lista);
   c->DefinirNome(Q(k.nome.texto), Cor(k.nome.cor));
   c->DefinirEfeito(Q(k.efeito));
   c->lbPreco->setText(Q(k.preco.texto));
   CorDoTexto(c->lbPreco, Cor(k.preco.cor));
   c->lbPreco->adjustSize();
   c->lbNota->setText(Q(k.nota));
-  CorDoTexto(c->lbNota, kFraco);
+  CorDoTexto(c->lbNota, kCores.nota);
   c->lbNota->adjustSize();
   c->btMenos->setVisible(!k.comAcao);
   c->lbQtd->setVisible(!k.comAcao);
@@ -455,7 +426,7 @@ void TLojaView::AtualizarLoja() {
   // Without a link the window can only wait; it says why.
   const bool semLink = !FSemLink.isEmpty() && !FModelo.TemEstado();
   FStatus = semLink ? FSemLink : Q(v.status.texto);
-  CorDoTexto(lbStatus, semLink ? kVermelho : Cor(v.status.cor));
+  CorDoTexto(lbStatus, semLink ? kCores.vermelho : Cor(v.status.cor));
   AjustarRodape();
 }
 

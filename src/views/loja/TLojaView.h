@@ -45,6 +45,7 @@ class TLojaView : public TJanelaFerramenta {
   bool eventFilter(QObject* alvo, QEvent* e) override;
   void Mostrar(std::string_view pagina) override;
   void AvisarSemLink(const QString& texto) override;
+  void DepoisDoTique() override { TiqueDoAviso(); }
   TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const override;
   void LerConfiguracao(const TIni& ini) override;
   void EscreverConfiguracao(TIni& ini) override;
@@ -76,7 +77,6 @@ class TLojaView : public TJanelaFerramenta {
   void LimparCarrinho();
   void FormMouseWheel(int delta);
 
-  int S(int v) const;
   int Passo() const;  // from one card's top to the next
   QColor Cor(loja::TCor cor) const;
 
@@ -87,7 +87,6 @@ class TLojaView : public TJanelaFerramenta {
   std::vector<size_t> FMostrados;
   QHash<QString, QPixmap> FFiguras;
   bool FPosicionando = false;  // by id; a null picture when there is none
-  double FEscala = 1.0;
   QString FSemLink;
   QString FResumo;
   QString FStatus;

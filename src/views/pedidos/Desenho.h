@@ -2,24 +2,14 @@
 
 // Small drawing helpers of the owner-drawn rows.
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
-#include <string>
+
+#include "kit/Tema.h"
 
 namespace zelu::desenho {
-
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-inline QFont Fonte(const QFont& base, int pontos, bool negrito = false, bool italico = false) {
-  QFont f = base;
-  f.setPointSize(pontos);
-  f.setBold(negrito);
-  f.setItalic(italico);
-  return f;
-}
 
 // Text whose top-left corner is at (x, y), cut with "…" at the row's right edge.
 inline void Escrever(QPainter* p, const QRect& linha, int x, int y, const QString& texto) {

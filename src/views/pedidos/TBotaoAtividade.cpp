@@ -58,7 +58,7 @@ QColor TBotaoAtividade::CorDoTexto() const {
     case TVisual::Bloqueado: return FCores.textoIndisponivel;
     default:
       // A toggle that is not chosen shows the secondary text.
-      return FPapel == TPapel::Alternador ? FCores.secundario : FCores.texto;
+      return FPapel == TPapel::Alternador ? FCores.nota : FCores.texto;
   }
 }
 

@@ -27,21 +27,21 @@ void TDesenhoFeitos::paint(QPainter* p, const QStyleOptionViewItem& opcao, const
   }
   const TPedido& pedido = feitos[static_cast<size_t>(linha)];
   const TLinhaFeito l = TEstadoPedidos::LinhaFeito(pedido);
-  QColor cor = FCores.secundario;
+  QColor cor = FCores.nota;
   switch (l.tipo) {
     case TMarcaFeito::Feito: cor = FCores.feito; break;
     case TMarcaFeito::Pulado: cor = FCores.pulado; break;
-    case TMarcaFeito::Parou: cor = FCores.parou; break;
+    case TMarcaFeito::Parou: cor = FCores.pausado; break;
     case TMarcaFeito::Cancelado: break;
   }
-  p->setFont(Fonte(opcao.font, 11, true));
+  p->setFont(FonteComo(opcao.font, 11, QFont::Bold));
   p->setPen(cor);
   Escrever(p, r, r.left() + 9, r.top() + 8, Q(l.marca));
-  p->setFont(Fonte(opcao.font, 10));
+  p->setFont(FonteComo(opcao.font, 10));
   p->setPen(FCores.texto);
   Escrever(p, r, r.left() + 30, r.top() + 2, Q(pedido.texto));
-  p->setFont(Fonte(opcao.font, 8));
-  p->setPen(FCores.secundario);
+  p->setFont(FonteComo(opcao.font, 8));
+  p->setPen(FCores.nota);
   Escrever(p, r, r.left() + 30, r.top() + 22, Q(l.detalhe));
   p->restore();
 }

@@ -25,8 +25,8 @@ void TDesenhoFila::paint(QPainter* p, const QStyleOptionViewItem& opcao, const Q
   p->fillRect(r, selecionada ? FCores.selecionada : FCores.lista);
   if (!real) {
     if (fila.empty() && linha == 0) {
-      p->setFont(Fonte(opcao.font, 9, false, true));
-      p->setPen(FCores.secundario);
+      p->setFont(FonteComo(opcao.font, 9, QFont::Normal, true));
+      p->setPen(FCores.nota);
       Escrever(p, r, r.left() + 10, r.top() + 4, QString::fromUtf8(kDicaFila1));
       Escrever(p, r, r.left() + 10, r.top() + 21, QString::fromUtf8(kDicaFila2));
     }
@@ -35,14 +35,14 @@ void TDesenhoFila::paint(QPainter* p, const QStyleOptionViewItem& opcao, const Q
   }
   const TPedido& pedido = fila[static_cast<size_t>(linha)];
   const TLinhaFila l = TEstadoPedidos::LinhaFila(pedido, linha);
-  p->setFont(Fonte(opcao.font, 9));
-  p->setPen(FCores.secundario);
+  p->setFont(FonteComo(opcao.font, 9));
+  p->setPen(FCores.nota);
   Escrever(p, r, r.left() + 8, r.top() + 5, Q(l.posicao));
-  p->setFont(Fonte(opcao.font, 10));
+  p->setFont(FonteComo(opcao.font, 10));
   p->setPen(FCores.texto);
   Escrever(p, r, r.left() + 30, r.top() + 3, Q(pedido.texto));
-  p->setFont(Fonte(opcao.font, 8));
-  p->setPen(l.pausado ? FCores.parou : FCores.texto);
+  p->setFont(FonteComo(opcao.font, 8));
+  p->setPen(l.pausado ? FCores.pausado : FCores.texto);
   Escrever(p, r, r.left() + 30, r.top() + 23, Q(l.segunda));
   p->restore();
 }

@@ -8,13 +8,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "core/contrato/Mensagens.h"
 #include "core/pedidos/ConfigPedidos.h"
-#include "views/comum/Tema.h"
 #include "views/pedidos/TBotaoAtividade.h"
 #include "views/pedidos/TDesenhoFeitos.h"
 #include "views/pedidos/TDesenhoFila.h"
@@ -25,32 +23,8 @@ namespace {
 
 constexpr auto kDestaque = std::chrono::milliseconds(220);
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // "SUBIR 12": a queue command about one request.
 std::string Comando(const char* palavra, int32_t id) { return std::string(palavra) + " " + std::to_string(id); }
-
-QWidget* Painel(const char* nome, QWidget* pai, const QColor& fundo, const QColor& texto) {
-  auto* w = new QWidget(pai);
-  w->setObjectName(QLatin1String(nome));
-  Colorir(w, fundo, texto);
-  return w;
-}
-
-QLabel* Rotulo(const char* nome, const QString& texto, QWidget* pai, const QColor& cor, int pontos = 0,
-               bool negrito = false) {
-  auto* l = new QLabel(texto, pai);
-  l->setObjectName(QLatin1String(nome));
-  l->setTextFormat(Qt::PlainText);  // the pet's texts are shown as they are, never as markup
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, cor);
-  l->setPalette(p);
-  QFont f = l->font();
-  if (pontos) f.setPointSize(pontos);
-  f.setBold(negrito);
-  l->setFont(f);
-  return l;
-}
 
 // The queue buttons: flat, in the window's own button colours.
 QString EstiloFila(const TCoresPedidos& c) {
@@ -112,8 +86,6 @@ void TPedidosView::FormCreate() {
   });
 
   Despacho().AoPrefixo(msg::LISTA_, [this](std::string_view payload) { ReceberLista(payload); });
-  // The tick's second step: a pressed activity button whose time is up.
-  connect(tmTique, &QTimer::timeout, this, [this] { TerminarDestaque(std::chrono::steady_clock::now()); });
 
   DefinirNaFila(false);
   AtualizarListas(std::nullopt);
@@ -123,6 +95,8 @@ void TPedidosView::FormCreate() {
 }
 
 QWidget* TPedidosView::FocoAoMostrar() { return lsFila; }
+
+void TPedidosView::DepoisDoTique() { TerminarDestaque(std::chrono::steady_clock::now()); }
 
 void TPedidosView::AvisarSemLink(const QString& texto) {
   // Nothing will come: say why instead of waiting for the pet forever.
@@ -146,12 +120,9 @@ void TPedidosView::EscreverConfiguracao(TIni& ini) {
 }
 
 void TPedidosView::CriarAtalhos() {
-  pnAtalhos = Painel("pnAtalhos", this, FCores.painel, FCores.texto);
+  pnAtalhos = Painel(this, QStringLiteral("pnAtalhos"), FCores.painel, FCores.texto);
   pnAtalhos->setFixedHeight(54);
-  QFont negrito = font();
-  negrito.setPointSize(10);
-  negrito.setBold(true);
-  const QFontMetrics m(negrito);
+  const QFontMetrics m(FonteComo(font(), 10, QFont::Bold));
   int x = 12;
   for (const auto& a : kAtalhos) {
     const QString legenda = QString::fromUtf8(a.legenda);
@@ -166,15 +137,16 @@ void TPedidosView::CriarAtalhos() {
 }
 
 void TPedidosView::CriarPedir() {
-  pnPedir = Painel("pnPedir", this, FCores.painel, FCores.texto);
+  pnPedir = Painel(this, QStringLiteral("pnPedir"), FCores.painel, FCores.texto);
   pnPedir->setFixedWidth(450);
   auto* v = new QVBoxLayout(pnPedir);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(0);
 
-  pnCabecalho = Painel("pnCabecalho", pnPedir, FCores.painel, FCores.texto);
+  pnCabecalho = Painel(pnPedir, QStringLiteral("pnCabecalho"), FCores.painel, FCores.texto);
   pnCabecalho->setFixedHeight(88);
-  auto* titulo = Rotulo("lbPedir", QStringLiteral("Pedir para ela"), pnCabecalho, FCores.texto, 12, true);
+  auto* titulo =
+      Rotulo(pnCabecalho, QStringLiteral("lbPedir"), QStringLiteral("Pedir para ela"), {FCores.texto, 12, QFont::Bold});
   titulo->setGeometry(16, 10, 300, 24);
   btAgora =
       new TBotaoAtividade(QStringLiteral("Fazer agora"), TBotaoAtividade::TPapel::Alternador, FCores, pnCabecalho);
@@ -186,7 +158,7 @@ void TPedidosView::CriarPedir() {
   btNaFila->setGeometry(140, 44, 118, 30);
   connect(btAgora, &QPushButton::clicked, this, [this] { AlternadorClick(false); });
   connect(btNaFila, &QPushButton::clicked, this, [this] { AlternadorClick(true); });
-  lbDica = Rotulo("lbDica", {}, pnCabecalho, FCores.secundario, 8);
+  lbDica = Rotulo(pnCabecalho, QStringLiteral("lbDica"), {}, {FCores.nota, 8});
   lbDica->setWordWrap(true);
   lbDica->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lbDica->setGeometry(268, 42, 170, 36);
@@ -203,7 +175,7 @@ void TPedidosView::CriarPedir() {
   sbAtividades->setWidgetResizable(false);
   Colorir(sbAtividades, FCores.painel, FCores.texto);
   Colorir(sbAtividades->viewport(), FCores.painel, FCores.texto);
-  pnCatalogo = Painel("pnCatalogo", nullptr, FCores.painel, FCores.texto);
+  pnCatalogo = Painel(nullptr, QStringLiteral("pnCatalogo"), FCores.painel, FCores.texto);
   sbAtividades->setWidget(pnCatalogo);
   v->addWidget(sbAtividades, 1);
 
@@ -214,28 +186,28 @@ void TPedidosView::CriarPedir() {
 }
 
 void TPedidosView::CriarDireita() {
-  pnDireita = Painel("pnDireita", this, FCores.fundo, FCores.texto);
+  pnDireita = Painel(this, QStringLiteral("pnDireita"), FCores.fundo, FCores.texto);
   auto* v = new QVBoxLayout(pnDireita);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(0);
   const QString estilo = EstiloFila(FCores);
 
-  pnAgora = Painel("pnAgora", pnDireita, FCores.painel, FCores.texto);
+  pnAgora = Painel(pnDireita, QStringLiteral("pnAgora"), FCores.painel, FCores.texto);
   pnAgora->setFixedHeight(72);
   {
     auto* g = new QVBoxLayout(pnAgora);
     g->setContentsMargins(14, 8, 14, 8);
     g->setSpacing(2);
-    lbAgoraTitulo = Rotulo("lbAgoraTitulo", QStringLiteral("Fazendo agora"), pnAgora, FCores.secundario, 9);
+    lbAgoraTitulo = Rotulo(pnAgora, QStringLiteral("lbAgoraTitulo"), QStringLiteral("Fazendo agora"), {FCores.nota, 9});
     g->addWidget(lbAgoraTitulo);
     auto* h = new QHBoxLayout;
     h->setSpacing(10);
-    lbAgora = Rotulo("lbAgora", QStringLiteral("..."), pnAgora, FCores.texto, 13, true);
+    lbAgora = Rotulo(pnAgora, QStringLiteral("lbAgora"), QStringLiteral("..."), {FCores.texto, 13, QFont::Bold});
     lbAgora->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbAgora->setMinimumWidth(1);
     lbAgora->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     h->addWidget(lbAgora, 1);
-    btParar = zelu::Botao("btParar", QStringLiteral("■ Parar"), 80, 30, pnAgora);
+    btParar = zelu::Botao(QStringLiteral("btParar"), QStringLiteral("■ Parar"), 80, 30, pnAgora);
     btParar->setStyleSheet(estilo);
     connect(btParar, &QPushButton::clicked, this, &TPedidosView::btPararClick);
     h->addWidget(btParar, 0, Qt::AlignVCenter);
@@ -243,7 +215,7 @@ void TPedidosView::CriarDireita() {
   }
   v->addWidget(pnAgora);
 
-  lbFilaTitulo = Rotulo("lbFilaTitulo", QStringLiteral("Na fila"), pnDireita, FCores.secundario);
+  lbFilaTitulo = Rotulo(pnDireita, QStringLiteral("lbFilaTitulo"), QStringLiteral("Na fila"), {FCores.nota});
   lbFilaTitulo->setContentsMargins(14, 8, 0, 6);
   v->addWidget(lbFilaTitulo);
 
@@ -254,16 +226,17 @@ void TPedidosView::CriarDireita() {
   connect(lsFila, &QListWidget::itemSelectionChanged, this, &TPedidosView::lsFilaSelectionChange);
   v->addWidget(lsFila, 1);
 
-  pnFilaBotoes = Painel("pnFilaBotoes", pnDireita, FCores.fundo, FCores.texto);
+  pnFilaBotoes = Painel(pnDireita, QStringLiteral("pnFilaBotoes"), FCores.fundo, FCores.texto);
   pnFilaBotoes->setFixedHeight(46);
   {
     auto* h = new QHBoxLayout(pnFilaBotoes);
     h->setContentsMargins(14, 8, 14, 8);
     h->setSpacing(8);
-    btSubir = zelu::Botao("btSubir", QStringLiteral("↑ Subir"), 72, 30, pnFilaBotoes);
-    btDescer = zelu::Botao("btDescer", QStringLiteral("↓ Descer"), 72, 30, pnFilaBotoes);
-    btCancelar = zelu::Botao("btCancelar", QStringLiteral("✕ Cancelar"), 86, 30, pnFilaBotoes);
-    btCancelarTodos = zelu::Botao("btCancelarTodos", QStringLiteral("Cancelar todos"), 112, 30, pnFilaBotoes);
+    btSubir = zelu::Botao(QStringLiteral("btSubir"), QStringLiteral("↑ Subir"), 72, 30, pnFilaBotoes);
+    btDescer = zelu::Botao(QStringLiteral("btDescer"), QStringLiteral("↓ Descer"), 72, 30, pnFilaBotoes);
+    btCancelar = zelu::Botao(QStringLiteral("btCancelar"), QStringLiteral("✕ Cancelar"), 86, 30, pnFilaBotoes);
+    btCancelarTodos =
+        zelu::Botao(QStringLiteral("btCancelarTodos"), QStringLiteral("Cancelar todos"), 112, 30, pnFilaBotoes);
     for (auto* b : {btSubir, btDescer, btCancelar, btCancelarTodos}) b->setStyleSheet(estilo);
     h->addWidget(btSubir);
     h->addWidget(btDescer);
@@ -277,14 +250,14 @@ void TPedidosView::CriarDireita() {
   }
   v->addWidget(pnFilaBotoes);
 
-  pnFeitosTopo = Painel("pnFeitosTopo", pnDireita, FCores.fundo, FCores.texto);
+  pnFeitosTopo = Painel(pnDireita, QStringLiteral("pnFeitosTopo"), FCores.fundo, FCores.texto);
   pnFeitosTopo->setFixedHeight(34);
   {
     auto* h = new QHBoxLayout(pnFeitosTopo);
     h->setContentsMargins(14, 4, 14, 4);
-    lbFeitosTitulo = Rotulo("lbFeitosTitulo", QStringLiteral("Feitos"), pnFeitosTopo, FCores.secundario);
+    lbFeitosTitulo = Rotulo(pnFeitosTopo, QStringLiteral("lbFeitosTitulo"), QStringLiteral("Feitos"), {FCores.nota});
     h->addWidget(lbFeitosTitulo, 1);
-    btLimpar = zelu::Botao("btLimpar", QStringLiteral("Limpar"), 80, 26, pnFeitosTopo);
+    btLimpar = zelu::Botao(QStringLiteral("btLimpar"), QStringLiteral("Limpar"), 80, 26, pnFeitosTopo);
     btLimpar->setStyleSheet(estilo);
     connect(btLimpar, &QPushButton::clicked, this, &TPedidosView::btLimparClick);
     h->addWidget(btLimpar);
@@ -360,13 +333,7 @@ void TPedidosView::MontarAtividades() {
   for (QWidget* w : pnCatalogo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete w;
 
   const int32_t larguraLinha = pnPedir->width() - 34;
-  QFont fonteBotao = font();
-  fonteBotao.setPointSize(9);
-  fonteBotao.setBold(true);
-  QFont fonteNota = font();
-  fonteNota.setPointSize(9);
-  fonteNota.setItalic(true);
-  const QFontMetrics mBotao(fonteBotao), mNota(fonteNota);
+  const QFontMetrics mBotao(FonteComo(font(), 9, QFont::Bold)), mNota(FonteComo(font(), 9, QFont::Normal, true));
   const TElementosAtividade elementos = MontarCatalogo(FEstado);
   const TDiagramaAtividades d = DiagramarAtividades(elementos, larguraLinha, [&](const TElementoAtividade& e) {
     return e.tipo == TTipoElemento::Nota ? mNota.horizontalAdvance(Q(e.legenda))
@@ -395,10 +362,7 @@ void TPedidosView::MontarAtividades() {
         break;
       }
       case TTipoElemento::Nota: {
-        auto* n = Rotulo("lbNota", Q(e.legenda), pnCatalogo, FCores.secundario, 9);
-        QFont f = n->font();
-        f.setItalic(true);
-        n->setFont(f);
+        auto* n = Rotulo(pnCatalogo, QStringLiteral("lbNota"), Q(e.legenda), {FCores.nota, 9, QFont::Normal, true});
         n->setGeometry(r);
         break;
       }

@@ -52,12 +52,13 @@ class TPedidosView : public TJanelaFerramenta {
   QLabel* Dica() const { return lbDica; }
   QPushButton* Botao(const char* nome) const;
 
-  // The end of the pressed highlight (tmTiqueTimer's second step).
+  // The end of the pressed highlight (at every tick, after the datagrams).
   void TerminarDestaque(std::chrono::steady_clock::time_point agora);
 
  protected:
   bool eventFilter(QObject* alvo, QEvent* e) override;  // FormMouseWheel
   QWidget* FocoAoMostrar() override;
+  void DepoisDoTique() override;
   void AvisarSemLink(const QString& texto) override;
   TColocacao ColocacaoPadrao(const TRetangulo& area, int32_t largura) const override;
   TColocacao Alcancavel(const TColocacao& lida, const TRetangulo& area) const override;

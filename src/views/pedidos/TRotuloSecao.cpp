@@ -26,7 +26,7 @@ void TRotuloSecao::Aparencia(bool sobre) {
   f.setUnderline(sobre);
   setFont(f);
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, sobre ? FCores.texto : FCores.secundario);
+  p.setColor(QPalette::WindowText, sobre ? FCores.texto : FCores.nota);
   setPalette(p);
 }
 

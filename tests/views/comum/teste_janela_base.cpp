@@ -48,6 +48,7 @@ class TJanelaTeste : public TJanelaFerramenta {
   QLabel* lbStatus;
   QLineEdit* edTexto;
   std::vector<std::string> listas;
+  std::vector<size_t> depoisDoTique;  // documents got by then, at each call
   std::string extra = "x";
 
   TColocacao ColocacaoPadrao(const TRetangulo& a, int32_t largura) const override {
@@ -60,6 +61,7 @@ class TJanelaTeste : public TJanelaFerramenta {
   void AvisarSemLink(const QString& texto) override { lbStatus->setText(texto); }
   void LerConfiguracao(const TIni& ini) override { extra = ini.LerTexto("teste", "extra", "x"); }
   void EscreverConfiguracao(TIni& ini) override { ini.EscreverTexto("teste", "extra", extra); }
+  void DepoisDoTique() override { depoisDoTique.push_back(listas.size()); }
 };
 
 class JanelaBase : public ::testing::Test {
@@ -99,6 +101,37 @@ TEST_F(JanelaBase, OiNoInicioETodoDatagramaDoTiqueEmOrdem) {
   janela->tmTiqueTimer();
   EXPECT_EQ(janela->listas,
             (std::vector<std::string>{"{\"n\":0}", "{\"n\":1}", "{\"n\":2}", "{\"n\":3}", "{\"n\":4}"}));
+}
+
+// A window's own tick work runs after every datagram of the tick was
+// handled, and not once the tick has closed the window for the ended pet.
+TEST_F(JanelaBase, DepoisDoTiqueVemAposOsDatagramasENaoComOPetTerminado) {
+  Abrir();
+  ASSERT_EQ(pet.Receber(2s), std::optional<std::string>("OI"));
+  janela->tmTique->stop();
+  janela->depoisDoTique.clear();
+  for (int i = 0; i < 3; ++i) pet.EnviarPara(porta, "LISTA {}");
+  QTest::qWait(100);
+  janela->tmTique->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->depoisDoTique.empty(); }, 2000));
+  janela->tmTique->stop();
+  EXPECT_EQ(janela->depoisDoTique.front(), 3u);
+  // Called by hand (as tests do), the tick's work leaves the hook alone.
+  const size_t chamadas = janela->depoisDoTique.size();
+  janela->tmTiqueTimer();
+  EXPECT_EQ(janela->depoisDoTique.size(), chamadas);
+
+  teste::TProcessoFilho filho({"/bin/sleep", "30"});
+  janela.reset();
+  Abrir(static_cast<uint32_t>(filho.Pid()));
+  janela->tmTique->stop();
+  filho.Terminar();
+  ASSERT_TRUE(filho.Esperar(3s).has_value());
+  janela->depoisDoTique.clear();
+  janela->tmTique->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->isVisible(); }, 3000));
+  QTest::qWait(300);
+  EXPECT_TRUE(janela->depoisDoTique.empty());
 }
 
 TEST_F(JanelaBase, PortaOcupadaAvisaNaJanelaENoLogESegueSemPet) {

@@ -1,18 +1,34 @@
-#include "views/comum/Tema.h"
+#include "kit/Tema.h"
 
 #include <QPalette>
-#include <QPushButton>
 #include <QWidget>
 
 namespace zelu {
 
-QFont FonteDaJanela() {
+QFont Fonte(double pontos, QFont::Weight peso) {
   QFont f;
   f.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
                  QStringLiteral("DejaVu Sans")});
+  if (pontos > 0) f.setPointSizeF(pontos);
+  if (peso != QFont::Normal) f.setWeight(peso);
+  return f;
+}
+
+QFont FonteDaJanela() {
+  QFont f = Fonte();
   f.setPixelSize(14);
   return f;
 }
+
+QFont FonteComo(const QFont& base, double pontos, QFont::Weight peso, bool italico) {
+  QFont f = base;
+  f.setPointSizeF(pontos);
+  f.setWeight(peso);
+  f.setItalic(italico);
+  return f;
+}
+
+TEscala::TEscala(const QWidget* janela) : FFator(janela->logicalDpiX() / 96.0) {}
 
 QString Rgb(const QColor& c) { return c.name(QColor::HexRgb); }
 
@@ -22,6 +38,13 @@ void Colorir(QWidget* w, const QColor& fundo, const QColor& texto) {
   p.setColor(QPalette::Base, fundo);
   p.setColor(QPalette::WindowText, texto);
   p.setColor(QPalette::Text, texto);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void Pintar(QWidget* w, const QColor& fundo) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fundo);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -55,14 +78,5 @@ QString EstiloBarra(const QColor& trilho, const QColor& alca, const QColor& sobr
 }
 
 QString EstiloBarra(const TCores& c) { return EstiloBarra(c.fundo, c.caixaEntrada.lighter(130), c.destaque); }
-
-QPushButton* Botao(const char* nome, const QString& titulo, int largura, int altura, QWidget* pai) {
-  auto* b = new QPushButton(titulo, pai);
-  b->setObjectName(QLatin1String(nome));
-  b->setFixedSize(largura, altura);
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setCursor(Qt::PointingHandCursor);
-  return b;
-}
 
 }  // namespace zelu
