@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextDocument>
+#include <QTimer>
 #include <stdexcept>
 
 #include "Apoio.h"
@@ -86,6 +91,36 @@ TEST(Caixas, GanchoResponde) {
   EXPECT_FALSE(PerguntarSimNao("Confirmação:", "Apagar?"));
   EXPECT_EQ(visto, "Confirmação:|Apagar?");
   DefinirGanchoCaixa({});
+}
+
+// The box's content reads as typed: quotes, "&" and markup-like text are not
+// shown as entities or taken as markup, with or without line breaks.
+TEST(Caixas, ConteudoApareceComoFoiEscrito) {
+  const struct {
+    QString escrito, visto;
+  } casos[] = {
+      {QStringLiteral("O valor \"1.234,50,00\" & <b>x</b> não é um número."),
+       QStringLiteral("O valor \"1.234,50,00\" & <b>x</b> não é um número.")},
+      {QStringLiteral("Linha \"um\"\r\nLinha & dois"), QStringLiteral("Linha \"um\"\nLinha & dois")},
+  };
+  for (const auto& c : casos) {
+    QString visto;
+    QTimer::singleShot(0, [&] {
+      auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(caixa, nullptr);
+      auto* rotulo = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+      ASSERT_NE(rotulo, nullptr);
+      // What the label shows: its text as markup only when it takes it so.
+      const bool marcado = rotulo->textFormat() == Qt::RichText ||
+                           (rotulo->textFormat() == Qt::AutoText && Qt::mightBeRichText(rotulo->text()));
+      QTextDocument doc;
+      doc.setHtml(rotulo->text());
+      visto = marcado ? doc.toPlainText() : rotulo->text();
+      caixa->accept();
+    });
+    MostrarTarefa(TIconeCaixa::Aviso, QStringLiteral("Aviso"), QStringLiteral("Valor"), c.escrito);
+    EXPECT_EQ(visto, c.visto) << c.escrito.toStdString();
+  }
 }
 
 TEST(Apoio, AmbienteDoTesteChegaAoMain) {
