@@ -14,6 +14,7 @@
 #include "contas/ZeluContas.h"
 #include "contas/ZeluContasApi.h"
 #include "core/base/Ini.h"
+#include "core/contas/Atualizacao.h"
 #include "core/contas/RespostasServidor.h"
 #include "core/contas/Versao.h"
 #include "core/contrato/Mensagens.h"
@@ -124,59 +125,51 @@ bool FecharPet(uint32_t pid, uint16_t portaPet) {
   return EsperarFim(pet, std::chrono::milliseconds(20000));
 }
 
+namespace {
+
+// Shows a decision's box or sends its datagram; false when the updater ends there.
+bool Seguir(const TDecisaoAtualizar& d, uint16_t portaPet) {
+  const QString texto = QString::fromStdString(d.texto);
+  switch (d.passo) {
+    case TPassoAtualizar::Nada: return false;
+    case TPassoAtualizar::Avisar: Zelu().Aviso(kTitulo, texto); return false;
+    case TPassoAtualizar::Erro: Zelu().Erro(kTitulo, texto); return false;
+    case TPassoAtualizar::AvisarPet: AvisarPet(portaPet, QString::fromStdString(d.datagrama)); return false;
+    case TPassoAtualizar::Perguntar: return Zelu().Confirmar(QStringLiteral("Versão nova do Vopel"), texto);
+  }
+  return false;
+}
+
+}  // namespace
+
 int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
   const bool interativo = !o.automatico;
-  const QString instalada = VersaoInstalada();
-  if (instalada.isEmpty()) {
-    if (interativo)
-      Zelu().Aviso(kTitulo,
-                   QStringLiteral("Este pet não veio do instalador (não tem o versao.ini ao lado do ZeluPet.exe), "
-                                  "então não se atualiza pelo servidor.\nInstale pelo Vopel-Setup para ele passar a "
-                                  "se atualizar."));
+  const std::string instalada = VersaoInstalada().toStdString();
+  const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+#ifdef _WIN32
+  const std::string programa = "ZeluPet.exe";
+#else
+  const std::string programa = "ZeluPet";
+#endif
+  const TDecisaoAtualizar antes =
+      DecidirAntesDaConsulta(instalada, o.automatico, !instalada.empty() && LerConferencia(pasta) == hoje, programa);
+  if (!antes.consultar) {
+    Seguir(antes, o.portaPet);
     return 0;
   }
   QDir().mkpath(pasta);
-  const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-  if (o.automatico && LerConferencia(pasta) == hoje) return 0;
   const QString instalador = pasta + "/Vopel-Setup.exe";
   QFile::remove(instalador);
   // The TLS library is the system's: nothing to write out beside the installer.
 
-  QString servidor;
   std::unique_ptr<TInstalador> conferido;
   {
     TZeluApi api;
     const TVersaoServidor v = ConsultarVersao(api, interativo);
-    if (v.cancelado) return 0;
-    servidor = v.versao;
-    if (servidor.isEmpty()) {
-      if (interativo) {
-        const QString texto =
-            v.invalida
-                ? QStringLiteral("Não consegui ver a versão no servidor: resposta inválida do servidor.")
-                : QStringLiteral("Não consegui ver a versão no servidor (sem internet, ou nenhuma versão publicada).") +
-                      (v.erro.isEmpty() ? QString() : QStringLiteral("\n\n") + v.erro);
-        Zelu().Erro(kTitulo, texto);
-      }
-      return 0;
-    }
-    GravarConferencia(pasta, hoje);
-    if (!VersaoMaisNova(servidor.toStdString(), instalada.toStdString())) {
-      if (interativo)
-        Zelu().Aviso(kTitulo, QStringLiteral("O Vopel já está na versão mais nova (%1).")
-                                  .arg(QString::fromStdString(TextoVersao(instalada.toStdString()))));
-      return 0;
-    }
-    if (o.automatico) {
-      AvisarPet(o.portaPet, QString::fromUtf8(msg::NOVA) + " " + servidor);
-      return 0;
-    }
-    const QString texto = QStringLiteral(
-                              "Tem uma versão nova: %1 (a sua é de %2).\nEla fecha, atualiza e abre sozinha "
-                              "de novo.\n\nAtualizar agora?")
-                              .arg(QString::fromStdString(TextoVersao(servidor.toStdString())),
-                                   QString::fromStdString(TextoVersao(instalada.toStdString())));
-    if (!Zelu().Confirmar(QStringLiteral("Versão nova do Vopel"), texto)) return 0;
+    const TDecisaoAtualizar depois = DecidirDepoisDaConsulta(
+        instalada, o.automatico, {v.versao.toStdString(), v.erro.toStdString(), v.invalida, v.cancelado});
+    if (depois.gravarConferencia) GravarConferencia(pasta, hoje);
+    if (!Seguir(depois, o.portaPet)) return 0;
 
     try {
       auto progresso = TProgressoView::Criar(kTitulo);

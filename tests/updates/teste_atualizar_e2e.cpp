@@ -160,8 +160,9 @@ TEST_F(AtualizarTeste, AutoSemServidorNaoRegistraODia) {
 }
 
 TEST_F(AtualizarTeste, SemVersaoIniExplicaComoInstalar) {
+  // On Linux the program beside versao.ini is "ZeluPet", not the Windows name.
   EXPECT_NE(Rodar({}).find("caixa: Atualizar o Vopel: Este pet não veio do instalador (não tem o versao.ini ao lado do "
-                           "ZeluPet.exe), então não se atualiza pelo servidor.\nInstale pelo Vopel-Setup para ele "
+                           "ZeluPet), então não se atualiza pelo servidor.\nInstale pelo Vopel-Setup para ele "
                            "passar a se atualizar."),
             std::string::npos);
   EXPECT_EQ(Rodar({"--auto"}), "");
