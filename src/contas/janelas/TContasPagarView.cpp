@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -250,10 +251,38 @@ void TContasPagarView::resizeEvent(QResizeEvent* e) {
   FrameResize();
 }
 
+// The month's query and the due-date file wait until the window has painted
+// once (or a quarter second, if no paint comes): the window shows at once, and
+// the totals show nothing until they are summed, never a sum of no bills.
 void TContasPagarView::FormShow() {
-  AtualizarLista();
+  FListaPendente = true;
+  FPreenchimentoAgendado = false;
+  FVencimentosPendentes = true;
+  LabelTotal->clear();
+  LabelSelecionado->clear();
+  QTimer::singleShot(250, this, [this] { PreencherAposMostrar(); });
+}
+
+void TContasPagarView::PreencherAposMostrar() {
+  if (!FListaPendente) {
+    GerarVencimentosPendentes();
+    return;
+  }
+  Recarregar(false);
   btnCancelarClick();
   FrameResize();
+  // The list paints first.
+  QTimer::singleShot(0, this, [this] { GerarVencimentosPendentes(); });
+}
+
+void TContasPagarView::GerarVencimentosPendentes() {
+  if (!FVencimentosPendentes) return;
+  FVencimentosPendentes = false;
+  try {
+    ContaPagarModel().gerarVencimentos();
+  } catch (const std::exception& e) {
+    MostrarErro(e);
+  }
 }
 
 void TContasPagarView::FrameResize() {
@@ -267,6 +296,15 @@ void TContasPagarView::FrameResize() {
 }
 
 bool TContasPagarView::eventFilter(QObject* alvo, QEvent* e) {
+  if (e->type() == QEvent::Paint && FListaPendente && !FPreenchimentoAgendado) {
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (w && w->window() == this) {
+      // Posted: the rest of the window paints in this same pass.
+      FPreenchimentoAgendado = true;
+      QTimer::singleShot(0, this, [this] { PreencherAposMostrar(); });
+    }
+    return false;
+  }
   if (e->type() == QEvent::FocusOut) {
     if (alvo == EditDescr) PadraoTextoExit();
     if (alvo == EditValor) PadraoValorExit();
@@ -344,14 +382,18 @@ void TContasPagarView::IrParaLinha(int linha) { SelecionarLinha(DBGridDados, lin
 
 void TContasPagarView::MostrarErro(const std::exception& e) { MostrarErroDoModelo(e, this); }
 
-void TContasPagarView::AtualizarLista() {
+void TContasPagarView::AtualizarLista() { Recarregar(true); }
+
+void TContasPagarView::Recarregar(bool vencimentos) {
+  FListaPendente = false;
+  if (vencimentos) FVencimentosPendentes = false;
   DBGridDados->setUpdatesEnabled(false);
   try {
     ContaPagarModel().get(*BufDados, EditBusca->text().toStdString(), dtpInicio->date(), dtpFim->date(), FVencidas);
     DataSourceDados->Arrumar(DBGridDados);
     FrameResize();
     FEdicao.DefinirQuantidade(BufDados->Quantidade());
-    ContaPagarModel().gerarVencimentos();
+    if (vencimentos) ContaPagarModel().gerarVencimentos();
     const int linha = FId ? BufDados->Localizar(QStringLiteral("ID"), FId) : -1;
     IrParaLinha(linha >= 0 ? linha : 0);
     const bool tem = FEdicao.Quantidade() > 0;

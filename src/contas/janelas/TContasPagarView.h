@@ -47,6 +47,9 @@ class TContasPagarView final : public QWidget {
   bool Vencidas() const { return FVencidas; }
   TBufDados* Dados() const { return BufDados; }
   int LinhaAtual() const;
+  // The first fill of the list, or the due-date file after it, still to come:
+  // both wait for the window's first paint.
+  bool AberturaPendente() const { return FListaPendente || FVencimentosPendentes; }
 
   // Handlers, named after their controls.
   void btnFecharClick();
@@ -74,6 +77,9 @@ class TContasPagarView final : public QWidget {
  private:
   void Montar();
   void FormShow();
+  void PreencherAposMostrar();
+  void Recarregar(bool vencimentos);
+  void GerarVencimentosPendentes();
   void FrameResize();
   bool FormKeyDown(int tecla);
   void PadraoTextoExit();
@@ -132,6 +138,9 @@ class TContasPagarView final : public QWidget {
   TEdicaoContas FEdicao{TJanelaContas::Lista};
   int FId = 0;
   bool FPronto = false;
+  bool FListaPendente = false;
+  bool FPreenchimentoAgendado = false;
+  bool FVencimentosPendentes = false;
   bool FVencidas = false;
   QString FBusca;
   int FRepetirAntesDaBusca = 0;
