@@ -268,7 +268,7 @@ void TContasPagarView::PreencherAposMostrar() {
     GerarVencimentosPendentes();
     return;
   }
-  Recarregar(false);
+  if (!Recarregar(false)) return;
   btnCancelarClick();
   FrameResize();
   // The list paints first.
@@ -384,7 +384,16 @@ void TContasPagarView::MostrarErro(const std::exception& e) { MostrarErroDoModel
 
 void TContasPagarView::AtualizarLista() { Recarregar(true); }
 
-void TContasPagarView::Recarregar(bool vencimentos) {
+bool TContasPagarView::Recarregar(bool vencimentos) {
+  if (FAntesDaLista) {
+    const auto antes = std::move(FAntesDaLista);
+    FAntesDaLista = nullptr;
+    if (!antes()) {
+      FListaPendente = false;
+      FVencimentosPendentes = false;
+      return false;
+    }
+  }
   FListaPendente = false;
   if (vencimentos) FVencimentosPendentes = false;
   DBGridDados->setUpdatesEnabled(false);
@@ -406,6 +415,7 @@ void TContasPagarView::Recarregar(bool vencimentos) {
   FEdicao.Navegar();
   DBGridDados->setUpdatesEnabled(true);
   CalcularTotais();
+  return true;
 }
 
 void TContasPagarView::CalcularTotais() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "contas/relatorio/TRelatorio.h"
 #include "core/contas/EdicaoContas.h"
@@ -50,6 +51,8 @@ class TContasPagarView final : public QWidget {
   // The first fill of the list, or the due-date file after it, still to come:
   // both wait for the window's first paint.
   bool AberturaPendente() const { return FListaPendente || FVencimentosPendentes; }
+  // Run once before the list is first read; false leaves the list empty.
+  void DefinirAntesDaLista(std::function<bool()> f) { FAntesDaLista = std::move(f); }
 
   // Handlers, named after their controls.
   void btnFecharClick();
@@ -78,7 +81,7 @@ class TContasPagarView final : public QWidget {
   void Montar();
   void FormShow();
   void PreencherAposMostrar();
-  void Recarregar(bool vencimentos);
+  bool Recarregar(bool vencimentos);
   void GerarVencimentosPendentes();
   void FrameResize();
   bool FormKeyDown(int tecla);
@@ -141,6 +144,7 @@ class TContasPagarView final : public QWidget {
   bool FListaPendente = false;
   bool FPreenchimentoAgendado = false;
   bool FVencimentosPendentes = false;
+  std::function<bool()> FAntesDaLista;
   bool FVencidas = false;
   QString FBusca;
   int FRepetirAntesDaBusca = 0;
