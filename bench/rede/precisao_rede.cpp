@@ -40,13 +40,15 @@ void Uso() {
   std::fprintf(stderr,
                "uso: precisao_rede [--epocas N] [--detalhes] [--exportar PASTA] INTENCOES.txt\n"
                "     precisao_rede [--epocas N] [--detalhes] [--exportar PASTA] --gerado\n"
-               "     precisao_rede [--epocas N] [--detalhes] --treino ARQ --teste ARQ\n"
+               "     precisao_rede [--epocas N] [--detalhes] [--pesos ARQ] --treino ARQ --teste ARQ\n"
                "     precisao_rede [--detalhes] [--exportar PASTA] --avaliacao FRASES.txt [INTENCOES.txt]\n"
                "\n"
                "  INTENCOES.txt     texto de treino ([intencao] e uma frase por linha); 15%% das\n"
                "                    frases de cada intencao ficam de fora para o teste\n"
                "  --gerado          usa o conjunto gerado da bancada (2250 frases, 97 intencoes)\n"
                "  --treino/--teste  arquivos no formato do fastText (\"__label__x frase\")\n"
+               "  --pesos ARQ       grava os pesos treinados em ARQ (para comparar duas compilacoes\n"
+               "                    byte a byte)\n"
                "  --avaliacao ARQ   treina no texto inteiro (padrao resources/intencoes.txt, com o\n"
                "                    resources/respostas.txt ao lado) e mede nas frases de ARQ\n"
                "                    (\"intencao<TAB>frase\"): acerto da rede e da mente, parcela que\n"
@@ -112,7 +114,7 @@ bool Exportar(const TDivisao& d, const std::string& pasta) {
   return true;
 }
 
-int Avaliar(const TDivisao& d, int32_t epocas, bool detalhes) {
+int Avaliar(const TDivisao& d, int32_t epocas, bool detalhes, const std::string& pesos) {
   if (d.Nomes.empty() || d.Treino.empty() || d.Teste.empty()) {
     std::fprintf(stderr, "precisao_rede: nada para treinar ou testar\n");
     return 1;
@@ -127,6 +129,10 @@ int Avaliar(const TDivisao& d, int32_t epocas, bool detalhes) {
   TRede rede(static_cast<int32_t>(d.Nomes.size()));
   rede.Treinar(amostras, rotulos, epocas);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (!pesos.empty() && !rede.Salvar(pesos, 0)) {
+    std::fprintf(stderr, "precisao_rede: nao consegui gravar %s\n", pesos.c_str());
+    return 1;
+  }
 
   size_t certas = 0;
   for (const TExemplo& e : d.Teste) {
@@ -342,7 +348,7 @@ int main(int argc, char** argv) {
   int32_t epocas = 25;
   bool detalhes = false;
   bool gerado = false;
-  std::string texto, treino, teste, exportar, avaliacao;
+  std::string texto, treino, teste, exportar, avaliacao, pesos;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto valor = [&](std::string& destino) {
@@ -369,6 +375,8 @@ int main(int argc, char** argv) {
       if (!valor(avaliacao)) return Uso(), 2;
     } else if (a == "--exportar") {
       if (!valor(exportar)) return Uso(), 2;
+    } else if (a == "--pesos") {
+      if (!valor(pesos)) return Uso(), 2;
     } else if (a == "-h" || a == "--help" || (a.size() > 1 && a[0] == '-') || !texto.empty()) {
       return Uso(), 2;
     } else {
@@ -377,7 +385,7 @@ int main(int argc, char** argv) {
   }
 
   if (!avaliacao.empty()) {
-    if (gerado || !treino.empty() || !teste.empty()) return Uso(), 2;
+    if (gerado || !treino.empty() || !teste.empty() || !pesos.empty()) return Uso(), 2;
     if (texto.empty()) texto = std::string(ZELU_FONTE_DIR) + "/resources/intencoes.txt";
     return AvaliarSeparadas(avaliacao, texto, exportar, detalhes);
   }
@@ -402,5 +410,5 @@ int main(int argc, char** argv) {
     if (!LerFastText(treino, rotulos, d.Nomes, d.Treino)) return 1;
     if (!LerFastText(teste, rotulos, d.Nomes, d.Teste)) return 1;
   }
-  return Avaliar(d, epocas, detalhes);
+  return Avaliar(d, epocas, detalhes, pesos);
 }

@@ -336,6 +336,11 @@ void TZeluDB::CriarBanco(std::string& saida) {
 bool TZeluDB::FaltaMotor() { return TMotorBanco::Origem(Pasta()) == TMotorBanco::TOrigem::Nenhuma; }
 
 void TZeluDB::PrepararBanco(const TBaixarMotor& baixarMotor) {
+  PrepararMotor(baixarMotor);
+  AbrirBanco();
+}
+
+void TZeluDB::PrepararMotor(const TBaixarMotor& baixarMotor) {
   if (FaltaMotor()) {
     if (!baixarMotor) throw std::runtime_error("O motor do banco de dados não está instalado.");
     baixarMotor();
@@ -346,6 +351,9 @@ void TZeluDB::PrepararBanco(const TBaixarMotor& baixarMotor) {
     std::string saida;
     CriarBanco(saida);
   }
+}
+
+void TZeluDB::AbrirBanco() {
   TZeluDB db;
   db.CriarTabelas();
   db.ManterAberto();

@@ -61,7 +61,11 @@ class TZeluDB {
   // Fetches and unpacks the engine; given by the start-up (download client
   // and progress window).
   using TBaixarMotor = std::function<void()>;
+  // The engine and the database file (PrepararMotor), then the first attach:
+  // tables checked and the linger set (AbrirBanco). PrepararBanco does both.
   static void PrepararBanco(const TBaixarMotor& baixarMotor);
+  static void PrepararMotor(const TBaixarMotor& baixarMotor);
+  static void AbrirBanco();
 
   // For the model: runs one statement on FConsulta, raising TErroBanco with
   // the engine's text; the rows are then read from Consulta().

@@ -18,7 +18,7 @@
 
 namespace zelu {
 
-void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas) {
+void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas, bool abrirBanco) {
   const QString qpasta = QString::fromStdString(pasta);
   if (!pastaPronta || !QDir().mkpath(qpasta)) throw std::runtime_error("Não foi possível criar a pasta " + pasta + "!");
   Zelu().DefinirPastaContas(qpasta);
@@ -30,7 +30,7 @@ void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas)
   if (QFile::exists(modelo) && !QFile::remove(modelo))
     throw std::runtime_error("Não foi possível substituir o arquivo " + modelo.toStdString() + "!");
   Zelu().ExtrairResource(modelo);
-  TZeluDB::PrepararBanco([comJanelas] {
+  TZeluDB::PrepararMotor([comJanelas] {
     TZeluApi api;
     std::shared_ptr<TProgressoView> progresso;
     if (comJanelas) {
@@ -47,17 +47,38 @@ void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas)
     progresso.reset();
     if (!ok) throw std::runtime_error("Não foi possível baixar o motor do banco de dados.");
   });
+  if (abrirBanco) TZeluDB::AbrirBanco();
 }
+
+namespace {
+
+void ErroAoPreparar(const std::exception& e) {
+  Zelu().Erro(QStringLiteral("Contas à Pagar"),
+              QStringLiteral("Não foi possível preparar o banco de dados.\r\r") + QString::fromUtf8(e.what()));
+}
+
+}  // namespace
 
 int PartidaContas(const std::string& pasta, bool pastaPronta) {
   try {
-    PrepararContas(pasta, pastaPronta, true);
+    PrepararContas(pasta, pastaPronta, true, false);
   } catch (const std::exception& e) {
-    Zelu().Erro(QStringLiteral("Contas à Pagar"),
-                QStringLiteral("Não foi possível preparar o banco de dados.\r\r") + QString::fromUtf8(e.what()));
+    ErroAoPreparar(e);
     return 1;
   }
   TContasPagarView janela;
+  // The engine's first attach (its character-set library search above all)
+  // comes after the window has painted, just before the list.
+  janela.DefinirAntesDaLista([] {
+    try {
+      TZeluDB::AbrirBanco();
+      return true;
+    } catch (const std::exception& e) {
+      ErroAoPreparar(e);
+      QCoreApplication::exit(1);
+      return false;
+    }
+  });
   janela.show();
   return QCoreApplication::exec();
 }

@@ -10,7 +10,8 @@ namespace zelu {
 // database prepared (downloading the engine with a progress window when it
 // is missing), then the bills window until it closes. Returns the exit
 // status; a failed preparation shows "Não foi possível preparar o banco de
-// dados." with the reason and opens no window.
+// dados." with the reason and opens no window (a failed first attach, which
+// waits for the window's first paint, shows it over the window and ends).
 int PartidaContas(const std::string& pasta, bool pastaPronta);
 
 // The same preparation without any window, then the report of the current
@@ -20,8 +21,9 @@ int PartidaContasPdf(const std::string& pasta, bool pastaPronta, const QString& 
 // Prepares the bills folder (made the working folder), the report template
 // written afresh, and the database with its engine (downloaded, with a progress
 // window when `comJanelas`, if neither engine is there); throws
-// std::runtime_error with the reason.
-void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas);
+// std::runtime_error with the reason. Without `abrirBanco` the first attach
+// (tables checked, linger set) is left to TZeluDB::AbrirBanco.
+void PrepararContas(const std::string& pasta, bool pastaPronta, bool comJanelas, bool abrirBanco = true);
 
 // The current month's bills, as the bills window lists them when it opens,
 // printed to a PDF file (throws on failure).

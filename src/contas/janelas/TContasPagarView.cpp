@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,7 +58,7 @@ TContasPagarView::TContasPagarView(QWidget* pai) : QWidget(pai) {
   // Key preview and the fields' focus changes: the window's events pass here first.
   FPrevia = std::make_unique<TPreviaDeTeclas>(
       this, [this](QWidget* alvo, QEvent* e) { return Previa(alvo, e); },
-      QSet<int>{QEvent::KeyPress, QEvent::FocusOut, QEvent::FocusIn});
+      QSet<int>{QEvent::KeyPress, QEvent::FocusOut, QEvent::FocusIn, QEvent::Paint});
 
   // 2. Browsing, nothing chosen.
   FPronto = false;
@@ -254,10 +255,38 @@ void TContasPagarView::resizeEvent(QResizeEvent* e) {
   FrameResize();
 }
 
+// The month's query and the due-date file wait until the window has painted
+// once (or a quarter second, if no paint comes): the window shows at once, and
+// the totals show nothing until they are summed, never a sum of no bills.
 void TContasPagarView::FormShow() {
-  AtualizarLista();
+  FListaPendente = true;
+  FPreenchimentoAgendado = false;
+  FVencimentosPendentes = true;
+  LabelTotal->clear();
+  LabelSelecionado->clear();
+  QTimer::singleShot(250, this, [this] { PreencherAposMostrar(); });
+}
+
+void TContasPagarView::PreencherAposMostrar() {
+  if (!FListaPendente) {
+    GerarVencimentosPendentes();
+    return;
+  }
+  if (!Recarregar(false)) return;
   btnCancelarClick();
   FrameResize();
+  // The list paints first.
+  QTimer::singleShot(0, this, [this] { GerarVencimentosPendentes(); });
+}
+
+void TContasPagarView::GerarVencimentosPendentes() {
+  if (!FVencimentosPendentes) return;
+  FVencimentosPendentes = false;
+  try {
+    ContaPagarModel().gerarVencimentos();
+  } catch (const std::exception& e) {
+    MostrarErro(e);
+  }
 }
 
 void TContasPagarView::FrameResize() {
@@ -271,6 +300,14 @@ void TContasPagarView::FrameResize() {
 }
 
 bool TContasPagarView::Previa(QWidget* alvo, QEvent* e) {
+  if (e->type() == QEvent::Paint) {
+    if (FListaPendente && !FPreenchimentoAgendado) {
+      // Posted: the rest of the window paints in this same pass.
+      FPreenchimentoAgendado = true;
+      QTimer::singleShot(0, this, [this] { PreencherAposMostrar(); });
+    }
+    return false;
+  }
   if (e->type() == QEvent::FocusOut) {
     if (alvo == EditDescr) PadraoTextoExit();
     if (alvo == EditValor) PadraoValorExit();
@@ -346,14 +383,27 @@ void TContasPagarView::IrParaLinha(int linha) { SelecionarLinha(DBGridDados, lin
 
 void TContasPagarView::MostrarErro(const std::exception& e) { MostrarErroDoModelo(e, this); }
 
-void TContasPagarView::AtualizarLista() {
+void TContasPagarView::AtualizarLista() { Recarregar(true); }
+
+bool TContasPagarView::Recarregar(bool vencimentos) {
+  if (FAntesDaLista) {
+    const auto antes = std::move(FAntesDaLista);
+    FAntesDaLista = nullptr;
+    if (!antes()) {
+      FListaPendente = false;
+      FVencimentosPendentes = false;
+      return false;
+    }
+  }
+  FListaPendente = false;
+  if (vencimentos) FVencimentosPendentes = false;
   DBGridDados->setUpdatesEnabled(false);
   try {
     ContaPagarModel().get(*BufDados, EditBusca->text().toStdString(), dtpInicio->date(), dtpFim->date(), FVencidas);
     DataSourceDados->Arrumar(DBGridDados);
     FrameResize();
     FEdicao.DefinirQuantidade(BufDados->Quantidade());
-    ContaPagarModel().gerarVencimentos();
+    if (vencimentos) ContaPagarModel().gerarVencimentos();
     const int linha = FId ? BufDados->Localizar(QStringLiteral("ID"), FId) : -1;
     IrParaLinha(linha >= 0 ? linha : 0);
     const bool tem = FEdicao.Quantidade() > 0;
@@ -366,6 +416,7 @@ void TContasPagarView::AtualizarLista() {
   FEdicao.Navegar();
   DBGridDados->setUpdatesEnabled(true);
   CalcularTotais();
+  return true;
 }
 
 void TContasPagarView::CalcularTotais() {

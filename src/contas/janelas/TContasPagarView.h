@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "contas/relatorio/TRelatorio.h"
 #include "core/contas/EdicaoContas.h"
@@ -51,6 +52,11 @@ class TContasPagarView final : public QWidget {
   bool Vencidas() const { return FVencidas; }
   TBufDados* Dados() const { return BufDados; }
   int LinhaAtual() const;
+  // The first fill of the list, or the due-date file after it, still to come:
+  // both wait for the window's first paint.
+  bool AberturaPendente() const { return FListaPendente || FVencimentosPendentes; }
+  // Run once before the list is first read; false leaves the list empty.
+  void DefinirAntesDaLista(std::function<bool()> f) { FAntesDaLista = std::move(f); }
 
   // Handlers, named after their controls.
   void btnFecharClick();
@@ -79,6 +85,9 @@ class TContasPagarView final : public QWidget {
   bool Previa(QWidget* alvo, QEvent* e);
   void Montar();
   void FormShow();
+  void PreencherAposMostrar();
+  bool Recarregar(bool vencimentos);
+  void GerarVencimentosPendentes();
   void FrameResize();
   bool FormKeyDown(int tecla);
   void PadraoTextoExit();
@@ -137,6 +146,10 @@ class TContasPagarView final : public QWidget {
   TEdicaoContas FEdicao{TJanelaContas::Lista};
   int FId = 0;
   bool FPronto = false;
+  bool FListaPendente = false;
+  bool FPreenchimentoAgendado = false;
+  bool FVencimentosPendentes = false;
+  std::function<bool()> FAntesDaLista;
   bool FVencidas = false;
   QString FBusca;
   int FRepetirAntesDaBusca = 0;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 
 #include "BancoTemp.h"
 #include "contas/TBotao.h"
@@ -97,6 +99,8 @@ class JanelaContas : public ::testing::Test {
     FJanela = std::make_unique<TContasPagarView>();
     FJanela->show();
     QApplication::processEvents();
+    // The list and the due-date file come just after the first paint.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !FJanela->AberturaPendente(); }, 10000));
     return *FJanela;
   }
 
@@ -507,6 +511,30 @@ TEST_F(JanelaContas, ExcluirContaSemDetalhesPerguntaSemQuantidade) {
   ASSERT_EQ(d->Quantidade(), 1);
   EXPECT_EQ(d->Texto(0, "DESCR"), u"TV");
   EXPECT_EQ(j.Quantidade(), 1);
+}
+
+// The list fills just after the window shows; until then the totals are
+// blank, never a sum of no bills.
+TEST_F(JanelaContas, TotaisEmBrancoAteAListaEncher) {
+  Inserir("LUZ", 12345, QDate::currentDate());
+  FJanela = std::make_unique<TContasPagarView>();
+  FJanela->show();
+  auto* total = C<QLabel>("LabelTotal");
+  auto* selecionado = C<QLabel>("LabelSelecionado");
+  std::set<std::pair<QString, QString>> vistos;
+  QElapsedTimer relogio;
+  relogio.start();
+  while (FJanela->AberturaPendente() && relogio.elapsed() < 10000) {
+    vistos.insert({total->text(), selecionado->text()});
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  ASSERT_FALSE(FJanela->AberturaPendente());
+  vistos.insert({total->text(), selecionado->text()});
+  const std::set<std::pair<QString, QString>> esperados = {{QString(), QString()},
+                                                           {QStringLiteral("R$ 123,45"), QStringLiteral("R$ 0,00")}};
+  EXPECT_EQ(vistos, esperados);
+  EXPECT_EQ(FJanela->Quantidade(), 1);
+  EXPECT_EQ(Vencimentos()["contas"].size(), 1u);
 }
 
 TEST_F(JanelaContas, VencimentosListaAsContasDeHojeEmDianteAposCadaRecarga) {

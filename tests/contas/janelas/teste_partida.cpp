@@ -321,6 +321,20 @@ TEST(PartidaContas, PrimeiraAberturaBaixaOMotorEAbreAJanela) {
   zelupet.Terminar();
 }
 
+// The first attach comes after the window has painted; a database the engine
+// cannot open still ends the mode with the error and status 1.
+TEST(PartidaContas, BancoIlegivelMostraOErroESai) {
+  teste::TPastaTemp pasta, dados;
+  const std::string contas = dados.Caminho() + "/Vopel/Contas";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(contas)));
+  { std::ofstream(contas + "/CONTAS.FDB") << std::string(8192, 'x'); }
+  auto r = Rodar(pasta, {"--contas"}, {"APPDATA=" + dados.Caminho(), "QT_QPA_PLATFORM=offscreen"});
+  EXPECT_EQ(r.status, 1) << r.texto;
+  EXPECT_NE(r.texto.find("caixa: Contas à Pagar: Não foi possível preparar o banco de dados.\r\r"), std::string::npos)
+      << r.texto;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(contas + "/vencimentos.json")));
+}
+
 TEST(PartidaContas, DownloadQueFalhaMostraOErroENaoAbreAJanela) {
   teste::TPastaTemp pasta, dados;
   teste::TServidorHttps servidor;  // nothing published
