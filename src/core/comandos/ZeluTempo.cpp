@@ -836,6 +836,11 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
 
   const TDiasPedidos dias = DiasPedidos(tokens, frase, agora);
   bool comParteDoDia = false;
+  // "lá pelas 6", "umas 8", "por volta das 7": a time said loosely.
+  bool aproximada = false;
+  for (size_t i = 0; i + 1 < tokens.size(); ++i)
+    aproximada = aproximada || (tokens[i].normal == "LA" && NormalEm(tokens, i + 1, {"PELAS", "PRAS", "PELA"})) ||
+                 (tokens[i].normal == "UMAS" && tokens[i + 1].numero) || tokens[i].normal == "VOLTA";
   int hora = HoraPedida(tokens, &comParteDoDia);
   if (hora < 0 && !timer) hora = HoraSemAs(tokens, frase, &comParteDoDia);
   int64_t duracao = -1;
@@ -891,9 +896,15 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
       relogioLembrete = 9 * 60;
   }
   // "lá pelas 6" said at 10:05 with no day and no part of the day: six this
-  // evening, not tomorrow morning.
-  if (relogio >= 60 && relogio < 12 * 60 && !comParteDoDia && !dias.amanha && !dias.todoDia &&
-      dias.deslocamento < 0 && dias.horaPadrao < 0) {
+  // evening, not tomorrow morning. So is an early hour said plainly ("às 6"),
+  // unless she is to wake him; "às 9" at 10:00 stays tomorrow's nine.
+  const bool acordar = [&] {
+    for (size_t i = 0; i + 1 < tokens.size(); ++i)
+      if (tokens[i].normal == "ME" && Em(tokens[i + 1].normal, {"ACORDA", "ACORDE", "DESPERTA"})) return true;
+    return Existe(tokens, {"DESPERTADOR", "ALARME"});
+  }();
+  if (relogio >= 60 && relogio < 12 * 60 && (aproximada || (relogio <= 7 * 60 && !acordar)) && !comParteDoDia &&
+      !dias.amanha && !dias.todoDia && dias.deslocamento < 0 && dias.horaPadrao < 0) {
     const double hojeSeg = SegundosLocais(hoje);
     if (hojeSeg + relogio * 60.0 <= agoraSeg && hojeSeg + (relogio + 12 * 60) * 60.0 > agoraSeg)
       relogioLembrete = relogio + 12 * 60;

@@ -379,7 +379,7 @@ std::string TomDaNoticia(const TStringArray& p) {
       "FUGIU",    "SUMIU",     "PERDI",     "PERDEU",   "ACIDENTE",  "DEMITIDO",  "DEMITIDA", "DESEMPREGADO",
       "BRIGUEI",  "BRIGAMOS",  "TERMINOU",  "TERMINAMOS", "ROUBARAM", "ASSALTADO", "ASSALTADA", "MACHUCOU",
       "MACHUQUEI", "CIRURGIA", "OPERADO",   "OPERADA",  "CHORANDO",  "ENTERRO",   "VELORIO",  "REPROVEI",
-      "REPROVOU", "PIOROU",    "QUEBROU",   "QUEBREI",  "ATROPELADO", "ATROPELADA", "DOENTE",  "GRAVE"};
+      "REPROVOU", "PIOROU",    "QUEBROU",   "QUEBREI",  "ATROPELADO", "ATROPELADA"};
   static const TStringArray kFeliz = {"NASCEU",    "NASCERAM", "FILHOTES",  "FILHOTINHOS", "CASAR",     "CASOU",
                                       "NOIVOU",    "NOIVAMOS", "PASSEI",    "PASSOU",      "GANHOU",    "GANHEI",
                                       "GANHAMOS",  "APROVADO", "APROVADA",  "PROMOVIDO",   "PROMOVIDA", "PROMOCAO",
@@ -829,7 +829,12 @@ TClassificacao TMente::Classificar(std::string_view frase) {
         foraDoAssunto = std::none_of(palavrasDoAssunto.begin(), palavrasDoAssunto.end(),
                                      [&p](const std::string& w) { return EstaEm(p, w); });
     const std::string tom = TomDaNoticia(p);
-    static const TStringArray kJaEmpatica = {"usuario_triste", "usuario_saudade", "tchau", "usuario_medo"};
+    // Someone of his ill or in hospital has its own answer ("melhoras pra ela"); a death has not.
+    static const TStringArray kMorte = {"MORREU", "MORRERAM", "FALECEU", "FALECIDO", "ENTERRO", "VELORIO"};
+    const bool morte = std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kMorte, w); });
+    const TStringArray kJaEmpatica =
+        morte ? TStringArray{"usuario_triste", "usuario_saudade"}
+              : TStringArray{"usuario_triste", "usuario_saudade", "tchau", "usuario_medo", "p_saude", "usuario_doente"};
     static const TStringArray kJaAlegre = {"usuario_conquista", "usuario_feliz", "tchau"};
     if (tom == "triste" && !EstaEm(kJaEmpatica, c.intencao)) {
       c.intencao = "comentario_triste";
