@@ -824,11 +824,15 @@ TClassificacao TMente::Classificar(std::string_view frase) {
         {"boa_tarde", {"TARDE"}},
         {"obrigado", {"OBRIGADO", "OBRIGADA", "VALEU", "BRIGADO", "BRIGADA", "AGRADECO"}}};
     bool foraDoAssunto = false;
+    const TStringArray lidas = PalavrasParaPrever(frase);  // "aniversaro" read as "aniversario"
     for (const auto& [intencao, palavrasDoAssunto] : kPalavraDoAssunto)
       if (c.intencao == intencao)
-        foraDoAssunto = std::none_of(palavrasDoAssunto.begin(), palavrasDoAssunto.end(),
-                                     [&p](const std::string& w) { return EstaEm(p, w); });
-    const std::string tom = TomDaNoticia(p);
+        foraDoAssunto = std::none_of(palavrasDoAssunto.begin(), palavrasDoAssunto.end(), [&](const std::string& w) {
+          return EstaEm(p, w) || EstaEm(lidas, w);
+        });
+    // "meu time perdeu": football talk, said with its own word.
+    const bool assuntoDito = c.intencao == "papo_futebol" && !foraDoAssunto;
+    const std::string tom = assuntoDito ? std::string() : TomDaNoticia(p);
     // Someone of his ill or in hospital has its own answer ("melhoras pra ela"); a death has not.
     static const TStringArray kMorte = {"MORREU", "MORRERAM", "FALECEU", "FALECIDO", "ENTERRO", "VELORIO"};
     const bool morte = std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kMorte, w); });
@@ -841,9 +845,9 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     } else if (tom == "feliz" && !EstaEm(kJaAlegre, c.intencao) &&
                (c.intencao != "usuario_aniversario" || foraDoAssunto)) {
       c.intencao = "comentario_feliz";
-    } else if (tom == "plano" && (foraDoAssunto || c.confianca < kConfiancaSemDuvida || EhNoticiaOuvida(c.intencao) ||
-                                  !(ComecaCom(c.intencao, "usuario_") || c.intencao == "tchau" ||
-                                    c.intencao == "boa_noite" || c.intencao == "papo_futebol"))) {
+    } else if (tom == "plano" &&
+               (foraDoAssunto || c.confianca < kConfiancaSemDuvida || ComecaCom(c.intencao, "p_") ||
+                EstaEm({"dar_nome", "meu_nome", "carinho", "elogio", "obrigado", "nao_entendi"}, c.intencao))) {
       c.intencao = "comentario_plano";
     } else if ((meu && (EhNoticiaOuvida(c.intencao) || PerguntaDaAcao(c.intencao) || semNome)) ||
                EstaEm({"carinho", "elogio", "dar_nome"}, c.intencao) || foraDoAssunto ||
