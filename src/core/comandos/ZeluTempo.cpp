@@ -901,7 +901,7 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   const bool acordar = [&] {
     for (size_t i = 0; i + 1 < tokens.size(); ++i)
       if (tokens[i].normal == "ME" && Em(tokens[i + 1].normal, {"ACORDA", "ACORDE", "DESPERTA"})) return true;
-    return Existe(tokens, {"DESPERTADOR", "ALARME"});
+    return Existe(tokens, {"DESPERTADOR", "ALARME"}) || timer;  // an alarm clock rings at the hour said
   }();
   if (relogio >= 60 && relogio < 12 * 60 && (aproximada || (relogio <= 7 * 60 && !acordar)) && !comParteDoDia &&
       !dias.amanha && !dias.todoDia && dias.deslocamento < 0 && dias.horaPadrao < 0) {
