@@ -618,6 +618,9 @@ TEST_F(ConversasEnviadas, LembreteComHoraSoltaEDataLogoDepois) {
 
 TEST_F(ConversasEnviadas, PortuguesDelaNaFila) {
   Conversar({{"vai ao banheiro e depois dorme", "fila", "ao banheiro", "ou ir ao"}});
+  // The same step twice is one step, done now.
+  Conversar({{"dorme e depois vai dormir mais um pouco", "dormir", "", "depois dormir", "dormir"}});
+  EXPECT_TRUE(ultima.fila.empty());
   // "bebê" after an article is no order to drink.
   Conversar({{"minha prima teve um bebê", "!beber", "", "", ""}});
 }
