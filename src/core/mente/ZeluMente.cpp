@@ -1464,6 +1464,11 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     else if ((intencao == "p_saude" || intencao == "usuario_doente") && SobreAlguemDele(palavras))
       secao = "alguem_doente";
     if (intencao == "p_dia_semana") FDiaPedido = std::atoi(t.detalhe.c_str());
+    // "boa noite, cheguei": the evening's hello, not a good-night wish.
+    static const TStringArray kChegada = {"CHEGUEI", "VOLTEI", "OI", "OLA", "OIE", "CHEGANDO", "VOLTANDO"};
+    if (intencao == "boa_noite" &&
+        std::any_of(palavras.begin(), palavras.end(), [](const std::string& w) { return EstaEm(kChegada, w); }))
+      secao = "boa_noite_oi";
     if (intencao == "por_que_nao") {
       // Her reason, from her state: the same check that refuses the request.
       const std::string w = FEstado.Texto("pode_trabalhar", "estudar");

@@ -582,6 +582,13 @@ TEST_F(ConversasEnviadas, RespostaSegueAPerguntaDela) {
       {"não", "nao"},
   });
   EXPECT_TRUE(ultima.acao.empty());
+  // The evening's hello is no good-night wish.
+  FAgora = CriarDataHora(2026, 12, 20, 20, 10);
+  for (const char* ola : {"boa noite pet, cheguei", "boa noite, voltei!", "oi, boa noite"}) {
+    Conversar({{ola, "boa_noite"}});
+    for (const char* adeus : {"Dorme bem", "anjinhos", "Até amanhã"})
+      EXPECT_FALSE(Contem(ultima.texto, adeus)) << ola << " -> " << ultima.texto;
+  }
 }
 
 TEST_F(ConversasEnviadas, CalendarioDoDiaDoMes) {
