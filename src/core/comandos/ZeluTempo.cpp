@@ -615,8 +615,7 @@ int HoraSemAs(TTokens& tokens, std::string_view frase, bool* comParteDoDia) {
         if (NormalEm(tokens, j, kMarcaMinuto)) ++j;
       }
     } else if (!(NormalEm(tokens, j, {"DA", "DE"}) &&
-                 NormalEm(tokens, j + 1, {"TARDE", "NOITE", "MANHA", "MADRUGADA"}) && t.valor >= 1 &&
-                 t.valor <= 12)) {
+                 NormalEm(tokens, j + 1, {"TARDE", "NOITE", "MANHA", "MADRUGADA"}) && t.valor >= 1 && t.valor <= 12)) {
       continue;  // "8 da noite" is a clock time even without "h"
     }
     if (NormalEm(tokens, j, {"DA", "DE"}) && j + 1 < n) {
@@ -761,9 +760,9 @@ std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
   }
   size_t fim = n;  // one past the last token kept
   // "eu sair pra academia, me lembra às 19h": the request said after the text.
-  while (fim > ini && (tokens[fim - 1].usado || Em(tokens[fim - 1].normal, kCortesia) ||
-                       Em(tokens[fim - 1].normal, kLembrar) ||
-                       (tokens[fim - 1].normal == "ME" && fim < n && Em(tokens[fim].normal, kLembrar))))
+  while (fim > ini &&
+         (tokens[fim - 1].usado || Em(tokens[fim - 1].normal, kCortesia) || Em(tokens[fim - 1].normal, kLembrar) ||
+          (tokens[fim - 1].normal == "ME" && fim < n && Em(tokens[fim].normal, kLembrar))))
     --fim;
   if (ini >= fim) return {};
 

@@ -154,14 +154,13 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
 // empty. "que dia é hoje?", "e amanhã é que dia?", "que ano é esse?",
 // "em que mês a gente tá", "quanto falta pro natal?".
 std::string PerguntaDeCalendario(std::string_view frase) {
-  static const char* const kHoje[] = {" QUE DIA E HOJE ",     " QUE DIA HOJE ",         " QUAL E A DATA ",
-                                      " QUAL A DATA ",        " QUE DATA E HOJE ",      " DATA DE HOJE ",
-                                      " HOJE E QUE DIA ",     " HOJE E DIA DE QUE ",    " QUE DIA DA SEMANA ",
-                                      " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ", " QUAL O DIA DE HOJE ",
-                                      " QUE DIA QUE E HOJE ", " HOJE E DIA QUANTO ",    " DIA QUANTO HOJE ",
-                                      " ESTAMOS EM QUE DIA ", " QUE DIA ESTAMOS ",      " QUE DIA E ? ",
-                                      " HOJE E QUE DATA ",    " QUE DIA A GENTE ",      " QUE DIA E $ ",
-                                      " DIA DO MES ",         " QUE DIA NOS ",          " QUE DIA TA "};
+  static const char* const kHoje[] = {
+      " QUE DIA E HOJE ",     " QUE DIA HOJE ",       " QUAL E A DATA ",        " QUAL A DATA ",
+      " QUE DATA E HOJE ",    " DATA DE HOJE ",       " HOJE E QUE DIA ",       " HOJE E DIA DE QUE ",
+      " QUE DIA DA SEMANA ",  " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ", " QUAL O DIA DE HOJE ",
+      " QUE DIA QUE E HOJE ", " HOJE E DIA QUANTO ",  " DIA QUANTO HOJE ",      " ESTAMOS EM QUE DIA ",
+      " QUE DIA ESTAMOS ",    " QUE DIA E ? ",        " HOJE E QUE DATA ",      " QUE DIA A GENTE ",
+      " QUE DIA E $ ",        " DIA DO MES ",         " QUE DIA NOS ",          " QUE DIA TA "};
   static const char* const kDia[] = {" QUE DIA ",  " QUAL DIA ",    " DIA QUANTO ",
                                      " QUE DATA ", " QUAL A DATA ", " QUAL E A DATA "};
   static const char* const kAno[] = {" QUE ANO ",      " QUAL ANO ",    " QUAL O ANO ",
@@ -375,16 +374,16 @@ bool AcaoNegada(const TStringArray& clausulas, const std::string& acao) {
 // away), "feliz" (a birth, a pass), "plano" (where he is going), or empty.
 std::string TomDaNoticia(const TStringArray& p) {
   static const TStringArray kTriste = {
-      "HOSPITAL", "INTERNADO", "INTERNADA", "UTI",      "MORREU",    "MORRERAM",  "FALECEU",  "FALECIDO",
-      "FUGIU",    "SUMIU",     "PERDI",     "PERDEU",   "ACIDENTE",  "DEMITIDO",  "DEMITIDA", "DESEMPREGADO",
-      "BRIGUEI",  "BRIGAMOS",  "TERMINOU",  "TERMINAMOS", "ROUBARAM", "ASSALTADO", "ASSALTADA", "MACHUCOU",
-      "MACHUQUEI", "CIRURGIA", "OPERADO",   "OPERADA",  "CHORANDO",  "ENTERRO",   "VELORIO",  "REPROVEI",
-      "REPROVOU", "PIOROU",    "QUEBROU",   "QUEBREI",  "ATROPELADO", "ATROPELADA"};
-  static const TStringArray kFeliz = {"NASCEU",    "NASCERAM", "FILHOTES",  "FILHOTINHOS", "CASAR",     "CASOU",
-                                      "NOIVOU",    "NOIVAMOS", "PASSEI",    "PASSOU",      "GANHOU",    "GANHEI",
-                                      "GANHAMOS",  "APROVADO", "APROVADA",  "PROMOVIDO",   "PROMOVIDA", "PROMOCAO",
-                                      "FORMOU",    "FORMEI",   "GRAVIDA",   "MELHOROU",    "CURADO",    "CURADA",
-                                      "ADOTEI",    "ADOTAMOS", "CONSEGUI",  "CONSEGUIU",   "VOLTOU",    "CHEGOU",
+      "HOSPITAL",  "INTERNADO", "INTERNADA", "UTI",        "MORREU",     "MORRERAM",  "FALECEU",   "FALECIDO",
+      "FUGIU",     "SUMIU",     "PERDI",     "PERDEU",     "ACIDENTE",   "DEMITIDO",  "DEMITIDA",  "DESEMPREGADO",
+      "BRIGUEI",   "BRIGAMOS",  "TERMINOU",  "TERMINAMOS", "ROUBARAM",   "ASSALTADO", "ASSALTADA", "MACHUCOU",
+      "MACHUQUEI", "CIRURGIA",  "OPERADO",   "OPERADA",    "CHORANDO",   "ENTERRO",   "VELORIO",   "REPROVEI",
+      "REPROVOU",  "PIOROU",    "QUEBROU",   "QUEBREI",    "ATROPELADO", "ATROPELADA"};
+  static const TStringArray kFeliz = {"NASCEU",     "NASCERAM",   "FILHOTES", "FILHOTINHOS", "CASAR",     "CASOU",
+                                      "NOIVOU",     "NOIVAMOS",   "PASSEI",   "PASSOU",      "GANHOU",    "GANHEI",
+                                      "GANHAMOS",   "APROVADO",   "APROVADA", "PROMOVIDO",   "PROMOVIDA", "PROMOCAO",
+                                      "FORMOU",     "FORMEI",     "GRAVIDA",  "MELHOROU",    "CURADO",    "CURADA",
+                                      "ADOTEI",     "ADOTAMOS",   "CONSEGUI", "CONSEGUIU",   "VOLTOU",    "CHEGOU",
                                       "CONTRATADO", "CONTRATADA", "ACHEI"};
   static const TStringArray kSaindo = {"SAINDO", "INDO", "INDOO"};
   if (EstaEm(p, "NAO")) return {};
@@ -827,9 +826,8 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     const TStringArray lidas = PalavrasParaPrever(frase);  // "aniversaro" read as "aniversario"
     for (const auto& [intencao, palavrasDoAssunto] : kPalavraDoAssunto)
       if (c.intencao == intencao)
-        foraDoAssunto = std::none_of(palavrasDoAssunto.begin(), palavrasDoAssunto.end(), [&](const std::string& w) {
-          return EstaEm(p, w) || EstaEm(lidas, w);
-        });
+        foraDoAssunto = std::none_of(palavrasDoAssunto.begin(), palavrasDoAssunto.end(),
+                                     [&](const std::string& w) { return EstaEm(p, w) || EstaEm(lidas, w); });
     // "meu time perdeu": football talk, said with its own word.
     const bool assuntoDito = c.intencao == "papo_futebol" && !foraDoAssunto;
     const std::string tom = assuntoDito ? std::string() : TomDaNoticia(p);
@@ -1110,7 +1108,8 @@ std::string TMente::ComAcentos(std::string_view texto) const {
   std::string r, palavra;
   auto fechar = [&] {
     if (palavra.empty()) return;
-    const bool ascii = std::all_of(palavra.begin(), palavra.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
+    const bool ascii =
+        std::all_of(palavra.begin(), palavra.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
     const auto it = ascii ? FAcentos.find(MinusculasAscii(palavra)) : FAcentos.end();
     if (it == FAcentos.end()) {
       r += palavra;

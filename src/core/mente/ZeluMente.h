@@ -343,7 +343,7 @@ class TMente {
   int32_t FForaDoTreino = 0;
   std::shared_ptr<std::atomic<bool>> FParar = std::make_shared<std::atomic<bool>>(false);
   std::string FFraseRespondida;
-  std::string FTextoAnterior;  // her last answer, for a yes or no to her own question
+  std::string FTextoAnterior;           // her last answer, for a yes or no to her own question
   double FQuandoFraseAnterior = -1e18;  // local seconds of the previous phrase
   TRelogio FRelogio;
   int FProfundidade = 0;  // nested corrections in this turn

@@ -532,7 +532,6 @@ TEST_F(ConversasEnviadas, PortuguesDela) {
   EXPECT_GE(perguntas.size(), 2u);
 }
 
-
 // ---------------------------------------------------------------- what he tells and what she asked
 
 TEST_F(ConversasEnviadas, NoticiaDeleTemOTomCerto) {
