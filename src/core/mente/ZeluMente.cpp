@@ -370,15 +370,26 @@ bool AcaoNegada(const TStringArray& clausulas, const std::string& acao) {
   return negada || (negacao && clausulas.size() == 1);
 }
 
+// "tchau", "até mais", "beijo": a goodbye said in words.
+bool Despedida(const TStringArray& p) {
+  static const TStringArray kAdeus = {"TCHAU",  "XAU", "FLW", "FALOU", "BYE", "INTE", "BEIJO",
+                                      "BEIJOS", "BJS", "BJ",  "ADEUS", "FUI", "FUUI", "TCHAUZINHO"};
+  for (size_t i = 0; i < p.size(); ++i)
+    if (EstaEm(kAdeus, p[i]) ||
+        (p[i] == "ATE" && i + 1 < p.size() && EstaEm({"MAIS", "LOGO", "AMANHA", "DEPOIS", "JA"}, p[i + 1])))
+      return true;
+  return false;
+}
+
 // The tone of news he tells: "triste" (someone in hospital, a pet that ran
 // away), "feliz" (a birth, a pass), "plano" (where he is going), or empty.
 std::string TomDaNoticia(const TStringArray& p) {
   static const TStringArray kTriste = {
-      "HOSPITAL",  "INTERNADO", "INTERNADA", "UTI",        "MORREU",     "MORRERAM",  "FALECEU",   "FALECIDO",
-      "FUGIU",     "SUMIU",     "PERDI",     "PERDEU",     "ACIDENTE",   "DEMITIDO",  "DEMITIDA",  "DESEMPREGADO",
-      "BRIGUEI",   "BRIGAMOS",  "TERMINOU",  "TERMINAMOS", "ROUBARAM",   "ASSALTADO", "ASSALTADA", "MACHUCOU",
-      "MACHUQUEI", "CIRURGIA",  "OPERADO",   "OPERADA",    "CHORANDO",   "ENTERRO",   "VELORIO",   "REPROVEI",
-      "REPROVOU",  "PIOROU",    "QUEBROU",   "QUEBREI",    "ATROPELADO", "ATROPELADA"};
+      "HOSPITAL", "INTERNADO", "INTERNADA", "UTI",      "MORREU",     "MORRERAM",   "FALECEU",   "FALECIDO",
+      "FUGIU",    "SUMIU",     "PERDI",     "PERDEU",   "ACIDENTE",   "DEMITIDO",   "DEMITIDA",  "DESEMPREGADO",
+      "BRIGUEI",  "BRIGOU",    "BRIGAMOS",  "TERMINOU", "TERMINAMOS", "ROUBARAM",   "ASSALTADO", "ASSALTADA",
+      "MACHUCOU", "MACHUQUEI", "CIRURGIA",  "OPERADO",  "OPERADA",    "CHORANDO",   "ENTERRO",   "VELORIO",
+      "REPROVEI", "REPROVOU",  "PIOROU",    "QUEBROU",  "QUEBREI",    "ATROPELADO", "ATROPELADA"};
   static const TStringArray kFeliz = {"NASCEU",     "NASCERAM",   "FILHOTES", "FILHOTINHOS", "CASAR",     "CASOU",
                                       "NOIVOU",     "NOIVAMOS",   "PASSEI",   "PASSOU",      "GANHOU",    "GANHEI",
                                       "GANHAMOS",   "APROVADO",   "APROVADA", "PROMOVIDO",   "PROMOVIDA", "PROMOCAO",
@@ -389,10 +400,14 @@ std::string TomDaNoticia(const TStringArray& p) {
   if (EstaEm(p, "NAO")) return {};
   for (const std::string& w : p)
     if (EstaEm(kTriste, w)) return "triste";
-  for (const std::string& w : p)
-    if (EstaEm(kFeliz, w)) return "feliz";
   for (size_t i = 0; i < p.size(); ++i)
-    if (p[i] == "VOU" || p[i] == "VAMOS" || p[i] == "IREI" || EstaEm(kSaindo, p[i])) return "plano";
+    if (EstaEm(kFeliz, p[i]) ||
+        (p[i] == "MELHOR" && i > 0 && EstaEm({"TA", "ESTA", "FICOU", "JA", "BEM", "MUITO"}, p[i - 1])))
+      return "feliz";
+  for (size_t i = 0; i < p.size(); ++i)
+    if (EstaEm({"VOU", "VAMOS", "IREI"}, p[i]) || EstaEm(kSaindo, p[i])) return "plano";
+  for (const std::string& w : p)
+    if (w == "VAI" || w == "VAO") return "plano_de_outro";  // "meus pais vão viajar"
   return {};
 }
 
@@ -438,7 +453,11 @@ bool SobreAlguemDele(const TStringArray& p) {
   if (p.empty()) return false;
   for (const std::string& w : p)
     if (EstaEm(kDela, w)) return false;
-  const size_t i = (p[0] == "A" || p[0] == "O") && p.size() > 1 ? 1 : 0;
+  // "hoje meu cachorro tá doente", "nossa, o meu pai...": talk words before it.
+  static const TStringArray kAntes = {"HOJE", "ONTEM", "AGORA", "ENTAO", "NOSSA", "AI",    "POXA", "CARA", "MANO",
+                                      "OLHA", "SABE",  "SABIA", "E",     "AH",    "GENTE", "A",    "O"};
+  size_t i = 0;
+  while (i + 1 < p.size() && i < 3 && EstaEm(kAntes, p[i])) ++i;
   return p[i] == "MINHA" || p[i] == "MEU" || p[i] == "MINHAS" || p[i] == "MEUS";
 }
 
@@ -786,6 +805,21 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     }
   }
 
+  // "o cachorro latiu a noite toda": a night named is no greeting.
+  if (c.confianca < 1 && EstaEm({"boa_noite", "bom_dia", "boa_tarde"}, c.intencao)) {
+    static const TStringArray kVotos = {"BOA",       "BOM",   "BOAS",  "BONS",     "OTIMA", "OTIMO",
+                                        "EXCELENTE", "TENHA", "LINDA", "LINDO",    "FELIZ", "BUENAS",
+                                        "NOITINHA",  "DIAA",  "BOAA",  "TARDINHA", "BOMM",  "NOITE?"};
+    const TStringArray p = Separar(frase);
+    const TStringArray lidas = PalavrasParaPrever(frase);
+    const bool voto = std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kVotos, w); }) ||
+                      std::any_of(lidas.begin(), lidas.end(), [](const std::string& w) { return EstaEm(kVotos, w); });
+    if (!voto && p.size() > 3) {
+      c.intencao = "comentario";
+      c.confianca = std::max(c.confianca, kConfiancaSemDuvida);
+    }
+  }
+
   // "não vai dormir agora não": he says what she must not do.
   if (PerguntaDaAcao(c.intencao) && c.confianca < 1 && EhPedido(frase) && TemNegacao(frase) &&
       AcaoNegada(DividirPedidos(frase), c.intencao)) {
@@ -838,13 +872,16 @@ TClassificacao TMente::Classificar(std::string_view frase) {
         morte ? TStringArray{"usuario_triste", "usuario_saudade"}
               : TStringArray{"usuario_triste", "usuario_saudade", "tchau", "usuario_medo", "p_saude", "usuario_doente"};
     static const TStringArray kJaAlegre = {"usuario_conquista", "usuario_feliz", "tchau"};
-    if (tom == "triste" && !EstaEm(kJaEmpatica, c.intencao)) {
+    if (tom == "plano_de_outro" && (c.intencao == "tchau" || c.intencao == "usuario_aniversario")) {
+      c.intencao = "comentario";
+    } else if (tom == "triste" && !EstaEm(kJaEmpatica, c.intencao)) {
       c.intencao = "comentario_triste";
     } else if (tom == "feliz" && !EstaEm(kJaAlegre, c.intencao) &&
                (c.intencao != "usuario_aniversario" || foraDoAssunto)) {
       c.intencao = "comentario_feliz";
     } else if (tom == "plano" &&
                (foraDoAssunto || c.confianca < kConfiancaSemDuvida || ComecaCom(c.intencao, "p_") ||
+                c.intencao == "usuario_aniversario" ||
                 EstaEm({"dar_nome", "meu_nome", "carinho", "elogio", "obrigado", "nao_entendi"}, c.intencao))) {
       c.intencao = "comentario_plano";
     } else if ((meu && (EhNoticiaOuvida(c.intencao) || PerguntaDaAcao(c.intencao) || semNome)) ||
@@ -853,6 +890,11 @@ TClassificacao TMente::Classificar(std::string_view frase) {
                (meu && c.confianca < kConfiancaSemDuvida)) {
       c.intencao = "comentario";
     }
+    // "fui ao médico hoje": where he went, not a goodbye.
+    if (c.intencao == "tchau" && !p.empty() && p[0] == "FUI" && p.size() > 2 &&
+        EstaEm({"AO", "NO", "NA", "A", "AS", "PRO", "PRA", "EM", "NUM", "NUMA", "LA"}, p[1]) &&
+        !Despedida(TStringArray(p.begin() + 1, p.end())))
+      c.intencao = "comentario";
     if (ComecaCom(c.intencao, "comentario")) c.confianca = std::max(c.confianca, kConfiancaSemDuvida);
   }
 

@@ -547,6 +547,13 @@ TEST_F(ConversasEnviadas, NoticiaDeleTemOTomCerto) {
       {"vou num churrasco com a galera hoje", "comentario_plano", "", "barras"},
       {"vou na pelada com os amigos mais tarde", "!duvida", "", "você quer"},
       {"meu irmão tá morando com a minha mãe", "comentario"},
+      {"saindo pra trabalhar agora", "usuario_trabalhando", "", "", ""},
+      {"vou pro aniversário da minha tia", "comentario_plano", "", "Parabéns"},
+      {"meus pais vão viajar amanhã", "comentario", "", "Tchau"},
+      {"fui ao médico hoje", "comentario", "", "Tchau"},
+      {"meu chefe brigou comigo", "comentario_triste"},
+      {"hoje meu cachorro tá doente", "p_saude", "melhoras", "Tô"},
+      {"o cachorro do vizinho latiu a noite toda", "!boa_noite"},
       // His own news said with the subject's own word keeps its subject.
       {"meu time perdeu de novo", "papo_futebol"},
       {"hoje é meu aniversaro", "usuario_aniversario"},
