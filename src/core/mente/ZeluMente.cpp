@@ -196,8 +196,11 @@ std::string PerguntaDeCalendario(std::string_view frase) {
 }
 
 // "que dia da semana cai o dia 20?", "dia 5 é que dia?": the day of the month
-// asked about, or 0.
-int DiaDoMesPerguntado(const TStringArray& p) {
+// asked about, or 0; `mes` gets the month when one is named ("dia 15 de março").
+int DiaDoMesPerguntado(const TStringArray& p, int& mes) {
+  static const char* const kMeses[] = {"JANEIRO", "FEVEREIRO", "MARCO",    "ABRIL",   "MAIO",     "JUNHO",
+                                       "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+  mes = 0;
   std::string n = " ";
   for (const std::string& w : p) n += w + " ";
   const bool semana = n.find(" DIA DA SEMANA ") != std::string::npos || n.find(" CAI ") != std::string::npos ||
@@ -209,6 +212,9 @@ int DiaDoMesPerguntado(const TStringArray& p) {
     if (w.empty() || w.size() > 2 || !std::all_of(w.begin(), w.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
       continue;
     const int d = std::atoi(w.c_str());
+    if (i + 3 < p.size() && p[i + 2] == "DE")
+      for (int m = 0; m < 12; ++m)
+        if (p[i + 3] == kMeses[m]) mes = m + 1;
     if (d >= 1 && d <= 31) return d;
   }
   return 0;
@@ -708,10 +714,14 @@ TClassificacao TMente::Classificar(std::string_view frase) {
 
   if (TClassificacao seguida = Continuacao(frase); !seguida.intencao.empty()) return seguida;
   // "que dia da semana cai o dia 20?": the next day 20, this month or the next.
-  if (const int dia = DiaDoMesPerguntado(Separar(frase)); dia > 0) {
+  int mesDito = 0;
+  if (const int dia = DiaDoMesPerguntado(Separar(frase), mesDito); dia > 0) {
     const TDataHora hoje = FRelogio();
     int ano = hoje.ano, mes = hoje.mes;
-    if (dia < hoje.dia) {
+    if (mesDito > 0) {
+      mes = mesDito;
+      if (mes < hoje.mes || (mes == hoje.mes && dia < hoje.dia)) ++ano;
+    } else if (dia < hoje.dia) {
       if (++mes > 12) {
         mes = 1;
         ++ano;

@@ -605,6 +605,7 @@ TEST_F(ConversasEnviadas, CalendarioDoDiaDoMes) {
       {"e depois de amanhã?", "p_data_depois", "23 de dezembro"},
       {"o dia 21 cai que dia da semana?", "p_dia_semana", "segunda-feira, dia 21 de dezembro"},
       {"o dia 22 é que dia?", "p_dia_semana", "terça-feira"},
+      {"dia 15 de março cai em que dia?", "p_dia_semana", "segunda-feira, dia 15 de março"},
       {"em que dia do mês a gente tá hoje", "p_data", "21 de dezembro"},
       {"e amanhã?", "p_data_amanha", "22 de dezembro"},
   });
