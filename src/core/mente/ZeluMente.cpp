@@ -1431,6 +1431,22 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
   if (t.emDuvida && t.intencao != "sim" && t.intencao != "nao" && t.naoEntendida.empty())
     t.naoEntendida = t.fraseDuvida;
 
+  // "vai lá", "manda ver" right after "Posso dormir?": a yes to her offer.
+  if (!t.ofertaAcao.empty() && t.intencao != "sim" && t.intencao != "nao" && !TemNegacao(t.frase)) {
+    static const char* const kConsente[] = {" VAI LA ", " VAI NESSA ", " MANDA VER ", " VAI FUNDO ",  " VAI SIM ",
+                                            " FECHOU ", " BORA ",      " PODE CRER ", " MANDA BALA ", " VAI "};
+    const TStringArray p = Separar(t.frase);
+    std::string n = " ";
+    for (const std::string& w : p)
+      if (w != "!" && w != "." && w != ",") n += w + " ";
+    if (p.size() <= 3)
+      for (const char* f : kConsente)
+        if (n == f || (n.find(f) == 0 && p.size() <= 3 && EstaEm({"ENTAO", "LOGO", "MESMO", "AI"}, p.back()))) {
+          t.intencao = "sim";
+          t.confianca = 1;
+          break;
+        }
+  }
   const float c = t.confianca;
   if (t.intencao == "sim" && !t.ofertaAcao.empty()) {
     t.intencao = t.ofertaAcao;

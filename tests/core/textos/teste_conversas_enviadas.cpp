@@ -588,6 +588,13 @@ TEST_F(ConversasEnviadas, RespostaSegueAPerguntaDela) {
       {"não", "nao"},
   });
   EXPECT_TRUE(ultima.acao.empty());
+  // "vai lá" to her own "Posso dormir?" is a yes.
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 15, 70, "{}")));
+  for (const char* sim : {"vai lá", "manda ver!", "vai lá então"}) {
+    Conversar({{"tá com sono?", "p_sono"}});
+    ASSERT_EQ(mente->OfertaAcao(), "dormir");
+    Conversar({{sim, "dormir", "", "", "dormir"}});
+  }
   // The evening's hello is no good-night wish.
   FAgora = CriarDataHora(2026, 12, 20, 20, 10);
   for (const char* ola : {"boa noite pet, cheguei", "boa noite, voltei!", "oi, boa noite"}) {
