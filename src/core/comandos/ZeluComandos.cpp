@@ -252,6 +252,9 @@ bool AcaoPedida(std::string_view frase, std::string& acao, std::string& detalhe)
     for (const TVerbo& v : kVerbos) {
       if (w != v.palavra) continue;
       if (v.infinitivo && i != 0 && !Em(antes, kAuxiliar)) continue;
+      // "teve um bebê", "o meu bebê": after an article or a possessive it is a noun.
+      if (!v.infinitivo && Em(antes, {"UM", "UMA", "MEU", "MINHA", "SEU", "SUA", "TEU", "TUA", "DO", "DA", "NOSSO"}))
+        continue;
       const std::string_view a = v.acao;
       if (comprando && (a == "comer" || a == "beber")) continue;
       acao = v.acao;

@@ -371,6 +371,20 @@ int ParteDoDia(const TTokens& t, size_t i, size_t& ultimo) {
   return -1;
 }
 
+// "lá pelas 6", "lá pras 8", "por volta das 7", "umas 8": the words that
+// make a clock time approximate are time words too, never the reminder's text.
+void ConsumirAproximacao(TTokens& t, size_t inicio) {
+  size_t k = inicio;
+  while (k > 0 && !t[k - 1].usado) {
+    const std::string& w = t[k - 1].normal;
+    if (w == "LA" || w == "UMAS" || w == "VOLTA" || (w == "POR" && Normal(t, k, "VOLTA")) ||
+        (Em(w, kIntroRelogio) && k < t.size() && t[k].normal == "LA"))
+      t[--k].usado = true;
+    else
+      break;
+  }
+}
+
 }  // namespace
 
 TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHora& agora) {
@@ -506,8 +520,9 @@ TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHor
   return r;
 }
 
-int HoraPedida(TTokens& tokens) {
+int HoraPedida(TTokens& tokens, bool* comParteDoDia) {
   const size_t n = tokens.size();
+  if (comParteDoDia) *comParteDoDia = false;
   for (size_t i = 0; i < n; ++i) {
     if (tokens[i].usado) continue;
     int hora = 0, minutos = 0;
@@ -516,14 +531,26 @@ int HoraPedida(TTokens& tokens) {
     if (w == "MEIO" && Normal(tokens, i + 1, "DIA")) {
       hora = 12;
       fim = i + 1;
+      if (comParteDoDia) *comParteDoDia = true;
     } else if (w == "MEIA" && Normal(tokens, i + 1, "NOITE")) {
       hora = 0;
       fim = i + 1;
+      if (comParteDoDia) *comParteDoDia = true;
     } else {
-      if (w != "AS" && w != "PRAS" && w != "PELAS") continue;
+      // "umas 8 da noite" is a clock time; "daqui umas 2 horas" a duration.
+      const bool umas = w == "UMAS" && !(i > 0 && Em(tokens[i - 1].normal, kIntroDuracao));
+      const bool volta = w == "DAS" && i > 0 && tokens[i - 1].normal == "VOLTA";  // "por volta das 7"
+      if (w != "AS" && w != "PRAS" && w != "PELAS" && !umas && !volta) continue;
       double v = 0;
       int ultimo = 0;
       if (!NumeroEm(tokens, static_cast<int>(i + 1), v, ultimo) || !Inteiro(v) || v < 0 || v > 23) continue;
+      if (umas) {
+        const size_t apos = static_cast<size_t>(ultimo) + 1;
+        const size_t parte = NormalEm(tokens, apos, kMarcaHora) ? apos + 1 : apos;
+        const bool comParte = NormalEm(tokens, parte, {"DA", "DE"}) &&
+                              NormalEm(tokens, parte + 1, {"TARDE", "NOITE", "MANHA", "MADRUGADA"});
+        if (apos < n && SegundosDaUnidade(tokens[apos].normal) > 0 && !comParte) continue;
+      }
       hora = static_cast<int>(v);
       size_t j = static_cast<size_t>(ultimo) + 1;
       if (NormalEm(tokens, j, kMarcaHora)) ++j;
@@ -547,21 +574,25 @@ int HoraPedida(TTokens& tokens) {
           else if (hora == 12 && parte == "NOITE")
             hora = 0;
           j += 2;
+          if (comParteDoDia) *comParteDoDia = true;
         } else if (parte == "MANHA" || parte == "MADRUGADA") {
           j += 2;
+          if (comParteDoDia) *comParteDoDia = true;
         }
       }
       fim = j - 1;
     }
     for (size_t k = i; k <= fim && k < n; ++k) tokens[k].usado = true;
     if (i > 0 && Em(tokens[i - 1].normal, kIntroRelogio)) tokens[i - 1].usado = true;
+    ConsumirAproximacao(tokens, i);
     return hora * 60 + minutos;
   }
   return -1;
 }
 
-int HoraSemAs(TTokens& tokens, std::string_view frase) {
+int HoraSemAs(TTokens& tokens, std::string_view frase, bool* comParteDoDia) {
   const size_t n = tokens.size();
+  if (comParteDoDia) *comParteDoDia = false;
   for (size_t i = 0; i < n; ++i) {
     const TToken& t = tokens[i];
     if (t.usado || !t.numero || !Inteiro(t.valor) || t.valor < 0 || t.valor > 23) continue;
@@ -583,20 +614,27 @@ int HoraSemAs(TTokens& tokens, std::string_view frase) {
         ++j;
         if (NormalEm(tokens, j, kMarcaMinuto)) ++j;
       }
-    } else {
-      continue;
+    } else if (!(NormalEm(tokens, j, {"DA", "DE"}) &&
+                 NormalEm(tokens, j + 1, {"TARDE", "NOITE", "MANHA", "MADRUGADA"}) && t.valor >= 1 && t.valor <= 12)) {
+      continue;  // "8 da noite" is a clock time even without "h"
     }
     if (NormalEm(tokens, j, {"DA", "DE"}) && j + 1 < n) {
       const std::string& parte = tokens[j + 1].normal;
       if (parte == "TARDE" || parte == "NOITE") {
-        if (hora >= 1 && hora <= 11) hora += 12;
+        if (hora >= 1 && hora <= 11)
+          hora += 12;
+        else if (hora == 12 && parte == "NOITE")
+          hora = 0;
         j += 2;
+        if (comParteDoDia) *comParteDoDia = true;
       } else if (parte == "MANHA" || parte == "MADRUGADA") {
         j += 2;
+        if (comParteDoDia) *comParteDoDia = true;
       }
     }
     Consumir(tokens, i, j - 1);
     if (i > 0 && !tokens[i - 1].usado && Em(tokens[i - 1].normal, kIntroRelogio)) tokens[i - 1].usado = true;
+    ConsumirAproximacao(tokens, i);
     return hora * 60 + minutos;
   }
   return -1;
@@ -707,8 +745,25 @@ std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
       break;
     }
   }
+  // "outro lembrete de...", "eu sair pra academia": neither "outro" nor his
+  // pronoun before a verb is part of what to remind of.
+  auto infinitivo = [&](size_t k) {
+    if (k >= n || tokens[k].usado) return false;
+    const std::string& w = tokens[k].normal;
+    return w.size() >= 2 && w.back() == 'R' && !Em(w, {"POR", "PAR", "MAR", "BAR", "LAR"});
+  };
+  while (ini < n && !tokens[ini].usado &&
+         (Em(tokens[ini].normal, {"OUTRO", "OUTRA", "LA"}) || (tokens[ini].normal == "EU" && infinitivo(ini + 1)))) {
+    ++ini;
+    while (ini < n && (tokens[ini].usado || Em(tokens[ini].normal, kEnchimento))) ++ini;
+    if (ini < n && Em(tokens[ini].normal, kLigacao) && !(ini + 1 < n && tokens[ini + 1].normal == "EU")) ++ini;
+  }
   size_t fim = n;  // one past the last token kept
-  while (fim > ini && (tokens[fim - 1].usado || Em(tokens[fim - 1].normal, kCortesia))) --fim;
+  // "eu sair pra academia, me lembra às 19h": the request said after the text.
+  while (fim > ini &&
+         (tokens[fim - 1].usado || Em(tokens[fim - 1].normal, kCortesia) || Em(tokens[fim - 1].normal, kLembrar) ||
+          (tokens[fim - 1].normal == "ME" && fim < n && Em(tokens[fim].normal, kLembrar))))
+    --fim;
   if (ini >= fim) return {};
 
   std::string r;
@@ -779,8 +834,14 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   if (!timer && !lembrete && !desligar && !sair) return false;
 
   const TDiasPedidos dias = DiasPedidos(tokens, frase, agora);
-  int hora = HoraPedida(tokens);
-  if (hora < 0 && !timer) hora = HoraSemAs(tokens, frase);
+  bool comParteDoDia = false;
+  // "lá pelas 6", "umas 8", "por volta das 7": a time said loosely.
+  bool aproximada = false;
+  for (size_t i = 0; i + 1 < tokens.size(); ++i)
+    aproximada = aproximada || (tokens[i].normal == "LA" && NormalEm(tokens, i + 1, {"PELAS", "PRAS", "PELA"})) ||
+                 (tokens[i].normal == "UMAS" && tokens[i + 1].numero) || tokens[i].normal == "VOLTA";
+  int hora = HoraPedida(tokens, &comParteDoDia);
+  if (hora < 0 && !timer) hora = HoraSemAs(tokens, frase, &comParteDoDia);
   int64_t duracao = -1;
   if (hora < 0) duracao = DuracaoPedida(tokens, timer);
   // Seconds travel as 32-bit signed numbers; anything longer is no request we can carry.
@@ -832,6 +893,20 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
       relogioLembrete = dias.horaPadrao;
     else if (dias.deslocamento >= 1)
       relogioLembrete = 9 * 60;
+  }
+  // "lá pelas 6" said at 10:05 with no day and no part of the day: six this
+  // evening, not tomorrow morning. So is an early hour said plainly ("às 6"),
+  // unless she is to wake him; "às 9" at 10:00 stays tomorrow's nine.
+  const bool acordar = [&] {
+    for (size_t i = 0; i + 1 < tokens.size(); ++i)
+      if (tokens[i].normal == "ME" && Em(tokens[i + 1].normal, {"ACORDA", "ACORDE", "DESPERTA"})) return true;
+    return Existe(tokens, {"DESPERTADOR", "ALARME"}) || timer;  // an alarm clock rings at the hour said
+  }();
+  if (relogio >= 60 && relogio < 12 * 60 && (aproximada || (relogio <= 7 * 60 && !acordar)) && !comParteDoDia &&
+      !dias.amanha && !dias.todoDia && dias.deslocamento < 0 && dias.horaPadrao < 0) {
+    const double hojeSeg = SegundosLocais(hoje);
+    if (hojeSeg + relogio * 60.0 <= agoraSeg && hojeSeg + (relogio + 12 * 60) * 60.0 > agoraSeg)
+      relogioLembrete = relogio + 12 * 60;
   }
   if (relogioLembrete >= 0) {
     int deslocamento = std::max(dias.deslocamento, 0) + diasDaHora;

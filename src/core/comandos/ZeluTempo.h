@@ -63,11 +63,13 @@ struct TDiasPedidos {
 // which 25th is meant.
 TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase = {}, const TDataHora& agora = TDataHora{});
 
-// Clock time asked for, in minutes after midnight, or -1.
-int HoraPedida(TTokens& tokens);
+// Clock time asked for, in minutes after midnight, or -1 ("às 7", "lá pelas 6",
+// "umas 8 da noite"). `comParteDoDia` tells whether the morning, afternoon or
+// night was said.
+int HoraPedida(TTokens& tokens, bool* comParteDoDia = nullptr);
 // A clock time written without "às" ("quarta 14:30", "amanhã 9h", "14h30"), or
 // -1; a number after a duration lead-in ("daqui a 2h") is left to the durations.
-int HoraSemAs(TTokens& tokens, std::string_view frase);
+int HoraSemAs(TTokens& tokens, std::string_view frase, bool* comParteDoDia = nullptr);
 
 // Spoken duration in seconds, or -1. With `numeroSolto` a bare digit token
 // counts as minutes ("timer de 5"). Totals beyond INT64_MAX saturate there.

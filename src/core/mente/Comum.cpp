@@ -183,8 +183,8 @@ bool FalaDoPlanoDele(const TStringArray& p) {
     if (EstaEm(kParaEla, p[i])) return false;
     const bool seguido = i + 1 < p.size();
     if (p[i] == "VOU" || p[i] == "IREI" || p[i] == "CONSIGO" || (p[i] == "ESTOU" && seguido && p[i + 1] == "INDO") ||
-        (p[i] == "PRECISO" && seguido) || (p[i] == "TENHO" && seguido && p[i + 1] == "QUE") ||
-        (p[i] == "QUERO" && seguido && p[i + 1] != "QUE"))
+        (i == 0 && (p[i] == "SAINDO" || p[i] == "INDO") && seguido) || (p[i] == "PRECISO" && seguido) ||
+        (p[i] == "TENHO" && seguido && p[i + 1] == "QUE") || (p[i] == "QUERO" && seguido && p[i + 1] != "QUE"))
       vou = true;
   }
   return vou;

@@ -365,7 +365,7 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
   if (FalaDoPlanoDele(Separar(frase))) return false;
   FLista.clear();
   int n = 0;
-  bool parou = false;
+  bool parou = false, repetido = false;
   std::string unico;
   for (const std::string& passo : DividirPedidos(frase)) {
     if (SoChamaPorEla(passo)) continue;
@@ -376,19 +376,24 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
     }
     TPedidoFila p = ClassificarPasso(passo);
     if (p.acao.empty()) continue;
+    // "dorme e depois vai dormir": the same step said twice is one step.
+    if (!r.fila.empty() && r.fila.back().acao == p.acao && r.fila.back().item == p.item) {
+      repetido = true;
+      continue;
+    }
     if (n > 0) FLista += ", depois ";
     FLista += DescreverPasso(p.acao, p.item);
     r.fila.push_back(std::move(p));
     unico = passo;
     ++n;
   }
-  if (n >= 2 || (n == 1 && TemDepois(frase))) {
+  if (n >= 2 || (n == 1 && TemDepois(frase) && !repetido)) {
     r.intencao = "fila";
     r.confianca = 1;
     r.texto = ResponderAssunto("anotei_fila", r);
     return true;
   }
-  if (n == 1 && parou) {  // the one step left is done now, as if said alone
+  if (n == 1 && (parou || repetido)) {  // the one step left is done now, as if said alone
     const TPedidoFila p = r.fila.front();
     r.fila.clear();
     r.intencao = p.acao;
@@ -404,7 +409,7 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
 void TMente::ResponderTempo(const std::string& assunto, const std::string& textoPedido, TResposta& r) {
   const TPedidoTempo pt = TextoParaPedidoTempo(textoPedido);
   FTempo = pt.quando;
-  FLembrete = PrimeiraMinuscula(pt.texto);
+  FLembrete = PrimeiraMinuscula(ComAcentos(pt.texto));
   r.item = textoPedido;
 
   if (pt.comando.empty() && assunto != "lembrete_quando") {

@@ -48,6 +48,9 @@ std::string Arrumar(std::string s) {
   s = TrocarTodos(s, " !", "!");
   s = TrocarTodos(s, " ?", "?");
   s = TrocarTodos(s, " .", ".");
+  // "Vou {lista}" with "ir ao banheiro": "vou ao banheiro", never "vou ir".
+  s = TrocarTodos(s, "Vou ir ", "Vou ");
+  s = TrocarTodos(s, "vou ir ", "vou ");
   return s;
 }
 

@@ -154,13 +154,13 @@ TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
 // empty. "que dia é hoje?", "e amanhã é que dia?", "que ano é esse?",
 // "em que mês a gente tá", "quanto falta pro natal?".
 std::string PerguntaDeCalendario(std::string_view frase) {
-  static const char* const kHoje[] = {" QUE DIA E HOJE ",     " QUE DIA HOJE ",         " QUAL E A DATA ",
-                                      " QUAL A DATA ",        " QUE DATA E HOJE ",      " DATA DE HOJE ",
-                                      " HOJE E QUE DIA ",     " HOJE E DIA DE QUE ",    " QUE DIA DA SEMANA ",
-                                      " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ", " QUAL O DIA DE HOJE ",
-                                      " QUE DIA QUE E HOJE ", " HOJE E DIA QUANTO ",    " DIA QUANTO HOJE ",
-                                      " ESTAMOS EM QUE DIA ", " QUE DIA ESTAMOS ",      " QUE DIA E ? ",
-                                      " HOJE E QUE DATA ",    " QUE DIA A GENTE ",      " QUE DIA E $ "};
+  static const char* const kHoje[] = {
+      " QUE DIA E HOJE ",     " QUE DIA HOJE ",       " QUAL E A DATA ",        " QUAL A DATA ",
+      " QUE DATA E HOJE ",    " DATA DE HOJE ",       " HOJE E QUE DIA ",       " HOJE E DIA DE QUE ",
+      " QUE DIA DA SEMANA ",  " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ", " QUAL O DIA DE HOJE ",
+      " QUE DIA QUE E HOJE ", " HOJE E DIA QUANTO ",  " DIA QUANTO HOJE ",      " ESTAMOS EM QUE DIA ",
+      " QUE DIA ESTAMOS ",    " QUE DIA E ? ",        " HOJE E QUE DATA ",      " QUE DIA A GENTE ",
+      " QUE DIA E $ ",        " DIA DO MES ",         " QUE DIA NOS ",          " QUE DIA TA "};
   static const char* const kDia[] = {" QUE DIA ",  " QUAL DIA ",    " DIA QUANTO ",
                                      " QUE DATA ", " QUAL A DATA ", " QUAL E A DATA "};
   static const char* const kAno[] = {" QUE ANO ",      " QUAL ANO ",    " QUAL O ANO ",
@@ -190,9 +190,40 @@ std::string PerguntaDeCalendario(std::string_view frase) {
   if (n.find(" AMANHA ") != std::string::npos && n.find(" DEPOIS DE AMANHA ") == std::string::npos && tem(kDia))
     return "p_data_amanha";
   if (n.find(" ANO NOVO ") == std::string::npos && tem(kAno)) return "p_ano";
-  if (tem(kMes)) return "p_mes";
+  if (n.find(" DIA DO MES ") == std::string::npos && tem(kMes)) return "p_mes";
   if (tem(kHoje)) return "p_data";
   return {};
+}
+
+// "que dia da semana cai o dia 20?", "dia 5 é que dia?": the day of the month
+// asked about, or 0; `mes` gets the month when one is named ("dia 15 de março").
+int DiaDoMesPerguntado(const TStringArray& p, int& mes) {
+  static const char* const kMeses[] = {"JANEIRO", "FEVEREIRO", "MARCO",    "ABRIL",   "MAIO",     "JUNHO",
+                                       "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+  mes = 0;
+  std::string n = " ";
+  for (const std::string& w : p) n += w + " ";
+  const bool semana = n.find(" DIA DA SEMANA ") != std::string::npos || n.find(" CAI ") != std::string::npos ||
+                      n.find(" E QUE DIA ") != std::string::npos;
+  if (!semana || n.find(" NATAL ") != std::string::npos) return 0;
+  for (size_t i = 0; i + 1 < p.size(); ++i) {
+    if (p[i] != "DIA") continue;
+    const std::string& w = p[i + 1];
+    if (w.empty() || w.size() > 2 || !std::all_of(w.begin(), w.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+      continue;
+    const int d = std::atoi(w.c_str());
+    if (i + 3 < p.size() && p[i + 2] == "DE")
+      for (int m = 0; m < 12; ++m)
+        if (p[i + 3] == kMeses[m]) mes = m + 1;
+    if (d >= 1 && d <= 31) return d;
+  }
+  return 0;
+}
+
+int DiasDoMes(int ano, int mes) {
+  static const int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (mes == 2 && ((ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0)) return 29;
+  return kDias[(mes - 1) % 12];
 }
 
 // "feliz natal!", "feliz ano novo": her wishes back.
@@ -305,6 +336,96 @@ bool BoaNoiteParaEla(const TStringArray& p) {
   return false;
 }
 
+// "pq vc não vai trabalhar?": the action she is asked why she does not do, or empty.
+std::string PorQueNao(const TStringArray& p) {
+  static const TStringArray kPorque = {"PQ", "PORQUE", "PORQ", "PRQ", "POQ", "PQ?"};
+  size_t i = 0;
+  if (i < p.size() && (p[i] == "MAS" || p[i] == "E")) ++i;
+  if (i + 1 < p.size() && p[i] == "POR" && p[i + 1] == "QUE")
+    i += 2;
+  else if (i < p.size() && EstaEm(kPorque, p[i]))
+    ++i;
+  else
+    return {};
+  if (!EstaEm(p, "NAO")) return {};
+  std::string resto;
+  for (size_t k = i; k < p.size(); ++k)
+    if (p[k] != "NAO" && p[k] != "?" && p[k] != "E") resto += p[k] + " ";
+  std::string acao, detalhe;
+  if (!AcaoPedida(resto, acao, detalhe)) return {};
+  return acao;
+}
+
+// "não vai dormir agora não", "não, não come isso": the action the network
+// read is the one he says she must not do (in no clause said without "não").
+bool AcaoNegada(const TStringArray& clausulas, const std::string& acao) {
+  bool negada = false, pedida = false, negacao = false;
+  for (const std::string& clausula : clausulas) {
+    const TStringArray p = Separar(clausula);
+    const bool nao = EstaEm(p, "NAO") || EstaEm(p, "NEM");
+    negacao = negacao || nao;
+    std::string sem;
+    for (const std::string& w : p)
+      if (w != "NAO" && w != "NEM") sem += w + " ";
+    std::string a, d;
+    if (!AcaoPedida(sem, a, d) || a != acao) continue;
+    (nao ? negada : pedida) = true;
+  }
+  if (pedida) return false;
+  // A verb the rules do not know ("não vai pra caminha não"): one clause, negated.
+  return negada || (negacao && clausulas.size() == 1);
+}
+
+// "tchau", "até mais", "beijo": a goodbye said in words.
+bool Despedida(const TStringArray& p) {
+  static const TStringArray kAdeus = {"TCHAU",  "XAU", "FLW", "FALOU", "BYE", "INTE", "BEIJO",
+                                      "BEIJOS", "BJS", "BJ",  "ADEUS", "FUI", "FUUI", "TCHAUZINHO"};
+  for (size_t i = 0; i < p.size(); ++i)
+    if (EstaEm(kAdeus, p[i]) ||
+        (p[i] == "ATE" && i + 1 < p.size() && EstaEm({"MAIS", "LOGO", "AMANHA", "DEPOIS", "JA"}, p[i + 1])))
+      return true;
+  return false;
+}
+
+// The tone of news he tells: "triste" (someone in hospital, a pet that ran
+// away), "feliz" (a birth, a pass), "plano" (where he is going), or empty.
+std::string TomDaNoticia(const TStringArray& p) {
+  static const TStringArray kTriste = {
+      "HOSPITAL", "INTERNADO", "INTERNADA", "UTI",      "MORREU",     "MORRERAM",   "FALECEU",   "FALECIDO",
+      "FUGIU",    "SUMIU",     "PERDI",     "PERDEU",   "ACIDENTE",   "DEMITIDO",   "DEMITIDA",  "DESEMPREGADO",
+      "BRIGUEI",  "BRIGOU",    "BRIGAMOS",  "TERMINOU", "TERMINAMOS", "ROUBARAM",   "ASSALTADO", "ASSALTADA",
+      "MACHUCOU", "MACHUQUEI", "CIRURGIA",  "OPERADO",  "OPERADA",    "CHORANDO",   "ENTERRO",   "VELORIO",
+      "REPROVEI", "REPROVOU",  "PIOROU",    "QUEBROU",  "QUEBREI",    "ATROPELADO", "ATROPELADA"};
+  static const TStringArray kFeliz = {"NASCEU",     "NASCERAM",   "FILHOTES", "FILHOTINHOS", "CASAR",     "CASOU",
+                                      "NOIVOU",     "NOIVAMOS",   "PASSEI",   "PASSOU",      "GANHOU",    "GANHEI",
+                                      "GANHAMOS",   "APROVADO",   "APROVADA", "PROMOVIDO",   "PROMOVIDA", "PROMOCAO",
+                                      "FORMOU",     "FORMEI",     "GRAVIDA",  "MELHOROU",    "CURADO",    "CURADA",
+                                      "ADOTEI",     "ADOTAMOS",   "CONSEGUI", "CONSEGUIU",   "VOLTOU",    "CHEGOU",
+                                      "CONTRATADO", "CONTRATADA", "ACHEI"};
+  static const TStringArray kSaindo = {"SAINDO", "INDO", "INDOO"};
+  if (EstaEm(p, "NAO")) return {};
+  for (const std::string& w : p)
+    if (EstaEm(kTriste, w)) return "triste";
+  for (size_t i = 0; i < p.size(); ++i)
+    if (EstaEm(kFeliz, p[i]) ||
+        (p[i] == "MELHOR" && i > 0 && EstaEm({"TA", "ESTA", "FICOU", "JA", "BEM", "MUITO"}, p[i - 1])))
+      return "feliz";
+  for (size_t i = 0; i < p.size(); ++i)
+    if (EstaEm({"VOU", "VAMOS", "IREI"}, p[i]) || EstaEm(kSaindo, p[i])) return "plano";
+  for (const std::string& w : p)
+    if (w == "VAI" || w == "VAO") return "plano_de_outro";  // "meus pais vão viajar"
+  return {};
+}
+
+// "dormiu bem?", "como você dormiu?", "descansou bem essa noite?".
+bool PerguntaDoSono(const TStringArray& p) {
+  if (!EstaEm(p, "?") && !(p.size() > 0 && p[0] == "COMO")) return false;
+  if (EstaEm(p, "EU") || EstaEm(p, "MEU") || EstaEm(p, "MINHA")) return false;
+  for (size_t i = 0; i < p.size(); ++i)
+    if (EstaEm({"DORMIU", "DESCANSOU", "DORMISTE"}, p[i])) return true;
+  return false;
+}
+
 // A statement of the user about himself or someone of his, not a question
 // and not said to her.
 bool NoticiaDele(std::string_view frase) {
@@ -338,7 +459,11 @@ bool SobreAlguemDele(const TStringArray& p) {
   if (p.empty()) return false;
   for (const std::string& w : p)
     if (EstaEm(kDela, w)) return false;
-  const size_t i = (p[0] == "A" || p[0] == "O") && p.size() > 1 ? 1 : 0;
+  // "hoje meu cachorro tá doente", "nossa, o meu pai...": talk words before it.
+  static const TStringArray kAntes = {"HOJE", "ONTEM", "AGORA", "ENTAO", "NOSSA", "AI",    "POXA", "CARA", "MANO",
+                                      "OLHA", "SABE",  "SABIA", "E",     "AH",    "GENTE", "A",    "O"};
+  size_t i = 0;
+  while (i + 1 < p.size() && i < 3 && EstaEm(kAntes, p[i])) ++i;
   return p[i] == "MINHA" || p[i] == "MEU" || p[i] == "MINHAS" || p[i] == "MEUS";
 }
 
@@ -388,8 +513,16 @@ TMente::TMente(std::string_view intencoes, std::string_view respostas, const std
         if (sig.valida && !sig.intencao.empty()) FSignificados.emplace(MinusculasAscii(sig.intencao), sig.palavras);
       }
     }
+    if (s.nome != "o_que_quis_dizer")
+      for (const TLinhaSecao& l : linhas) AnotarAcentos(l.texto, true);
     FRespostas.emplace(s.nome, std::move(linhas));
   }
+  // The training phrases are typed as users type, often without accents:
+  // only their accented words count.
+  for (const TFrase& f : FFrases) AnotarAcentos(f.texto, false);
+  // A plain form she writes herself is a word of its own ("e", "esta"), never
+  // one to be accented.
+  for (const std::string& w : FSemAcento) FAcentos.erase(w);
 
   FRede = std::make_unique<TRede>(static_cast<int32_t>(FIntencoes.size()));
 
@@ -580,6 +713,27 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   }
 
   if (TClassificacao seguida = Continuacao(frase); !seguida.intencao.empty()) return seguida;
+  // "que dia da semana cai o dia 20?": the next day 20, this month or the next.
+  int mesDito = 0;
+  if (const int dia = DiaDoMesPerguntado(Separar(frase), mesDito); dia > 0) {
+    const TDataHora hoje = FRelogio();
+    int ano = hoje.ano, mes = hoje.mes;
+    if (mesDito > 0) {
+      mes = mesDito;
+      if (mes < hoje.mes || (mes == hoje.mes && dia < hoje.dia)) ++ano;
+    } else if (dia < hoje.dia) {
+      if (++mes > 12) {
+        mes = 1;
+        ++ano;
+      }
+    }
+    if (dia <= DiasDoMes(ano, mes)) {
+      c.intencao = "p_dia_semana";
+      c.detalhe = std::to_string(DiasDesdeEpoca(ano, mes, dia) - DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia));
+      c.confianca = 1;
+      return c;
+    }
+  }
   if (std::string calendario = PerguntaDeCalendario(frase); !calendario.empty()) {
     c.intencao = std::move(calendario);
     c.confianca = 1;
@@ -592,6 +746,18 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   }
   if (std::string festa = VotosDeFesta(frase); !festa.empty()) {
     c.intencao = std::move(festa);
+    c.confianca = 1;
+    return c;
+  }
+  if (std::string acao = PorQueNao(Separar(frase)); !acao.empty()) {
+    c.intencao = "por_que_nao";
+    c.detalhe = std::move(acao);
+    c.confianca = 1;
+    return c;
+  }
+  // "dormiu bem?": how her night was, not how much energy she has.
+  if (PerguntaDoSono(Separar(frase))) {
+    c.intencao = "p_dormiu";
     c.confianca = 1;
     return c;
   }
@@ -649,6 +815,30 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     }
   }
 
+  // "o cachorro latiu a noite toda": a night named is no greeting.
+  if (c.confianca < 1 && EstaEm({"boa_noite", "bom_dia", "boa_tarde"}, c.intencao)) {
+    static const TStringArray kVotos = {"BOA",       "BOM",   "BOAS",  "BONS",     "OTIMA", "OTIMO",
+                                        "EXCELENTE", "TENHA", "LINDA", "LINDO",    "FELIZ", "BUENAS",
+                                        "NOITINHA",  "DIAA",  "BOAA",  "TARDINHA", "BOMM",  "NOITE?"};
+    const TStringArray p = Separar(frase);
+    const TStringArray lidas = PalavrasParaPrever(frase);
+    const bool voto = std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kVotos, w); }) ||
+                      std::any_of(lidas.begin(), lidas.end(), [](const std::string& w) { return EstaEm(kVotos, w); });
+    if (!voto && p.size() > 3) {
+      c.intencao = "comentario";
+      c.confianca = std::max(c.confianca, kConfiancaSemDuvida);
+    }
+  }
+
+  // "não vai dormir agora não": he says what she must not do.
+  if (PerguntaDaAcao(c.intencao) && c.confianca < 1 && EhPedido(frase) && TemNegacao(frase) &&
+      AcaoNegada(DividirPedidos(frase), c.intencao)) {
+    c.detalhe = c.intencao;
+    c.intencao = "nao_faz";
+    c.confianca = 1;
+    return c;
+  }
+
   // "minha mãe vem jantar aqui", "meu salário só cai dia 5": news of his or of
   // someone of his is no question about her, nor affection.
   if (c.confianca < 1 && NoticiaDele(frase)) {
@@ -666,11 +856,56 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     const bool deOutro = meu && k < p.size() && EstaEm(kGente, p[k]);
     // "meu carro quebrou" names nobody: the name rule found no name in it.
     const bool semNome = (c.intencao == "meu_nome" || c.intencao == "dar_nome") && !EstaEm(p, "NOME");
-    if ((meu && (EhNoticiaOuvida(c.intencao) || PerguntaDaAcao(c.intencao) || semNome)) ||
-        EstaEm({"carinho", "elogio", "dar_nome"}, c.intencao) ||
-        (deOutro && ComecaCom(c.intencao, "usuario_") && !EstaEm(kDeOutroTambem, c.intencao)) ||
-        (meu && c.confianca < kConfiancaSemDuvida))
+    // A subject of its own only when its word is in the phrase: "vou num
+    // churrasco com os amigos" is no football talk nor a birthday.
+    static const std::pair<const char*, TStringArray> kPalavraDoAssunto[] = {
+        {"papo_futebol", {"FUTEBOL", "TIME", "JOGO", "GOL", "CAMPEONATO", "FLAMENGO", "CORINTHIANS", "PALMEIRAS"}},
+        {"usuario_aniversario", {"ANIVERSARIO", "NIVER", "ANOS", "PARABENS"}},
+        {"clima", {"CHUVA", "CHOVENDO", "CALOR", "FRIO", "SOL", "TEMPO", "CHOVEU", "NEVE", "VENTO"}},
+        {"boa_noite", {"NOITE", "DORMIR", "NANAR"}},
+        {"bom_dia", {"DIA", "ACORDEI"}},
+        {"boa_tarde", {"TARDE"}},
+        {"obrigado", {"OBRIGADO", "OBRIGADA", "VALEU", "BRIGADO", "BRIGADA", "AGRADECO"}}};
+    bool foraDoAssunto = false;
+    const TStringArray lidas = PalavrasParaPrever(frase);  // "aniversaro" read as "aniversario"
+    for (const auto& [intencao, palavrasDoAssunto] : kPalavraDoAssunto)
+      if (c.intencao == intencao)
+        foraDoAssunto = std::none_of(palavrasDoAssunto.begin(), palavrasDoAssunto.end(),
+                                     [&](const std::string& w) { return EstaEm(p, w) || EstaEm(lidas, w); });
+    // "meu time perdeu": football talk, said with its own word.
+    const bool assuntoDito = c.intencao == "papo_futebol" && !foraDoAssunto;
+    const std::string tom = assuntoDito ? std::string() : TomDaNoticia(p);
+    // Someone of his ill or in hospital has its own answer ("melhoras pra ela"); a death has not.
+    static const TStringArray kMorte = {"MORREU", "MORRERAM", "FALECEU", "FALECIDO", "ENTERRO", "VELORIO"};
+    const bool morte = std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kMorte, w); });
+    const TStringArray kJaEmpatica =
+        morte ? TStringArray{"usuario_triste", "usuario_saudade"}
+              : TStringArray{"usuario_triste", "usuario_saudade", "tchau", "usuario_medo", "p_saude", "usuario_doente"};
+    static const TStringArray kJaAlegre = {"usuario_conquista", "usuario_feliz", "tchau"};
+    if (tom == "plano_de_outro" && (c.intencao == "tchau" || c.intencao == "usuario_aniversario")) {
       c.intencao = "comentario";
+    } else if (tom == "triste" && !EstaEm(kJaEmpatica, c.intencao)) {
+      c.intencao = "comentario_triste";
+    } else if (tom == "feliz" && !EstaEm(kJaAlegre, c.intencao) &&
+               (c.intencao != "usuario_aniversario" || foraDoAssunto)) {
+      c.intencao = "comentario_feliz";
+    } else if (tom == "plano" &&
+               (foraDoAssunto || c.confianca < kConfiancaSemDuvida || ComecaCom(c.intencao, "p_") ||
+                c.intencao == "usuario_aniversario" ||
+                EstaEm({"dar_nome", "meu_nome", "carinho", "elogio", "obrigado", "nao_entendi"}, c.intencao))) {
+      c.intencao = "comentario_plano";
+    } else if ((meu && (EhNoticiaOuvida(c.intencao) || PerguntaDaAcao(c.intencao) || semNome)) ||
+               EstaEm({"carinho", "elogio", "dar_nome"}, c.intencao) || foraDoAssunto ||
+               (deOutro && ComecaCom(c.intencao, "usuario_") && !EstaEm(kDeOutroTambem, c.intencao)) ||
+               (meu && c.confianca < kConfiancaSemDuvida)) {
+      c.intencao = "comentario";
+    }
+    // "fui ao médico hoje": where he went, not a goodbye.
+    if (c.intencao == "tchau" && !p.empty() && p[0] == "FUI" && p.size() > 2 &&
+        EstaEm({"AO", "NO", "NA", "A", "AS", "PRO", "PRA", "EM", "NUM", "NUMA", "LA"}, p[1]) &&
+        !Despedida(TStringArray(p.begin() + 1, p.end())))
+      c.intencao = "comentario";
+    if (ComecaCom(c.intencao, "comentario")) c.confianca = std::max(c.confianca, kConfiancaSemDuvida);
   }
 
   // An action said as a question is a question about the pet.
@@ -884,14 +1119,83 @@ struct TMente::TTurno {
   bool emDuvida = false;
   double segundosDesdeAnterior = 0;  // since the previous phrase
   std::string prefixo, sufixo;       // put around the answer's text
+  std::string textoAnterior;         // what she said last turn
   // From the classification on.
   std::string intencao, detalhe, bruta, fraseLembrar, assuntoForcado;
   float confianca = 0;
 };
 
+void TMente::AnotarAcentos(std::string_view linha, bool dela) {
+  std::string palavra;
+  bool dentroDeEtiqueta = false;
+  auto fechar = [&] {
+    if (palavra.empty()) return;
+    const std::string plana = MinusculasAscii(Normalizar(palavra));
+    if (plana.size() != palavra.size() || plana.find(' ') != std::string::npos) {
+      const std::string minuscula = MinusculasUnicode(palavra);
+      auto [it, novo] = FAcentos.emplace(plana, minuscula);
+      if (!novo && it->second != minuscula) FSemAcento.insert(plana);  // two accented forms: leave it
+    } else if (dela) {
+      FSemAcento.insert(plana);
+    }
+    palavra.clear();
+  };
+  for (char ch : linha) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (ch == '{') dentroDeEtiqueta = true;
+    if (ch == '}') {
+      dentroDeEtiqueta = false;
+      palavra.clear();
+      continue;
+    }
+    if (!dentroDeEtiqueta && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128))
+      palavra += ch;
+    else
+      fechar();
+  }
+  if (!dentroDeEtiqueta) fechar();
+}
+
+std::string TMente::ComAcentos(std::string_view texto) const {
+  std::string r, palavra;
+  auto fechar = [&] {
+    if (palavra.empty()) return;
+    const bool ascii =
+        std::all_of(palavra.begin(), palavra.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
+    const auto it = ascii ? FAcentos.find(MinusculasAscii(palavra)) : FAcentos.end();
+    if (it == FAcentos.end()) {
+      r += palavra;
+    } else if (palavra[0] >= 'A' && palavra[0] <= 'Z') {
+      r += PrimeiraMaiuscula(it->second);
+    } else {
+      r += it->second;
+    }
+    palavra.clear();
+  };
+  for (char ch : texto) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128) {
+      palavra += ch;
+    } else {
+      fechar();
+      r += ch;
+    }
+  }
+  fechar();
+  return r;
+}
+
 TResposta TMente::Responder(std::string_view frase) {
+  TResposta r = ResponderFrase(frase);
+  FTextoAnterior = r.texto;
+  return r;
+}
+
+TResposta TMente::ResponderFrase(std::string_view frase) {
   TResposta r;
+  const std::string textoAnterior = FTextoAnterior;
   TTurno t = TomarDialogoPendente(frase);
+  t.textoAnterior = textoAnterior;
   if (Aparar(frase).empty()) return r;
   if (CorrigirComNao(t, r)) return r;
   if (AprenderRespostaEnsinada(t, r)) return r;
@@ -1032,6 +1336,13 @@ bool TMente::GuardarAniversario(TTurno& t, TResposta& r) {
   const bool dele = EstaEm(p, "ANIVERSARIO") || EstaEm(p, "NIVER");
   if (!dele && FUltimoAssunto != "p_aniversario_usuario") return false;
   if (dele && (EstaEm(p, "SEU") || EstaEm(p, "TEU") || EstaEm(p, "VOCE"))) return false;
+  // "me lembra 5 de abril do niver da minha mãe": a reminder of someone else's day.
+  static const TStringArray kLembrar = {"LEMBRA", "LEMBRE", "LEMBRAR", "LEMBRETE", "AVISA", "AVISE", "AVISAR"};
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (EstaEm(kLembrar, p[i])) return false;
+    if ((p[i] == "MEU" || p[i] == "MINHA") && i + 1 < p.size() && p[i + 1] != "ANIVERSARIO" && p[i + 1] != "NIVER")
+      return false;
+  }
   const TDataHora agora = FRelogio();
   TTokens tokens = TokensDoTexto(t.frase);
   const TDiasPedidos dias = DiasPedidos(tokens, t.frase, agora);
@@ -1120,6 +1431,22 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
   if (t.emDuvida && t.intencao != "sim" && t.intencao != "nao" && t.naoEntendida.empty())
     t.naoEntendida = t.fraseDuvida;
 
+  // "vai lá", "manda ver" right after "Posso dormir?": a yes to her offer.
+  if (!t.ofertaAcao.empty() && t.intencao != "sim" && t.intencao != "nao" && !TemNegacao(t.frase)) {
+    static const char* const kConsente[] = {" VAI LA ", " VAI NESSA ", " MANDA VER ", " VAI FUNDO ",  " VAI SIM ",
+                                            " FECHOU ", " BORA ",      " PODE CRER ", " MANDA BALA ", " VAI "};
+    const TStringArray p = Separar(t.frase);
+    std::string n = " ";
+    for (const std::string& w : p)
+      if (w != "!" && w != "." && w != ",") n += w + " ";
+    if (p.size() <= 3)
+      for (const char* f : kConsente)
+        if (n == f || (n.find(f) == 0 && p.size() <= 3 && EstaEm({"ENTAO", "LOGO", "MESMO", "AI"}, p.back()))) {
+          t.intencao = "sim";
+          t.confianca = 1;
+          break;
+        }
+  }
   const float c = t.confianca;
   if (t.intencao == "sim" && !t.ofertaAcao.empty()) {
     t.intencao = t.ofertaAcao;
@@ -1134,6 +1461,9 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
       t.intencao = "duvida_nao";
       FNaoEntendida = t.fraseDuvida;
     }
+  } else if ((t.intencao == "sim" || t.intencao == "nao") && TerminaEmPergunta(t.textoAnterior)) {
+    // "Dormiu bem?" then "sim": the yes answers her own question.
+    t.assuntoForcado = t.intencao == "sim" ? "sim_a_pergunta" : "nao_a_pergunta";
   } else if (t.intencao == "corrigir") {
     FAprendida = FFraseRespondida.empty() ? std::string("isso") : FFraseRespondida;
     FNaoEntendida = FFraseRespondida;
@@ -1201,6 +1531,23 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     else if ((intencao == "p_saude" || intencao == "usuario_doente") && SobreAlguemDele(palavras))
       secao = "alguem_doente";
     if (intencao == "p_dia_semana") FDiaPedido = std::atoi(t.detalhe.c_str());
+    // "boa noite, cheguei": the evening's hello, not a good-night wish.
+    static const TStringArray kChegada = {"CHEGUEI", "VOLTEI", "OI", "OLA", "OIE", "CHEGANDO", "VOLTANDO"};
+    if (intencao == "boa_noite" &&
+        std::any_of(palavras.begin(), palavras.end(), [](const std::string& w) { return EstaEm(kChegada, w); }))
+      secao = "boa_noite_oi";
+    if (intencao == "por_que_nao") {
+      // Her reason, from her state: the same check that refuses the request.
+      const std::string w = FEstado.Texto("pode_trabalhar", "estudar");
+      if (t.detalhe == "trabalhar" && w == "estudar")
+        secao = "por_que_nao_trabalha_estudar";
+      else if (t.detalhe == "trabalhar" && !w.empty())
+        secao = "por_que_nao_trabalha_cuidar";
+      else
+        secao = "por_que_nao_faz";
+      FOpcao = Significado(t.detalhe);
+    }
+    if (intencao == "nao_faz") FOpcao = DescreverPasso(t.detalhe, "");
     if (intencao == "p_preco") {
       if (auto o = ItemPorId(t.detalhe)) {
         FItem = NomeDoItem(*o);
@@ -1208,6 +1555,8 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
       }
     }
     r.texto = ResponderAssunto(secao, r);
+    // "Você quer que eu vá dormir?" after her reason: a yes is that action.
+    if (secao == "por_que_nao_faz" && FOfertaAcao.empty() && TerminaEmPergunta(r.texto)) FOfertaAcao = t.detalhe;
     if (r.texto.empty()) {
       r.texto = ResponderAssunto("nao_entendi", r);
       r.intencao = "nao_entendi";

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -267,6 +268,7 @@ class TMente {
  private:
   // The steps of Responder, in their order; each true when it gave the answer.
   struct TTurno;
+  TResposta ResponderFrase(std::string_view frase);
   TTurno TomarDialogoPendente(std::string_view frase);
   bool CorrigirComNao(TTurno& t, TResposta& r);
   bool AprenderRespostaEnsinada(TTurno& t, TResposta& r);
@@ -293,6 +295,12 @@ class TMente {
   std::string TextoEmRascunho(const std::string& secao);
 
   void RefazerVocabulario();
+  // Words she writes with accents ("remédio"), to give back the accents of a
+  // word she echoes from the user ("remedio").
+  void AnotarAcentos(std::string_view linha, bool dela);
+  std::string ComAcentos(std::string_view texto) const;
+  std::unordered_map<std::string, std::string> FAcentos;  // plain lower-case form -> accented form
+  std::set<std::string> FSemAcento;                       // plain forms she writes as they are
 
   std::unique_ptr<TRede> FRede;
   TVocabulario FVocabulario;  // words of FFrases, for the typo step
@@ -335,6 +343,7 @@ class TMente {
   int32_t FForaDoTreino = 0;
   std::shared_ptr<std::atomic<bool>> FParar = std::make_shared<std::atomic<bool>>(false);
   std::string FFraseRespondida;
+  std::string FTextoAnterior;           // her last answer, for a yes or no to her own question
   double FQuandoFraseAnterior = -1e18;  // local seconds of the previous phrase
   TRelogio FRelogio;
   int FProfundidade = 0;  // nested corrections in this turn

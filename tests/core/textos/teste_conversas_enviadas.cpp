@@ -532,5 +532,119 @@ TEST_F(ConversasEnviadas, PortuguesDela) {
   EXPECT_GE(perguntas.size(), 2u);
 }
 
+// ---------------------------------------------------------------- what he tells and what she asked
+
+TEST_F(ConversasEnviadas, NoticiaDeleTemOTomCerto) {
+  // Sad news gets sympathy, happy news joy, a plan a send-off; never another subject.
+  Conversar({
+      {"meu tio tá internado no hospital", "", "", "Parabéns"},
+      {"a minha cachorra sumiu ontem", "comentario_triste", "sinto"},
+      {"minha bisavó faleceu", "comentario_triste", "", "nada sério"},
+      {"perdi meu emprego hoje", "comentario_triste"},
+      {"minha prima teve um bebê, nasceu ontem", "comentario_feliz"},
+      {"minha gata teve filhotes", "comentario_feliz", "", "Imagina"},
+      {"fui promovido no trabalho", "!comentario_triste"},
+      {"vou num churrasco com a galera hoje", "comentario_plano", "", "barras"},
+      {"vou na pelada com os amigos mais tarde", "!duvida", "", "você quer"},
+      {"meu irmão tá morando com a minha mãe", "comentario"},
+      {"saindo pra trabalhar agora", "usuario_trabalhando", "", "", ""},
+      {"vou pro aniversário da minha tia", "comentario_plano", "", "Parabéns"},
+      {"meus pais vão viajar amanhã", "comentario", "", "Tchau"},
+      {"fui ao médico hoje", "comentario", "", "Tchau"},
+      {"meu chefe brigou comigo", "comentario_triste"},
+      {"hoje meu cachorro tá doente", "p_saude", "melhoras", "Tô"},
+      {"o cachorro do vizinho latiu a noite toda", "!boa_noite"},
+      // His own news said with the subject's own word keeps its subject.
+      {"meu time perdeu de novo", "papo_futebol"},
+      {"hoje é meu aniversaro", "usuario_aniversario"},
+  });
+  EXPECT_TRUE(ultima.fila.empty());
+}
+
+TEST_F(ConversasEnviadas, NaoENaoPedePraNaoFazer) {
+  Conversar({
+      // One clause negated, the other still the request.
+      {"não estuda agora, vai dormir", "dormir", "", "", "dormir"},
+      {"não vai dormir agora não", "nao_faz", "dormir", "", ""},
+      {"não vai tomar banho agora não", "nao_faz", "banho", "", ""},
+      {"não consigo dormir", "usuario_sem_sono"},
+  });
+  EXPECT_TRUE(ultima.fila.empty());
+  // Why she does not do something is answered from her state.
+  ASSERT_TRUE(mente->AtualizarEstado(R"({"pode_trabalhar": "estudar", "barras": {"energia": 70}})"));
+  Conversar({{"pq vc não vai trabalhar?", "por_que_nao", "", "economias"}});
+  EXPECT_EQ(mente->OfertaAcao(), "estudar");
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 10, 70, "{}")));
+  Conversar({{"por que você não vai tomar banho?", "por_que_nao", "cansada"}});
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 80, 70, "{}")));
+  Conversar({{"por que você não vai dormir?", "por_que_nao", "que eu vá dormir"}, {"sim", "dormir", "", "", "dormir"}});
+}
+
+TEST_F(ConversasEnviadas, RespostaSegueAPerguntaDela) {
+  Conversar({
+      {"dormiu bem?", "p_dormiu", "", "energia"},
+      {"sim", "sim", "", "Combinado"},
+      {"e aí, descansou bem essa noite?", "p_dormiu"},
+      {"não", "nao"},
+  });
+  EXPECT_TRUE(ultima.acao.empty());
+  // "vai lá" to her own "Posso dormir?" is a yes.
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 15, 70, "{}")));
+  for (const char* sim : {"vai lá", "manda ver!", "vai lá então"}) {
+    Conversar({{"tá com sono?", "p_sono"}});
+    ASSERT_EQ(mente->OfertaAcao(), "dormir");
+    Conversar({{sim, "dormir", "", "", "dormir"}});
+  }
+  // The evening's hello is no good-night wish.
+  FAgora = CriarDataHora(2026, 12, 20, 20, 10);
+  for (const char* ola : {"boa noite pet, cheguei", "boa noite, voltei!", "oi, boa noite"}) {
+    Conversar({{ola, "boa_noite"}});
+    for (const char* adeus : {"Dorme bem", "anjinhos", "Até amanhã"})
+      EXPECT_FALSE(Contem(ultima.texto, adeus)) << ola << " -> " << ultima.texto;
+  }
+}
+
+TEST_F(ConversasEnviadas, CalendarioDoDiaDoMes) {
+  // Monday 2026-12-21.
+  FAgora = CriarDataHora(2026, 12, 21, 10, 5);
+  Conversar({
+      {"que dia da semana cai o dia 20?", "p_dia_semana", "quarta-feira, dia 20 de janeiro"},
+      {"e depois de amanhã?", "p_data_depois", "23 de dezembro"},
+      {"o dia 21 cai que dia da semana?", "p_dia_semana", "segunda-feira, dia 21 de dezembro"},
+      {"o dia 22 é que dia?", "p_dia_semana", "terça-feira"},
+      {"dia 15 de março cai em que dia?", "p_dia_semana", "segunda-feira, dia 15 de março"},
+      {"em que dia do mês a gente tá hoje", "p_data", "21 de dezembro"},
+      {"e amanhã?", "p_data_amanha", "22 de dezembro"},
+  });
+}
+
+TEST_F(ConversasEnviadas, LembreteComHoraSoltaEDataLogoDepois) {
+  // Monday 2026-12-21, 10:05.
+  FAgora = CriarDataHora(2026, 12, 21, 10, 5);
+  Conversar({
+      {"me lembra de tomar remedio lá pelas 6", "criar_lembrete", "tomar remédio às 18:00", "lá"},
+      {"me lembra de buscar as crianças", "lembrete_quando"},
+      {"umas 5 da tarde", "criar_lembrete", "17:00"},
+  });
+  EXPECT_TRUE(Contem(ultima.comando, "\"texto\" : \"Buscar as crianças\"")) << ultima.comando;
+  Conversar({
+      {"me lembra de ir na academia", "lembrete_quando"},
+      {"8 da noite", "criar_lembrete", "20:00", "Dorme"},
+      {"me lembra 5 de abril do niver da minha mãe", "criar_lembrete", "5 de abril"},
+      {"me lembra de eu sair pra academia às 19h", "criar_lembrete", "de sair pra academia", "você sair"},
+      {"me lembra do relatorio às 15h", "criar_lembrete", "relatório"},
+  });
+  EXPECT_TRUE(Contem(ultima.comando, "\"data\" : \"2026-12-21\"")) << ultima.comando;
+}
+
+TEST_F(ConversasEnviadas, PortuguesDelaNaFila) {
+  Conversar({{"vai ao banheiro e depois dorme", "fila", "ao banheiro", "ou ir ao"}});
+  // The same step twice is one step, done now.
+  Conversar({{"dorme e depois vai dormir mais um pouco", "dormir", "", "depois dormir", "dormir"}});
+  EXPECT_TRUE(ultima.fila.empty());
+  // "bebê" after an article is no order to drink.
+  Conversar({{"minha prima teve um bebê", "!beber", "", "", ""}});
+}
+
 }  // namespace
 }  // namespace zelu
