@@ -1550,8 +1550,8 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     if (intencao == "nao_faz") FOpcao = DescreverPasso(t.detalhe, "");
     if (intencao == "p_preco") {
       if (auto o = ItemPorId(t.detalhe)) {
-        FItem = NomeDoItem(*o);
-        FPreco = TextoPreco(static_cast<int64_t>(std::nearbyint(o->preco)));
+        FUltimoContexto.item = NomeDoItem(*o);
+        FUltimoContexto.preco = TextoPreco(static_cast<int64_t>(std::nearbyint(o->preco)));
       }
     }
     r.texto = ResponderAssunto(secao, r);
