@@ -188,61 +188,117 @@ bool PulaPulaPedido(const TStringArray& p) {
   return false;
 }
 
+namespace {
+
+// A rule on the whole phrase: when it holds, the phrase asks for `acao` (with
+// the detail it found), or for nothing when `acao` is empty.
+struct TRegraFrase {
+  std::string_view acao;
+  bool foraDaLoja;  // only when nothing is being bought
+  bool (*vale)(const TStringArray& p, std::string& detalhe);
+};
+
+// The phrase rules in their order: the first that holds decides.
+const TRegraFrase kRegrasDaFrase[] = {
+    {"", false, [](const TStringArray& p, std::string&) { return Tem(p, "NAO") || Tem(p, "NEM"); }},
+    // Good-night wishes are no order to sleep, unless told to go.
+    {"", false,
+     [](const TStringArray& p, std::string&) {
+       return TemAlguma(p, {"DURMA", "DORME"}) && TemAlguma(p, {"BEM", "ANJOS", "ANJINHOS"}) && !Tem(p, "VAI");
+     }},
+    {"roupa", false,
+     [](const TStringArray& p, std::string& detalhe) {
+       detalhe = RoupaPedida(p);
+       return !detalhe.empty();
+     }},
+    {"remedio", false,
+     [](const TStringArray& p, std::string& detalhe) {
+       if (!TemAlguma(p, {"INJECAO", "REMEDIO", "VACINA"}) ||
+           !TemAlguma(p, {"TOMA", "TOMAR", "TOME", "USA", "APLICA", "PODE"}))
+         return false;
+       if (Tem(p, "AZUL"))
+         detalhe = "azul";
+       else if (Tem(p, "VERDE"))
+         detalhe = "verde";
+       else if (TemAlguma(p, {"VERMELHA", "VERMELHO"}))
+         detalhe = "vermelha";
+       return true;
+     }},
+    {"renascer", false,
+     [](const TStringArray& p, std::string&) {
+       return TemAlguma(p, {"RENASCE", "RENASCER", "RENASCA", "REVIVE", "RESSUSCITA"}) ||
+              (Tem(p, "VOLTA") && Tem(p, "VIVER"));
+     }},
+    {"futebol", true,
+     [](const TStringArray& p, std::string&) {
+       return TemAlguma(p, {"FUTEBOL", "BOLA", "BOLINHA", "FUTEBOLZINHO"}) &&
+              TemAlguma(p, {"JOGA", "JOGAR", "JOGUE", "CHUTA", "CHUTAR", "CHUTE", "BATE", "BATER", "BORA", "VAMOS",
+                            "BRINCA", "BRINCAR"});
+     }},
+    {"relaxar", true,
+     [](const TStringArray& p, std::string&) { return TemAlguma(p, {"SOFA", "SOFAZINHO", "POLTRONA"}); }},
+    {"esteira", true, [](const TStringArray& p, std::string&) { return TemAlguma(p, {"ESTEIRA", "ESTEIRINHA"}); }},
+    {"pula_pula", true, [](const TStringArray& p, std::string&) { return PulaPulaPedido(p); }},
+};
+
+// A word that asks for `acao` when one of `antes` comes right before it, one
+// of `depois` right after it, or (with `abre`) it opens the phrase.
+struct TRegraPalavra {
+  TLista palavras;
+  std::string_view acao;
+  TLista antes;
+  bool abre = false;
+  bool foraDaLoja = false;  // only when nothing is being bought
+  TLista depois = {};
+};
+
+// After the verbs, in their order, at each word of the phrase.
+const TRegraPalavra kRegrasDaPalavra[] = {
+    {.palavras = {"BANHO"}, .acao = "banho", .antes = {"TOMA", "TOMAR", "TOME", "PRO", "AO", "UM"}},
+    {.palavras = {"BANHEIRO"}, .acao = "banheiro", .antes = {"VAI", "VA", "PRO", "AO", "IR", "USA", "USAR"}},
+    {.palavras = {"XIXI"}, .acao = "banheiro", .antes = {"FAZ", "FAZER", "FACA"}},
+    {.palavras = {"IOGA", "YOGA"},
+     .acao = "ioga",
+     .antes = {"FAZ", "FAZER", "FACA", "UMA", "UM", "PRATICA", "PRATICAR", "PRATIQUE", "PRA", "PRO", "TAL", "BORA",
+               "VAMOS", "VAI"},
+     .abre = true},
+    {.palavras = {"BARRA", "BARRAS", "BARRINHA"},
+     .acao = "barra",
+     .antes = {"FAZ", "FAZER", "FACA", "UMA", "UMAS", "UNS", "BORA", "VAMOS", "PRATICA", "TREINA", "TREINAR"},
+     .foraDaLoja = true,
+     .depois = {"FIXA"}},
+    {.palavras = {"RELAXA", "RELAXAR", "RELAXE"},
+     .acao = "relaxar",
+     .antes = {"VAI", "VA", "PODE", "QUER", "BORA", "VAMOS", "IR", "TENTA", "AGORA"},
+     .abre = true},
+};
+
+// A verb, as an order ("dorme") or after a word that asks ("vai dormir").
+bool VerboPedido(const TVerbo& v, std::string_view antes, bool inicio, bool comprando) {
+  if (v.infinitivo && !inicio && !Em(antes, kAuxiliar)) return false;
+  // "teve um bebê", "o meu bebê": after an article or a possessive it is a noun.
+  if (!v.infinitivo && Em(antes, {"UM", "UMA", "MEU", "MINHA", "SEU", "SUA", "TEU", "TUA", "DO", "DA", "NOSSO"}))
+    return false;
+  const std::string_view a = v.acao;
+  return !(comprando && (a == "comer" || a == "beber"));
+}
+
+}  // namespace
+
 bool AcaoPedida(std::string_view frase, std::string& acao, std::string& detalhe) {
   acao.clear();
   detalhe.clear();
   const std::string s = Normaliza(frase);
   const TStringArray p = PalavrasDoNormal(s);
   if (!EhPedidoDoNormal(s, p)) return false;
-  if (Tem(p, "NAO") || Tem(p, "NEM")) return false;
-
-  // Good-night wishes are no order to sleep, unless told to go.
-  if (TemAlguma(p, {"DURMA", "DORME"}) && TemAlguma(p, {"BEM", "ANJOS", "ANJINHOS"}) && !Tem(p, "VAI")) return false;
-
-  detalhe = RoupaPedida(p);
-  if (!detalhe.empty()) {
-    acao = "roupa";
-    return true;
-  }
-
-  if (TemAlguma(p, {"INJECAO", "REMEDIO", "VACINA"}) &&
-      TemAlguma(p, {"TOMA", "TOMAR", "TOME", "USA", "APLICA", "PODE"})) {
-    acao = "remedio";
-    if (Tem(p, "AZUL"))
-      detalhe = "azul";
-    else if (Tem(p, "VERDE"))
-      detalhe = "verde";
-    else if (TemAlguma(p, {"VERMELHA", "VERMELHO"}))
-      detalhe = "vermelha";
-    return true;
-  }
-
-  if (TemAlguma(p, {"RENASCE", "RENASCER", "RENASCA", "REVIVE", "RESSUSCITA"}) ||
-      (Tem(p, "VOLTA") && Tem(p, "VIVER"))) {
-    acao = "renascer";
-    return true;
-  }
 
   const bool comprando = TemAlguma(p, kLoja);
-  if (!comprando) {
-    if (TemAlguma(p, {"FUTEBOL", "BOLA", "BOLINHA", "FUTEBOLZINHO"}) &&
-        TemAlguma(p, {"JOGA", "JOGAR", "JOGUE", "CHUTA", "CHUTAR", "CHUTE", "BATE", "BATER", "BORA", "VAMOS", "BRINCA",
-                      "BRINCAR"})) {
-      acao = "futebol";
-      return true;
-    }
-    if (TemAlguma(p, {"SOFA", "SOFAZINHO", "POLTRONA"})) {
-      acao = "relaxar";
-      return true;
-    }
-    if (TemAlguma(p, {"ESTEIRA", "ESTEIRINHA"})) {
-      acao = "esteira";
-      return true;
-    }
-    if (PulaPulaPedido(p)) {
-      acao = "pula_pula";
-      return true;
-    }
+  for (const TRegraFrase& regra : kRegrasDaFrase) {
+    if (regra.foraDaLoja && comprando) continue;
+    if (!regra.vale(p, detalhe)) continue;
+    if (regra.acao.empty()) return false;
+    acao = regra.acao;
+    return true;
   }
 
   static const std::string kVazio;
@@ -250,44 +306,17 @@ bool AcaoPedida(std::string_view frase, std::string& acao, std::string& detalhe)
     const std::string& w = p[i];
     const std::string& antes = i == 0 ? kVazio : p[i - 1];
     for (const TVerbo& v : kVerbos) {
-      if (w != v.palavra) continue;
-      if (v.infinitivo && i != 0 && !Em(antes, kAuxiliar)) continue;
-      // "teve um bebê", "o meu bebê": after an article or a possessive it is a noun.
-      if (!v.infinitivo && Em(antes, {"UM", "UMA", "MEU", "MINHA", "SEU", "SUA", "TEU", "TUA", "DO", "DA", "NOSSO"}))
-        continue;
-      const std::string_view a = v.acao;
-      if (comprando && (a == "comer" || a == "beber")) continue;
+      if (w != v.palavra || !VerboPedido(v, antes, i == 0, comprando)) continue;
       acao = v.acao;
       return true;
     }
-    if (w == "BANHO" && Em(antes, {"TOMA", "TOMAR", "TOME", "PRO", "AO", "UM"})) {
-      acao = "banho";
-      return true;
-    }
-    if (w == "BANHEIRO" && Em(antes, {"VAI", "VA", "PRO", "AO", "IR", "USA", "USAR"})) {
-      acao = "banheiro";
-      return true;
-    }
-    if (w == "XIXI" && Em(antes, {"FAZ", "FAZER", "FACA"})) {
-      acao = "banheiro";
-      return true;
-    }
-    if ((w == "IOGA" || w == "YOGA") &&
-        (i == 0 || Em(antes, {"FAZ", "FAZER", "FACA", "UMA", "UM", "PRATICA", "PRATICAR", "PRATIQUE", "PRA", "PRO",
-                              "TAL", "BORA", "VAMOS", "VAI"}))) {
-      acao = "ioga";
-      return true;
-    }
-    if (!comprando && Em(w, {"BARRA", "BARRAS", "BARRINHA"}) &&
-        ((i + 1 < p.size() && p[i + 1] == "FIXA") ||
-         Em(antes, {"FAZ", "FAZER", "FACA", "UMA", "UMAS", "UNS", "BORA", "VAMOS", "PRATICA", "TREINA", "TREINAR"}))) {
-      acao = "barra";
-      return true;
-    }
-    if (Em(w, {"RELAXA", "RELAXAR", "RELAXE"}) &&
-        (i == 0 || Em(antes, {"VAI", "VA", "PODE", "QUER", "BORA", "VAMOS", "IR", "TENTA", "AGORA"}))) {
-      acao = "relaxar";
-      return true;
+    for (const TRegraPalavra& regra : kRegrasDaPalavra) {
+      if (!Em(w, regra.palavras) || (regra.foraDaLoja && comprando)) continue;
+      const bool seguinte = i + 1 < p.size() && Em(p[i + 1], regra.depois);
+      if ((regra.abre && i == 0) || Em(antes, regra.antes) || seguinte) {
+        acao = regra.acao;
+        return true;
+      }
     }
   }
   return false;

@@ -162,19 +162,25 @@ bool TemNoCatalogo(const TDocumento& catalogo, const TStringArray& tipos) {
 }
 }  // namespace
 
+void TMente::LembrarContexto(const TContextoResposta& c) {
+  // The queue's list and the last end of a request stay as they were.
+  FUltimoContexto.item = c.item;
+  FUltimoContexto.preco = c.preco;
+  FUltimoContexto.falta = c.falta;
+}
+
 void TMente::ResponderAcao(const std::string& acao, const std::string& item, std::string_view frase, TResposta& r) {
   std::string s = acao;
   r.acao = acao;
   r.item = item;
-  FItem.clear();
-  FPreco.clear();
-  FFalta.clear();
+  TContextoResposta c;
 
   if (auto atividade = AtividadePorAcao(acao); atividade && Estoque(atividade->id) == 0) {
-    FItem = NomeDoItem(*atividade);
-    FPreco = TextoPreco(Inteiro64(ArredondarPar(atividade->preco)));
+    c.item = NomeDoItem(*atividade);
+    c.preco = TextoPreco(Inteiro64(ArredondarPar(atividade->preco)));
     r.acao.clear();
-    r.texto = ResponderAssunto("bloqueada", r);
+    LembrarContexto(c);
+    r.texto = ResponderAssunto("bloqueada", r, c);
     return;
   }
 
@@ -183,7 +189,7 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
     auto o = AcharItem(frase, tipos, false);
     if (!o) o = MelhorDoEstoque(tipos, acao == "comer" ? "comida" : "sede");
     if (o) {
-      FItem = NomeDoItem(*o);
+      c.item = NomeDoItem(*o);
       r.item = o->id;
       if (Estoque(o->id) == 0) {
         s = "sem_item";
@@ -195,7 +201,7 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
       s = acao == "comer" ? "sem_comida" : "sem_bebida";
       r.acao.clear();
     } else {
-      FItem = "alguma coisa";
+      c.item = "alguma coisa";
     }
   } else if (acao == "dormir" && Numero("dormindo") == 1) {
     r.acao.clear();  // she is asleep already: a second sleep would only queue
@@ -207,11 +213,11 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
       r.acao.clear();
       s = "comprar_qual";
     } else {
-      FItem = NomeDoItem(*o);
+      c.item = NomeDoItem(*o);
       r.item = o->id;
       const double p = o->preco;
       const double d = FEstado.Numero("dinheiro", 50);
-      FPreco = TextoPreco(Inteiro64(ArredondarPar(p)));
+      c.preco = TextoPreco(Inteiro64(ArredondarPar(p)));
       if (o->tipo == "atividade" && Estoque(o->id) > 0) {
         s = "ja_comprada";
         r.acao.clear();
@@ -223,7 +229,7 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
         else
           FEstado.Definir("dinheiro", TJson(resta));
       } else {
-        FFalta = TextoPreco(Inteiro64(std::ceil(p - d)));
+        c.falta = TextoPreco(Inteiro64(std::ceil(p - d)));
         s = "sem_dinheiro";
         r.acao.clear();
       }
@@ -235,8 +241,8 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
       s = "fantasma_remedio";
       r.acao.clear();
     } else if (o) {
-      FItem = NomeDoItem(*o);
-      FPreco = TextoInteiro(ArredondarPar(o->preco));
+      c.item = NomeDoItem(*o);
+      c.preco = TextoInteiro(ArredondarPar(o->preco));
       r.item = o->temPalavra ? o->palavra : o->id;
       if (Estoque(o->id) == 0) {
         s = "sem_remedio";
@@ -248,7 +254,7 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
         s = "sem_nenhum_remedio";
         r.acao.clear();
       } else {
-        FItem = "o remédio";
+        c.item = "o remédio";
       }
     }
   } else if (acao == "trabalhar") {
@@ -268,7 +274,8 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
     r.acao.clear();
   }
 
-  r.texto = ResponderAssunto(s, r);
+  LembrarContexto(c);
+  r.texto = ResponderAssunto(s, r, c);
 }
 
 TStringArray TMente::DividirPedidos(std::string_view frase) const {
@@ -363,7 +370,7 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
   if (LerPedidoTempo(frase, pt, FRelogio())) return false;
   // "vou trabalhar agora e depois durmo": his plans, not her queue.
   if (FalaDoPlanoDele(Separar(frase))) return false;
-  FLista.clear();
+  std::string lista;
   int n = 0;
   bool parou = false, repetido = false;
   std::string unico;
@@ -381,16 +388,19 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
       repetido = true;
       continue;
     }
-    if (n > 0) FLista += ", depois ";
-    FLista += DescreverPasso(p.acao, p.item);
+    if (n > 0) lista += ", depois ";
+    lista += DescreverPasso(p.acao, p.item);
     r.fila.push_back(std::move(p));
     unico = passo;
     ++n;
   }
+  FUltimoContexto.lista = lista;
   if (n >= 2 || (n == 1 && TemDepois(frase) && !repetido)) {
     r.intencao = "fila";
     r.confianca = 1;
-    r.texto = ResponderAssunto("anotei_fila", r);
+    TContextoResposta c;
+    c.lista = lista;
+    r.texto = ResponderAssunto("anotei_fila", r, c);
     return true;
   }
   if (n == 1 && (parou || repetido)) {  // the one step left is done now, as if said alone
@@ -452,13 +462,17 @@ TResposta TMente::ResponderFeito(std::string_view json) {
   const std::string a = doc.Texto("acao", "");
   const std::string e = doc.Texto("estado", "");
   // Without the pet's own words the request is said as a step, not as its id.
-  FPedido = PrimeiraMinuscula(doc.Texto("texto", DescreverPasso(a, doc.Texto("arg", ""))));
-  FMotivo = PrimeiraMinuscula(doc.Texto("motivo", ""));
-  FItem.clear();
-  if (auto o = ItemPorId(doc.Texto("arg", ""))) FItem = NomeDoItem(*o);
+  TContextoResposta c;
+  c.pedido = PrimeiraMinuscula(doc.Texto("texto", DescreverPasso(a, doc.Texto("arg", ""))));
+  c.motivo = PrimeiraMinuscula(doc.Texto("motivo", ""));
+  if (auto o = ItemPorId(doc.Texto("arg", ""))) c.item = NomeDoItem(*o);
+  // Its price and what was missing stay those of the last request.
+  FUltimoContexto.pedido = c.pedido;
+  FUltimoContexto.motivo = c.motivo;
+  FUltimoContexto.item = c.item;
   // Without the request's words every comment would read "Parei de ." : there
   // is nothing to say about a request that does not say what it was.
-  if (Aparar(FPedido).empty()) return r;
+  if (Aparar(c.pedido).empty()) return r;
 
   std::string assunto;
   if (e == "feito")
@@ -470,7 +484,7 @@ TResposta TMente::ResponderFeito(std::string_view json) {
 
   r.intencao = assunto;
   r.confianca = 1;
-  r.texto = ResponderAssunto(assunto, r);
+  r.texto = ResponderAssunto(assunto, r, c);
   return r;
 }
 

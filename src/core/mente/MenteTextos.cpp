@@ -104,7 +104,7 @@ uint32_t TMente::Sortear(uint32_t n) {
   return (FSorte >> 8) % n;
 }
 
-std::string TMente::ResponderAssunto(const std::string& nome, TResposta& r) {
+std::string TMente::ResponderAssunto(const std::string& nome, TResposta& r, const TContextoResposta& c) {
   auto it = FRespostas.find(nome);
   if (it == FRespostas.end()) return {};
   const TLinhasSecao& linhas = it->second;
@@ -135,12 +135,12 @@ std::string TMente::ResponderAssunto(const std::string& nome, TResposta& r) {
   const int escolhida = candidatas[k];
   FUltimaLinha[nome] = escolhida;
 
-  std::string texto = FrasesComMaiuscula(Renderizar(linhas[escolhida].texto, r));
+  std::string texto = FrasesComMaiuscula(Renderizar(linhas[escolhida].texto, r, c));
   FAssuntoDaVez = nome;
   return texto;
 }
 
-std::string TMente::Renderizar(std::string_view linha, TResposta& r) {
+std::string TMente::Renderizar(std::string_view linha, TResposta& r, const TContextoResposta& contexto) {
   std::string saida;
   saida.reserve(linha.size() + 16);
   size_t pos = 0;
@@ -163,7 +163,7 @@ std::string TMente::Renderizar(std::string_view linha, TResposta& r) {
         FOfertaItem = e.detalhe;
         break;
       case TEtiqueta::TTipo::Marcador: {
-        std::string valor = Valor(e.nome);
+        std::string valor = Valor(e.nome, contexto);
         if (!valor.empty()) {
           saida += e.prefixo;
           saida += valor;
@@ -219,7 +219,7 @@ std::string TMente::ListaDoEstoque(std::string_view lista) const {
   return JuntarComE(itens);
 }
 
-std::string TMente::Valor(std::string_view nome) const {
+std::string TMente::Valor(std::string_view nome, const TContextoResposta& c) const {
   if (EhBarra(nome)) return TextoInteiro(BarraConversa(FEstado, nome));
   if (nome == "dinheiro") return TextoInteiro(DinheiroConversa(FEstado));
   if (nome == "hora") {
@@ -232,12 +232,12 @@ std::string TMente::Valor(std::string_view nome) const {
   if (nome == "roupa") return RoupaConversa(FEstado);
   if (nome == "nome") return FNome;
   if (nome == "usuario") return FUsuario;
-  if (nome == "item") return FItem;
-  if (nome == "preco") return FPreco;
-  if (nome == "falta") return FFalta;
-  if (nome == "lista") return FLista;
-  if (nome == "pedido") return FPedido;
-  if (nome == "motivo") return FMotivo;
+  if (nome == "item") return c.item;
+  if (nome == "preco") return c.preco;
+  if (nome == "falta") return c.falta;
+  if (nome == "lista") return c.lista;
+  if (nome == "pedido") return c.pedido;
+  if (nome == "motivo") return c.motivo;
   if (nome == "tempo") return FTempo;
   if (nome == "lembrete" || nome == "delembrete") {
     // "me lembra que eu tenho dentista": a clause, said "que você tem dentista".

@@ -1550,11 +1550,12 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     if (intencao == "nao_faz") FOpcao = DescreverPasso(t.detalhe, "");
     if (intencao == "p_preco") {
       if (auto o = ItemPorId(t.detalhe)) {
-        FItem = NomeDoItem(*o);
-        FPreco = TextoPreco(static_cast<int64_t>(std::nearbyint(o->preco)));
+        FUltimoContexto.item = NomeDoItem(*o);
+        FUltimoContexto.preco = TextoPreco(static_cast<int64_t>(std::nearbyint(o->preco)));
       }
     }
-    r.texto = ResponderAssunto(secao, r);
+    // A price or a "por quê?" speaks of the last request.
+    r.texto = ResponderAssunto(secao, r, FUltimoContexto);
     // "Você quer que eu vá dormir?" after her reason: a yes is that action.
     if (secao == "por_que_nao_faz" && FOfertaAcao.empty() && TerminaEmPergunta(r.texto)) FOfertaAcao = t.detalhe;
     if (r.texto.empty()) {

@@ -52,6 +52,17 @@ struct TResposta {
   std::string aprendizado;        // "phrase\tintent" when a phrase was learned this turn
 };
 
+// The values an answer speaks of ({item}, {preco}, ...): filled by the step
+// that answers and handed to the texts it renders.
+struct TContextoResposta {
+  std::string item;    // the thing asked for, as she says it
+  std::string preco;   // its price
+  std::string falta;   // the money still missing for it
+  std::string lista;   // the queued steps, said in a row
+  std::string pedido;  // a finished request, as she says it
+  std::string motivo;  // why it stopped
+};
+
 // The network's confidence thresholds.
 // Below this the network's guess is not taken: "nao_entendi" (and a queue
 // step is not an action).
@@ -171,15 +182,24 @@ class TMente {
   bool GostoNaFrase(std::string_view frase, std::string& gosto, bool& gosta) const;
 
   // ---- Texts ----
-  std::string ResponderAssunto(const std::string& nome, TResposta& r);
-  std::string Renderizar(std::string_view linha, TResposta& r);
+  // Without a context the texts see the values of the last request, which a
+  // "por quê?" or a price question may speak of.
+  std::string ResponderAssunto(const std::string& nome, TResposta& r) {
+    return ResponderAssunto(nome, r, FUltimoContexto);
+  }
+  std::string ResponderAssunto(const std::string& nome, TResposta& r, const TContextoResposta& c);
+  std::string Renderizar(std::string_view linha, TResposta& r) { return Renderizar(linha, r, FUltimoContexto); }
+  std::string Renderizar(std::string_view linha, TResposta& r, const TContextoResposta& c);
   bool CondicaoVale(std::string_view condicao) const;
-  std::string Valor(std::string_view nome) const;
+  std::string Valor(std::string_view nome) const { return Valor(nome, FUltimoContexto); }
+  std::string Valor(std::string_view nome, const TContextoResposta& c) const;
   double Numero(std::string_view nome) const;
   uint32_t Sortear(uint32_t n);
   bool TemSecao(const std::string& nome) const { return FRespostas.count(nome) > 0; }
 
   // ---- Requests ----
+  // Keeps a request's item, price and missing money for the follow-ups.
+  void LembrarContexto(const TContextoResposta& c);
   void ResponderAcao(const std::string& acao, const std::string& item, std::string_view frase, TResposta& r);
   bool ResponderFila(std::string_view frase, TResposta& r);
   TStringArray DividirPedidos(std::string_view frase) const;
@@ -312,7 +332,9 @@ class TMente {
   TDocumento FCatalogo;
   std::string FOfertaAcao, FOfertaItem;
   std::string FNome, FUsuario;
-  std::string FItem, FPreco, FFalta, FLista, FPedido, FMotivo;
+  // The values of the last request, its queue and its end, kept for the
+  // follow-ups that explain them ("por quê?" after "sem_dinheiro").
+  TContextoResposta FUltimoContexto;
   uint32_t FSorte = 1;
   bool FTreinada = false;
   std::string FArquivoRede;
