@@ -281,12 +281,12 @@ def verdict(turn, a, ctx):
 
 # ---------------------------------------------------------------- running
 
-def advance(now, spec):
-    m = re.fullmatch(r"\+(\d+)([smhd])", spec)
+def advance(now, quando):
+    m = re.fullmatch(r"\+(\d+)([smhd])", quando)
     if m:
         n, u = int(m.group(1)), m.group(2)
         return now + dt.timedelta(**{{"s": "seconds", "m": "minutes", "h": "hours", "d": "days"}[u]: n})
-    return parse_time(spec)
+    return parse_time(quando)
 
 
 def run_conversation(conv, presets, args):

@@ -385,6 +385,24 @@ void ConsumirAproximacao(TTokens& t, size_t inicio) {
   }
 }
 
+// "da tarde"/"da noite" after an hour moves it to the afternoon or evening
+// (12 da noite is midnight); "da manhã"/"da madrugada" keep it. The words are
+// taken (j moves past them) and `comParteDoDia` says one was said.
+void AplicarParteDoDia(const TTokens& tokens, size_t& j, int& hora, bool* comParteDoDia) {
+  if (!NormalEm(tokens, j, {"DA", "DE"}) || j + 1 >= tokens.size()) return;
+  const std::string& parte = tokens[j + 1].normal;
+  if (parte == "TARDE" || parte == "NOITE") {
+    if (hora >= 1 && hora <= 11)
+      hora += 12;
+    else if (hora == 12 && parte == "NOITE")
+      hora = 0;
+  } else if (parte != "MANHA" && parte != "MADRUGADA") {
+    return;
+  }
+  j += 2;
+  if (comParteDoDia) *comParteDoDia = true;
+}
+
 }  // namespace
 
 TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHora& agora) {
@@ -566,20 +584,7 @@ int HoraPedida(TTokens& tokens, bool* comParteDoDia) {
         j = static_cast<size_t>(ultimo) + 1;
         if (NormalEm(tokens, j, kMarcaMinuto)) ++j;
       }
-      if (NormalEm(tokens, j, {"DA", "DE"}) && j + 1 < n) {
-        const std::string& parte = tokens[j + 1].normal;
-        if (parte == "TARDE" || parte == "NOITE") {
-          if (hora >= 1 && hora <= 11)
-            hora += 12;
-          else if (hora == 12 && parte == "NOITE")
-            hora = 0;
-          j += 2;
-          if (comParteDoDia) *comParteDoDia = true;
-        } else if (parte == "MANHA" || parte == "MADRUGADA") {
-          j += 2;
-          if (comParteDoDia) *comParteDoDia = true;
-        }
-      }
+      AplicarParteDoDia(tokens, j, hora, comParteDoDia);
       fim = j - 1;
     }
     for (size_t k = i; k <= fim && k < n; ++k) tokens[k].usado = true;
@@ -618,20 +623,7 @@ int HoraSemAs(TTokens& tokens, std::string_view frase, bool* comParteDoDia) {
                  NormalEm(tokens, j + 1, {"TARDE", "NOITE", "MANHA", "MADRUGADA"}) && t.valor >= 1 && t.valor <= 12)) {
       continue;  // "8 da noite" is a clock time even without "h"
     }
-    if (NormalEm(tokens, j, {"DA", "DE"}) && j + 1 < n) {
-      const std::string& parte = tokens[j + 1].normal;
-      if (parte == "TARDE" || parte == "NOITE") {
-        if (hora >= 1 && hora <= 11)
-          hora += 12;
-        else if (hora == 12 && parte == "NOITE")
-          hora = 0;
-        j += 2;
-        if (comParteDoDia) *comParteDoDia = true;
-      } else if (parte == "MANHA" || parte == "MADRUGADA") {
-        j += 2;
-        if (comParteDoDia) *comParteDoDia = true;
-      }
-    }
+    AplicarParteDoDia(tokens, j, hora, comParteDoDia);
     Consumir(tokens, i, j - 1);
     if (i > 0 && !tokens[i - 1].usado && Em(tokens[i - 1].normal, kIntroRelogio)) tokens[i - 1].usado = true;
     ConsumirAproximacao(tokens, i);
