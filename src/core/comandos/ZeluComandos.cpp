@@ -229,6 +229,20 @@ const TRegraFrase kRegrasDaFrase[] = {
        return TemAlguma(p, {"RENASCE", "RENASCER", "RENASCA", "REVIVE", "RESSUSCITA"}) ||
               (Tem(p, "VOLTA") && Tem(p, "VIVER"));
      }},
+    // "bora tomar café da manhã?", "vamos jantar": a meal together is her eating.
+    {"comer", false,
+     [](const TStringArray& p, std::string&) {
+       // "tem banana aí?" asks what there is; "vou almoçar" is his own meal.
+       if (TemAlguma(p, {"TEM", "VOU", "TOMEI", "ALMOCEI", "JANTEI"})) return false;
+       return TemAlguma(p, {"BORA", "VAMOS", "VAMO", "HORA"}) &&
+              (TemAlguma(p, {"ALMOCAR", "ALMOCO", "JANTAR", "JANTA", "LANCHAR", "LANCHE", "LANCHINHO"}) ||
+               (Tem(p, "CAFE") && Tem(p, "MANHA")));
+     }},
+    {"beber", false,
+     [](const TStringArray& p, std::string&) {
+       return !p.empty() && (TemAlguma(p, {"BORA", "VAMOS", "VAMO"}) || Em(p[0], {"TOMA", "TOME"})) &&
+              !TemAlguma(p, {"VOU", "TEM"}) && TemAlguma(p, {"CAFE", "CAFEZINHO"}) && !Tem(p, "MANHA");
+     }},
     {"futebol", true,
      [](const TStringArray& p, std::string&) {
        return TemAlguma(p, {"FUTEBOL", "BOLA", "BOLINHA", "FUTEBOLZINHO"}) &&
@@ -236,8 +250,13 @@ const TRegraFrase kRegrasDaFrase[] = {
                             "BRINCA", "BRINCAR"});
      }},
     {"relaxar", true,
-     [](const TStringArray& p, std::string&) { return TemAlguma(p, {"SOFA", "SOFAZINHO", "POLTRONA"}); }},
-    {"esteira", true, [](const TStringArray& p, std::string&) { return TemAlguma(p, {"ESTEIRA", "ESTEIRINHA"}); }},
+     [](const TStringArray& p, std::string&) {
+       return TemAlguma(p, {"SOFA", "SOFAZINHO", "POLTRONA"});
+     }},
+    {"esteira", true,
+     [](const TStringArray& p, std::string&) {
+       return TemAlguma(p, {"ESTEIRA", "ESTEIRINHA"});
+     }},
     {"pula_pula", true, [](const TStringArray& p, std::string&) { return PulaPulaPedido(p); }},
 };
 

@@ -361,10 +361,20 @@ int ParteDoDia(const TTokens& t, size_t i, size_t& ultimo) {
     ultimo = i;
     return 8 * 60;
   }
+  if (Normal(t, i, "BEM") && NormalEm(t, i + 1, {"CEDO", "CEDINHO"})) {  // "bem cedinho"
+    ultimo = i + 1;
+    return 7 * 60;
+  }
   if (NormalEm(t, i, {"DE", "DA", "A", "AS"}) && i + 1 < t.size()) {
     const std::string& w = t[i + 1].normal;
     ultimo = i + 1;
-    if (w == "MANHA" || w == "MANHAZINHA") return 9 * 60;
+    if (w == "MANHA" || w == "MANHAZINHA") {
+      if (NormalEm(t, i + 2, {"CEDO", "CEDINHO"})) {  // "de manhã cedinho"
+        ultimo = i + 2;
+        return 8 * 60;
+      }
+      return 9 * 60;
+    }
     if (w == "TARDE" || w == "TARDINHA") return 15 * 60;
     if (w == "NOITE" || w == "NOITINHA") return 20 * 60;
   }
@@ -458,9 +468,10 @@ TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHor
                            (NormalEm(tokens, depois + 1, {"H", "HR", "HRS", "HS"}) ||
                             (static_cast<size_t>(tokens[depois].fim) < frase.size() &&
                              frase[static_cast<size_t>(tokens[depois].fim)] == ':'));
-      const bool ehDia = w == "SABADO" || w == "DOMINGO" || feira || queVem || antes || relogio ||
-                         NormalEm(tokens, depois, {"AS", "PRAS", "PELAS", "CEDO", "DE", "A", "PRA"}) ||
-                         depois >= tokens.size();
+      const bool ehDia =
+          w == "SABADO" || w == "DOMINGO" || feira || queVem || antes || relogio ||
+          NormalEm(tokens, depois, {"AS", "PRAS", "PELAS", "CEDO", "CEDINHO", "BEM", "DE", "A", "PRA"}) ||
+          depois >= tokens.size();
       if (!ehDia) continue;
       int d = (semana - hojeSemana + 7) % 7;
       if (d == 0) d = 7;
@@ -533,6 +544,15 @@ TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHor
     } else if (w == "DAQUI" && Normal(tokens, i + 1, "A") && NormalEm(tokens, i + 2, {"POUCO", "POUQUINHO"})) {
       r.segundosPadrao = 15 * 60;
       Consumir(tokens, i, i + 2);
+    } else if (w == "CEDINHO" && r.horaPadrao >= 0) {
+      t.usado = true;  // "de manhã, bem cedinho": the part of the day said twice
+      if (i > 0 && Normal(tokens, i - 1, "BEM")) tokens[i - 1].usado = true;
+    } else if (w == "CEDINHO" && r.horaPadrao < 0) {
+      // "me lembra cedinho de...": the next early morning. "cedo" alone may be
+      // the text ("de sair cedo"); "cedinho" is said of the time.
+      size_t ultimoParte = i;
+      r.horaPadrao = ParteDoDia(tokens, i > 0 && Normal(tokens, i - 1, "BEM") ? i - 1 : i, ultimoParte);
+      Consumir(tokens, i > 0 && Normal(tokens, i - 1, "BEM") ? i - 1 : i, i);
     }
   }
   return r;
@@ -567,7 +587,10 @@ int HoraPedida(TTokens& tokens, bool* comParteDoDia) {
         const size_t parte = NormalEm(tokens, apos, kMarcaHora) ? apos + 1 : apos;
         const bool comParte = NormalEm(tokens, parte, {"DA", "DE"}) &&
                               NormalEm(tokens, parte + 1, {"TARDE", "NOITE", "MANHA", "MADRUGADA"});
-        if (apos < n && SegundosDaUnidade(tokens[apos].normal) > 0 && !comParte) continue;
+        // "umas 21h" or "umas 19 horas" is a clock time: nobody waits 21 hours
+        // by "umas"; "umas 2 horas" stays a duration.
+        const bool relogio = v >= 13 && NormalEm(tokens, apos, kMarcaHora);
+        if (apos < n && SegundosDaUnidade(tokens[apos].normal) > 0 && !comParte && !relogio) continue;
       }
       hora = static_cast<int>(v);
       size_t j = static_cast<size_t>(ultimo) + 1;
@@ -704,7 +727,14 @@ bool SairPedido(const TTokens& tokens) {
   return false;
 }
 
-std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
+std::string TextoDoLembrete(std::string_view frase, const TTokens& tokensLidos) {
+  // "me chama de novo às 7", "me avisa novamente": "again" is no part of the text.
+  TTokens tokens = tokensLidos;
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].normal == "NOVAMENTE") tokens[k].usado = true;
+    if (tokens[k].normal == "NOVO" && k > 0 && tokens[k - 1].normal == "DE")
+      tokens[k].usado = tokens[k - 1].usado = true;
+  }
   const size_t n = tokens.size();
   size_t ini = 0;
   while (ini < n) {
@@ -715,6 +745,15 @@ std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
     }
     if (t.normal == "NA" && NormalEm(tokens, ini + 1, {"VDD", "VERDADE"})) {  // "na vdd"
       ini += 2;
+      continue;
+    }
+    // "deixa pra amanhã", "melhor às 10": how the time is said, not what to remind of.
+    if (Em(t.normal, {"DEIXA", "DEIXE", "MELHOR", "FICA"}) && NormalEm(tokens, ini + 1, {"PRA", "PARA", "PRO"})) {
+      ini += 2;
+      continue;
+    }
+    if (t.normal == "MELHOR") {
+      ++ini;
       continue;
     }
     if (Em(t.normal, kLigacao)) ++ini;
@@ -754,7 +793,9 @@ std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
   // "eu sair pra academia, me lembra às 19h": the request said after the text.
   while (fim > ini &&
          (tokens[fim - 1].usado || Em(tokens[fim - 1].normal, kCortesia) || Em(tokens[fim - 1].normal, kLembrar) ||
-          (tokens[fim - 1].normal == "ME" && fim < n && Em(tokens[fim].normal, kLembrar))))
+          (Em(tokens[fim - 1].normal, kChamar) && fim >= 2 && tokens[fim - 2].normal == "ME") ||
+          (tokens[fim - 1].normal == "ME" && fim < n &&
+           (Em(tokens[fim].normal, kLembrar) || Em(tokens[fim].normal, kChamar)))))
     --fim;
   if (ini >= fim) return {};
 
@@ -802,7 +843,18 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   TTokens tokens = TokensDoTexto(frase);
   if (tokens.empty()) return false;
 
-  const bool negacao = Existe(tokens, {"NAO", "NEM"});
+  // "se eu não levantar, me chama às 7": the condition before the request is
+  // neither its text nor a "não" that refuses it.
+  for (size_t m = 1; m + 1 < tokens.size(); ++m) {
+    if (tokens[m].normal != "ME" || !(Em(tokens[m + 1].normal, kLembrar) || Em(tokens[m + 1].normal, kChamar)))
+      continue;
+    size_t s = 0;
+    while (s < m && Em(tokens[s].normal, kDiscurso)) ++s;
+    if (s < m && tokens[s].normal == "SE") Consumir(tokens, s, m - 1);
+    break;
+  }
+  bool negacao = false;
+  for (const TToken& t : tokens) negacao = negacao || (!t.usado && Em(t.normal, {"NAO", "NEM"}));
   const bool desligar = Existe(tokens, kDesligar) && Existe(tokens, kComputador);
   const bool computador = Existe(tokens, kComputador);
   if ((Existe(tokens, kCancelar) && (Existe(tokens, "DESLIGAMENTO") || computador)) ||
@@ -888,17 +940,30 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   }
   // "lá pelas 6" said at 10:05 with no day and no part of the day: six this
   // evening, not tomorrow morning. So is an early hour said plainly ("às 6"),
-  // unless she is to wake him; "às 9" at 10:00 stays tomorrow's nine.
+  // unless she is to wake him; "às 9" at 10:00 stays tomorrow's nine, but
+  // "às 8" said in the afternoon is tonight's eight.
+  const int limiteDaTarde = agora.hora >= 12 ? 10 * 60 : 7 * 60;
   const bool acordar = [&] {
     for (size_t i = 0; i + 1 < tokens.size(); ++i)
       if (tokens[i].normal == "ME" && Em(tokens[i + 1].normal, {"ACORDA", "ACORDE", "DESPERTA"})) return true;
     return Existe(tokens, {"DESPERTADOR", "ALARME"}) || timer;  // an alarm clock rings at the hour said
   }();
-  if (relogio >= 60 && relogio < 12 * 60 && (aproximada || (relogio <= 7 * 60 && !acordar)) && !comParteDoDia &&
+  if (relogio >= 60 && relogio < 12 * 60 && (aproximada || (relogio <= limiteDaTarde && !acordar)) && !comParteDoDia &&
       !dias.amanha && !dias.todoDia && dias.deslocamento < 0 && dias.horaPadrao < 0) {
     const double hojeSeg = SegundosLocais(hoje);
     if (hojeSeg + relogio * 60.0 <= agoraSeg && hojeSeg + (relogio + 12 * 60) * 60.0 > agoraSeg)
       relogioLembrete = relogio + 12 * 60;
+  }
+  // "me acorda às 7": with nothing else said, what to remind of is waking up.
+  // An alarm or a "me chama" early in the morning is one too.
+  if (pedido.texto.empty() && relogioLembrete >= 0) {
+    bool meAcorda = false, meChama = Existe(tokens, {"DESPERTADOR", "ALARME"});
+    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+      if (tokens[i].normal != "ME") continue;
+      meAcorda = meAcorda || Em(tokens[i + 1].normal, {"ACORDA", "ACORDE", "DESPERTA"});
+      meChama = meChama || Em(tokens[i + 1].normal, {"CHAMA", "CHAME", "CUTUCA"});
+    }
+    if (meAcorda || (meChama && relogioLembrete >= 4 * 60 && relogioLembrete < 11 * 60)) pedido.texto = "Acordar";
   }
   if (relogioLembrete >= 0) {
     int deslocamento = std::max(dias.deslocamento, 0) + diasDaHora;

@@ -1,5 +1,7 @@
 #include "core/mente/Comum.h"
 
+#include <algorithm>
+
 #include "core/base/Unicode.h"
 #include "core/mente/Textos.h"
 
@@ -188,6 +190,38 @@ bool FalaDoPlanoDele(const TStringArray& p) {
       vou = true;
   }
   return vou;
+}
+
+// Talk words that may come before the phrase proper.
+static size_t PularConversa(const TStringArray& p) {
+  static const TStringArray kConversa = {"AI", "AH", "POXA", "NOSSA", "OI", "EI", "E", "OLHA", "CARA", "MANO", ","};
+  size_t i = 0;
+  while (i < p.size() && i < 2 && EstaEm(kConversa, p[i])) ++i;
+  return i;
+}
+
+bool PedidoDeDesculpas(const TStringArray& p) {
+  static const TStringArray kDesculpa = {"DESCULPA", "DESCULPE", "DESCULPAS", "DESCULPINHA", "PERDAO", "SORRY", "MALS"};
+  const size_t i = PularConversa(p);
+  if (i >= p.size()) return false;
+  const bool desculpa =
+      EstaEm(kDesculpa, p[i]) || (p[i] == "FOI" && i + 1 < p.size() && p[i + 1] == "MAL") ||
+      (p[i] == "ME" && i + 1 < p.size() && (p[i + 1] == "DESCULPA" || p[i + 1] == "PERDOA" || p[i + 1] == "DESCULPE"));
+  // "desculpa, mas vai dormir agora": the request after "mas" still stands.
+  return desculpa && !EstaEm(p, "MAS") && !EstaEm(p, "PORQUE");
+}
+
+bool Convite(const TStringArray& p) {
+  static const TStringArray kJuntos = {"COMIGO", "CMG", "JUNTOS", "JUNTAS", "JUNTINHOS", "JUNTINHAS"};
+  static const TStringArray kChama = {"QUER", "BORA", "VAMOS", "VAMO", "TOPA", "PARTIU", "SIMBORA", "BORAA"};
+  const size_t i = PularConversa(p);
+  if (i >= p.size()) return false;
+  const bool chama = EstaEm(kChama, p[i]) || (p[i] == "QUE" && i + 1 < p.size() && p[i + 1] == "TAL") ||
+                     (p[i] == "VOCE" && i + 1 < p.size() && (p[i + 1] == "QUER" || p[i + 1] == "TOPA"));
+  // "bora almoçar comigo?": a meal together is her meal too.
+  static const TStringArray kRefeicao = {"ALMOCAR", "JANTAR", "COMER", "LANCHAR", "BEBER", "CAFE", "MERENDAR"};
+  if (std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kRefeicao, w); })) return false;
+  return chama && std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kJuntos, w); });
 }
 
 }  // namespace zelu::mente

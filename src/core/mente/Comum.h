@@ -40,6 +40,12 @@ std::string TextoInteiro(double v);
 // plans (first person, nothing said to her).
 bool FalaDoPlanoDele(const TStringArray& palavras);
 
+// "desculpa te acordar", "foi mal": an apology, whatever verb follows it.
+bool PedidoDeDesculpas(const TStringArray& palavras);
+// "quer ver um filme comigo mais tarde?": an invitation to do something
+// together, not a step for her queue.
+bool Convite(const TStringArray& palavras);
+
 // A phrase quoted in her bubble: itself when short, else its first words and "…".
 std::string Citacao(const std::string& frase, size_t maxPalavras, size_t maxBytes);
 

@@ -29,6 +29,62 @@ const TStringArray kMarcasDeDepois = {"DEPOIS",        "EM SEGUIDA", "QUANDO TER
 
 bool EhAcao(std::string_view nome) { return EstaEm(NomesDeAcao, nome); }
 
+// "hambúrguer" -> "hambúrgueres", "cachorro-quente" -> "cachorros-quentes",
+// "suco de laranja" -> "sucos de laranja": an item's name for a count above one.
+std::string PluralDaPalavra(const std::string& w) {
+  auto termina = [&w](std::string_view f) {
+    return w.size() >= f.size() && w.compare(w.size() - f.size(), f.size(), f) == 0;
+  };
+  if (termina("\xC3\xA3o"))
+    return w.substr(0, w.size() - 4) +
+           "\xC3\xB5"
+           "es";  // -ão: -ões
+  if (termina("r") || termina("z")) return w + "es";
+  if (termina("l")) return w.substr(0, w.size() - 1) + "is";
+  if (termina("m")) return w.substr(0, w.size() - 1) + "ns";
+  if (termina("s")) return w;
+  return w + "s";
+}
+
+std::string Plural(const std::string& nome) {
+  const size_t fim = std::min(nome.find(' '), nome.size());
+  std::string primeira = nome.substr(0, fim), r;
+  size_t ini = 0;
+  while (true) {  // every part of a hyphenated name
+    const size_t h = primeira.find('-', ini);
+    if (ini > 0) r += '-';
+    r += PluralDaPalavra(primeira.substr(ini, h == std::string::npos ? h : h - ini));
+    if (h == std::string::npos) break;
+    ini = h + 1;
+  }
+  return r + nome.substr(fim);
+}
+
+// "compra dois chocolates", "compra 3": how many of a food or drink, 1 unless
+// a count from 2 to 10 stands right before its name or ends the phrase.
+int QuantidadePedida(std::string_view frase, const TItemCatalogo& o) {
+  if (!EstaEm({"comida", "copo", "garrafa"}, o.TipoOuInjecao())) return 1;
+  static const std::pair<const char*, int> kNumeros[] = {{"DOIS", 2},  {"DUAS", 2}, {"TRES", 3}, {"QUATRO", 4},
+                                                         {"CINCO", 5}, {"SEIS", 6}, {"SETE", 7}, {"OITO", 8},
+                                                         {"NOVE", 9},  {"DEZ", 10}};
+  const TStringArray p = Separar(frase);
+  const TStringArray nome = Separar(o.nome);
+  if (nome.empty()) return 1;
+  const std::string raiz = nome[0].substr(0, 4);
+  for (size_t i = 0; i < p.size(); ++i) {
+    int n = 0;
+    for (const auto& [w, v] : kNumeros)
+      if (p[i] == w) n = v;
+    if (n == 0 && !p[i].empty() && p[i].size() <= 2 &&
+        std::all_of(p[i].begin(), p[i].end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+      n = std::atoi(p[i].c_str());
+    if (n < 2 || n > 10) continue;
+    const bool ultima = i + 1 == p.size() || EstaEm({"?", "!", "."}, p[i + 1]);
+    if (ultima || ComecaCom(p[i + 1], raiz)) return n;
+  }
+  return 1;
+}
+
 }  // namespace
 
 const TStringArray& mente::PalavrasDePasso() {
@@ -167,6 +223,7 @@ void TMente::LembrarContexto(const TContextoResposta& c) {
   FUltimoContexto.item = c.item;
   FUltimoContexto.preco = c.preco;
   FUltimoContexto.falta = c.falta;
+  FUltimoContexto.semArtigo = c.semArtigo;
 }
 
 void TMente::ResponderAcao(const std::string& acao, const std::string& item, std::string_view frase, TResposta& r) {
@@ -174,6 +231,15 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
   r.acao = acao;
   r.item = item;
   TContextoResposta c;
+
+  // A ghost can only be reborn; only sleep has her own ghostly answer, and
+  // medicine its own refusal below.
+  if (Numero("morta") == 1 && !EstaEm({"renascer", "dormir", "remedio"}, acao)) {
+    r.acao.clear();
+    r.item.clear();
+    r.texto = ResponderAssunto("fantasma_pedido", r, c);
+    return;
+  }
 
   if (auto atividade = AtividadePorAcao(acao); atividade && Estoque(atividade->id) == 0) {
     c.item = NomeDoItem(*atividade);
@@ -209,19 +275,27 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
     r.acao.clear();
   } else if (acao == "comprar") {
     auto o = AcharItem(frase, {}, true);
+    // "quanto custa a pizza?" ... "compra": the item just talked about.
+    if (!o && EstaEm({"p_preco", "comer", "beber", "comprar"}, FUltimoAssunto) && !FUltimoContexto.item.empty() &&
+        !AcharItem(frase, {}, false))
+      o = AcharItem(FUltimoContexto.item, {}, true);
     if (!o) {
       r.acao.clear();
       s = "comprar_qual";
     } else {
-      c.item = NomeDoItem(*o);
+      const int n = QuantidadePedida(frase, *o);
+      c.item = n > 1 ? std::to_string(n) + " " + Plural(NomeDoItem(*o)) : NomeDoItem(*o);
+      c.semArtigo = o->tipo == "atividade";
       r.item = o->id;
-      const double p = o->preco;
+      const double p = n > 1 ? n * ArredondarPar(o->preco) : o->preco;
       const double d = FEstado.Numero("dinheiro", 50);
       c.preco = TextoPreco(Inteiro64(ArredondarPar(p)));
       if (o->tipo == "atividade" && Estoque(o->id) > 0) {
         s = "ja_comprada";
         r.acao.clear();
       } else if (d >= p) {
+        // The first is bought now, the others queued after it.
+        for (int k = 1; k < n; ++k) r.fila.push_back({"comprar", o->id});
         // Answers before the pet's next state already see the money spent.
         const double resta = d - p;
         if (resta == std::floor(resta) && std::fabs(resta) < 9e15)
@@ -230,7 +304,7 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
           FEstado.Definir("dinheiro", TJson(resta));
       } else {
         c.falta = TextoPreco(Inteiro64(std::ceil(p - d)));
-        s = "sem_dinheiro";
+        s = n > 1 ? "sem_dinheiro_varios" : "sem_dinheiro";
         r.acao.clear();
       }
     }
@@ -370,6 +444,9 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
   if (LerPedidoTempo(frase, pt, FRelogio())) return false;
   // "vou trabalhar agora e depois durmo": his plans, not her queue.
   if (FalaDoPlanoDele(Separar(frase))) return false;
+  // "desculpa te acordar", "quer ver um filme comigo mais tarde?": no steps.
+  if (PedidoDeDesculpas(Separar(frase)) && DividirPedidos(frase).size() < 2) return false;
+  if (std::string a, d; Convite(Separar(frase)) && !AcaoPedida(frase, a, d)) return false;
   std::string lista;
   int n = 0;
   bool parou = false, repetido = false;
@@ -393,6 +470,11 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
     r.fila.push_back(std::move(p));
     unico = passo;
     ++n;
+  }
+  // A ghost's queue waits for her rebirth: one that does not start with it is refused whole.
+  if (Numero("morta") == 1 && !r.fila.empty() && r.fila.front().acao != "renascer") {
+    r.fila.clear();
+    return false;
   }
   FUltimoContexto.lista = lista;
   if (n >= 2 || (n == 1 && TemDepois(frase) && !repetido)) {
@@ -441,6 +523,12 @@ void TMente::ResponderTempo(const std::string& assunto, const std::string& texto
     FLembretePendente = "#" + pt.texto;
   } else {
     r.comando = pt.comando;
+    // "trocar o filtro da agua" is kept as "trocar o filtro da água": the
+    // accents she knows go into the saved text too, not only into her bubble.
+    if (const std::string acentuado = ComAcentos(pt.texto); !pt.texto.empty() && acentuado != pt.texto) {
+      for (std::string* s : {&r.comando, &r.item})
+        if (const size_t k = s->rfind(pt.texto); k != std::string::npos) s->replace(k, pt.texto.size(), acentuado);
+    }
     if (ComecaCom(pt.comando, msg::LEMBRETE_TIMER_))
       r.nota = "timer: " + FTempo;
     else if (ComecaCom(pt.comando, msg::LEMBRETE_))

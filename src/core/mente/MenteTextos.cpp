@@ -54,6 +54,21 @@ std::string Arrumar(std::string s) {
   return s;
 }
 
+// An item's name with its article: "uma banana", "um suco de laranja", "a
+// injeção azul"; a count or a name with its own article is left alone.
+std::string ComArtigo(const std::string& nome, bool definido) {
+  if (nome.empty() || (nome[0] >= '0' && nome[0] <= '9')) return nome;
+  const std::string primeira = MinusculasUnicode(nome.substr(0, nome.find(' ')));
+  if (EstaEm({"o", "a", "os", "as", "um", "uma", "algum", "alguma", "uns", "umas"}, primeira)) return nome;
+  const std::string raiz = primeira.substr(0, primeira.find('-'));
+  auto termina = [&raiz](std::string_view f) {
+    return raiz.size() >= f.size() && raiz.compare(raiz.size() - f.size(), f.size(), f) == 0;
+  };
+  const bool feminino = primeira != "pula-pula" && (termina("a") || termina("\xC3\xA3") ||
+                                                    termina("\xC3\xA7\xC3\xA3o") || termina("gem") || termina("dade"));
+  return std::string(definido ? (feminino ? "a " : "o ") : (feminino ? "uma " : "um ")) + nome;
+}
+
 // "de" joined to what follows, as a Brazilian says it: "de ir no médico",
 // "da reunião", "do dentista", "da sua mãe", "dos boletos".
 std::string ComPreposicao(const std::string& texto) {
@@ -233,6 +248,7 @@ std::string TMente::Valor(std::string_view nome, const TContextoResposta& c) con
   if (nome == "nome") return FNome;
   if (nome == "usuario") return FUsuario;
   if (nome == "item") return c.item;
+  if (nome == "um_item" || nome == "o_item") return c.semArtigo ? c.item : ComArtigo(c.item, nome == "o_item");
   if (nome == "preco") return c.preco;
   if (nome == "falta") return c.falta;
   if (nome == "lista") return c.lista;

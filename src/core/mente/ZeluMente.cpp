@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_set>
 
 #include "core/base/Texto.h"
@@ -29,14 +30,27 @@ const std::vector<TStringArray> PrefixosNomeDoPet =
               "VOCE VAI SE CHAMAR", "QUERO TE CHAMAR DE", "A PARTIR DE AGORA VOCE E"});
 
 const std::vector<TStringArray> PrefixosNomeDoUsuario =
-    Prefixos({"MEU NOME E", "EU ME CHAMO", "ME CHAMO", "PODE ME CHAMAR DE", "ME CHAMA DE", "EU SOU"});
+    Prefixos({"MEU NOME E", "EU ME CHAMO", "ME CHAMO", "PODE ME CHAMAR DE", "ME CHAMA DE", "EU SOU", "SOU O", "SOU A"});
 
 namespace {
 
-const TStringArray kNaoSaoNome = {"SEU",    "SUA",    "TEU",   "TUA",    "UM",      "UMA",     "MUITO",
-                                  "MUITA",  "TAO",    "BEM",   "MAL",    "DE",      "DA",      "DO",
-                                  "NAO",    "SO",     "FELIZ", "TRISTE", "CANSADO", "CANSADA", "LEGAL",
-                                  "SEMPRE", "TAMBEM", "MESMO", "ASSIM",  "MEIO",    "BEM",     "QUEM"};
+const TStringArray kNaoSaoNome = {
+    "SEU",    "SUA",     "TEU",     "TUA",      "UM",       "UMA",    "MUITO",  "MUITA",   "TAO",     "BEM",   "MAL",
+    "DE",     "DA",      "DO",      "NAO",      "SO",       "FELIZ",  "TRISTE", "CANSADO", "CANSADA", "LEGAL", "SEMPRE",
+    "TAMBEM", "MESMO",   "ASSIM",   "MEIO",     "BEM",      "QUEM",   "FAVOR",  "FIM",     "MELHOR",  "PIOR",  "UNICO",
+    "UNICA",  "CULPADO", "CULPADA", "PRIMEIRO", "PRIMEIRA", "ULTIMO", "ULTIMA", "MAIS",    "MENOS"};
+// "me chama de novo às 7", "me chama de manhã": an adverb or a time, not a name.
+const TStringArray kTempoNaoENome = {"NOVO",  "NOVAMENTE", "VOLTA", "MANHA",   "MANHAZINHA", "TARDE", "TARDINHA",
+                                     "NOITE", "MADRUGADA", "CEDO",  "CEDINHO", "AMANHA",     "HOJE",  "DEPOIS",
+                                     "LOGO",  "AGORA",     "MAIS",  "AS",      "PRA",        "PARA",  "QUANDO",
+                                     "SE",    "LA",        "AQUI",  "MEIA",    "MEIO",       "NOVE",  "DAQUI"};
+// "eu sou professor", "eu sou casado": what he is, not what he is called.
+const TStringArray kOQueEleE = {
+    "PROFESSOR", "PROFESSORA", "MEDICO",     "MEDICA",    "ESTUDANTE",  "ENGENHEIRO", "ENGENHEIRA",  "ADVOGADO",
+    "ADVOGADA",  "ENFERMEIRO", "ENFERMEIRA", "MOTORISTA", "VENDEDOR",   "VENDEDORA",  "PROGRAMADOR", "PROGRAMADORA",
+    "CASADO",    "CASADA",     "SOLTEIRO",   "SOLTEIRA",  "BRASILEIRO", "BRASILEIRA", "ALUNO",       "ALUNA",
+    "PAI",       "MAE",        "DONO",       "DONA",      "FA",         "NOVO",       "NOVA",        "VELHO",
+    "VELHA",     "ESSE",       "ESSA",       "AQUELE",    "AQUELA",     "EU",         "SEU",         "TEU"};
 
 const std::vector<TStringArray> kNaoGosto =
     Prefixos({"EU NAO GOSTO DE", "NAO GOSTO DE", "EU ODEIO", "ODEIO", "EU DETESTO", "DETESTO"});
@@ -253,6 +267,10 @@ std::string RespostaNaVozDela(const std::string& y) {
   return PrimeiraMaiuscula(NaVozDela(Aparado(std::string_view(y).substr(y.find(palavras[0]) + 3))));
 }
 
+bool TemDigito(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
 bool TerminaEmPergunta(std::string_view frase) {
   std::string_view t = Aparar(frase);
   return !t.empty() && t.back() == '?';
@@ -290,7 +308,14 @@ bool InsultoDito(const TStringArray& p) {
                                         " TNC ",
                                         " VTNC ",
                                         " SE FERRA ",
-                                        " VAI SE DANAR "};
+                                        " VAI SE DANAR ",
+                                        " VAI SE CATAR ",
+                                        " VAI TE CATAR ",
+                                        " VAI PASTAR ",
+                                        " VAI SE FODER ",
+                                        " CALA A BOCA ",
+                                        " CALA BOCA ",
+                                        " SOME DAQUI "};
   std::string n = " ";
   for (const std::string& w : p) n += w + " ";
   for (const char* f : kFrases)
@@ -391,21 +416,25 @@ bool Despedida(const TStringArray& p) {
 // away), "feliz" (a birth, a pass), "plano" (where he is going), or empty.
 std::string TomDaNoticia(const TStringArray& p) {
   static const TStringArray kTriste = {
-      "HOSPITAL", "INTERNADO", "INTERNADA", "UTI",      "MORREU",     "MORRERAM",   "FALECEU",   "FALECIDO",
-      "FUGIU",    "SUMIU",     "PERDI",     "PERDEU",   "ACIDENTE",   "DEMITIDO",   "DEMITIDA",  "DESEMPREGADO",
-      "BRIGUEI",  "BRIGOU",    "BRIGAMOS",  "TERMINOU", "TERMINAMOS", "ROUBARAM",   "ASSALTADO", "ASSALTADA",
-      "MACHUCOU", "MACHUQUEI", "CIRURGIA",  "OPERADO",  "OPERADA",    "CHORANDO",   "ENTERRO",   "VELORIO",
-      "REPROVEI", "REPROVOU",  "PIOROU",    "QUEBROU",  "QUEBREI",    "ATROPELADO", "ATROPELADA"};
+      "HOSPITAL", "INTERNADO", "INTERNADA", "UTI",      "MORREU",     "MORRERAM",   "FALECEU",    "FALECIDO",
+      "FUGIU",    "SUMIU",     "PERDI",     "PERDEU",   "ACIDENTE",   "DEMITIDO",   "DEMITIDA",   "DESEMPREGADO",
+      "BRIGUEI",  "BRIGOU",    "BRIGAMOS",  "TERMINOU", "TERMINAMOS", "ROUBARAM",   "ASSALTADO",  "ASSALTADA",
+      "MACHUCOU", "MACHUQUEI", "CIRURGIA",  "OPERADO",  "OPERADA",    "CHORANDO",   "ENTERRO",    "VELORIO",
+      "REPROVEI", "REPROVOU",  "PIOROU",    "QUEBROU",  "QUEBREI",    "ATROPELADO", "ATROPELADA", "ESPORRO",
+      "BRONCA",   "GRITOU",    "XINGOU",    "HUMILHOU", "DEMITIU",    "MALTRATOU",  "SEPAREI",    "SEPARAMOS",
+      "TRAIU",    "TRAIDO",    "TRAIDA",    "ROUBADO",  "ROUBADA"};
   static const TStringArray kFeliz = {"NASCEU",     "NASCERAM",   "FILHOTES", "FILHOTINHOS", "CASAR",     "CASOU",
                                       "NOIVOU",     "NOIVAMOS",   "PASSEI",   "PASSOU",      "GANHOU",    "GANHEI",
                                       "GANHAMOS",   "APROVADO",   "APROVADA", "PROMOVIDO",   "PROMOVIDA", "PROMOCAO",
                                       "FORMOU",     "FORMEI",     "GRAVIDA",  "MELHOROU",    "CURADO",    "CURADA",
                                       "ADOTEI",     "ADOTAMOS",   "CONSEGUI", "CONSEGUIU",   "VOLTOU",    "CHEGOU",
-                                      "CONTRATADO", "CONTRATADA", "ACHEI"};
+                                      "CONTRATADO", "CONTRATADA", "ACHEI",    "COMPREI",     "AUMENTO",   "TIREI"};
   static const TStringArray kSaindo = {"SAINDO", "INDO", "INDOO"};
   if (EstaEm(p, "NAO")) return {};
   for (const std::string& w : p)
     if (EstaEm(kTriste, w)) return "triste";
+  for (size_t i = 0; i + 1 < p.size(); ++i)  // "terminei com ela", not "terminei o TCC"
+    if ((p[i] == "TERMINEI" || p[i] == "TERMINAMOS") && p[i + 1] == "COM") return "triste";
   for (size_t i = 0; i < p.size(); ++i)
     if (EstaEm(kFeliz, p[i]) ||
         (p[i] == "MELHOR" && i > 0 && EstaEm({"TA", "ESTA", "FICOU", "JA", "BEM", "MUITO"}, p[i - 1])))
@@ -435,7 +464,15 @@ bool NoticiaDele(std::string_view frase) {
   if (TerminaEmPergunta(frase) || EhPergunta(frase) || !EhPedido(frase)) return false;
   const TStringArray p = Separar(frase);
   if (p.empty()) return false;
+  // "hj à noite vou sair": his verb after a word of time.
   bool dele = EstaEm(kVerbosDele, p[0]);
+  for (size_t i = 1; i < p.size() && i < 4 && !dele; ++i)
+    dele = EstaEm({"VOU", "ESTOU", "FUI"}, p[i]) &&
+           std::all_of(p.begin(), p.begin() + static_cast<long>(i), [](const std::string& w) {
+             return EstaEm({"HOJE", "AMANHA", "AGORA", "DEPOIS", "A", "NOITE", "TARDE", "MANHA", "MAIS", "ENTAO",
+                            "ACHO", "QUE", "E", ","},
+                           w);
+           });
   for (const std::string& w : p) {
     if (EstaEm(kDela, w)) return false;
     if (EstaEm(kDele, w)) dele = true;
@@ -477,6 +514,445 @@ bool SaudadeDeOutro(const TStringArray& p) {
     if (EstaEm(kOutro, w)) outro = true;
   }
   return outro;
+}
+
+// "hoje é quinta ou sexta?", "amanhã é sábado?": the weekday asked about,
+// answered by the date: "p_data", "p_data_amanha" or empty.
+std::string PerguntaDoDiaDaSemana(const TStringArray& p) {
+  static const TStringArray kSemana = {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
+  for (size_t i = 0; i + 2 < p.size(); ++i) {
+    if ((p[i] != "HOJE" && p[i] != "AMANHA") || (p[i + 1] != "E" && p[i + 1] != "EH")) continue;
+    if (i > 0 && p[i - 1] == "DE") continue;  // "depois de amanhã"
+    if (EstaEm(kSemana, p[i + 2]) || (p[i + 2] == "DIA" && i + 3 < p.size() && p[i + 3] == "DE"))
+      return p[i] == "HOJE" ? "p_data" : "p_data_amanha";
+  }
+  // "é quinta hoje?", "que dia da semana é amanhã?"
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    if (EstaEm(kSemana, p[i]) && (p[i + 1] == "HOJE" || p[i + 1] == "AMANHA") && EstaEm(p, "?"))
+      return p[i + 1] == "HOJE" ? "p_data" : "p_data_amanha";
+  if (EstaEm(p, "SEMANA") && EstaEm(p, "AMANHA") && (EstaEm(p, "QUE") || EstaEm(p, "QUAL")) && !EstaEm(p, "DEPOIS"))
+    return "p_data_amanha";
+  return {};
+}
+
+// "eu sou professor", "sou enfermeira", "eu sou casado": what he is, told.
+bool OQueEleE(const TStringArray& p) {
+  size_t k = !p.empty() && p[0] == "EU" ? 1 : 0;
+  if (p.size() > k + 4 || k + 1 >= p.size() || p[k] != "SOU" || EstaEm(p, "?")) return false;
+  const std::string& w = p[k + 1];
+  static const TStringArray kEstados = {
+      "CASADO",    "CASADA",     "SOLTEIRO",   "SOLTEIRA",   "DIVORCIADO",  "DIVORCIADA",  "VIUVO",
+      "VIUVA",     "APOSENTADO", "APOSENTADA", "ADVOGADO",   "ADVOGADA",    "FORMADO",     "FORMADA",
+      "ESTUDANTE", "MEDICO",     "MEDICA",     "ALUNO",      "ALUNA",       "PADEIRO",     "ARQUITETO",
+      "ARQUITETA", "POLICIAL",   "BOMBEIRO",   "BOMBEIRA",   "VETERINARIO", "VETERINARIA", "PSICOLOGO",
+      "PSICOLOGA", "DENTISTA",   "CHEF",       "COZINHEIRO", "COZINHEIRA",  "PEDREIRO",    "ELETRICISTA"};
+  if (EstaEm(kEstados, w)) return true;
+  for (const char* fim : {"OR", "ORA", "ISTA", "EIRO", "EIRA", "ANTE", "ENTE", "LOGO", "LOGA"})
+    if (w.size() > std::strlen(fim) + 2 && w.compare(w.size() - std::strlen(fim), std::string::npos, fim) == 0)
+      return !EstaEm({"MELHOR", "PIOR", "MAIOR", "MENOR", "CARENTE", "INOCENTE", "DIFERENTE", "INTELIGENTE", "DOENTE",
+                      "CONTENTE", "QUENTE", "IMPORTANTE", "CHATO"},
+                     w);
+  return false;
+}
+
+// "vc come demais kkk", "você dorme muito": a remark on her ways, not an order.
+bool JeitoDela(const TStringArray& p) {
+  if (EstaEm(p, "?") || EstaEm(p, "NAO")) return false;
+  for (size_t i = 0; i + 2 < p.size(); ++i) {
+    if (p[i] != "VOCE" && p[i] != "TU") continue;
+    std::string a, d;
+    if (!AcaoPedida(p[i + 1], a, d) || a.empty()) continue;
+    for (size_t j = i + 2; j < p.size() && j <= i + 4; ++j)
+      if (EstaEm({"DEMAIS", "TANTO", "MUITO", "PACAS", "SEMPRE", "CARAMBA", "BASTANTE"}, p[j])) return true;
+  }
+  return false;
+}
+
+// Questions about her own life: what she did today, the present she wants,
+// her favourites, her job, her fears. The section that answers, or empty.
+std::string PerguntaDaVidaDela(const TStringArray& p) {
+  if (!EstaEm(p, "?") && !(EstaEm(p, "QUAL") || EstaEm(p, "O QUE") || EstaEm(p, "QUE"))) return {};
+  std::string n = " ";
+  for (const std::string& w : p) n += w + " ";
+  auto tem = [&n](const char* t) { return n.find(t) != std::string::npos; };
+  const bool dela = tem(" VOCE ") || tem(" TU ") || tem(" SEU ") || tem(" SUA ") || tem(" TEU ") || tem(" TUA ");
+  if (!dela || tem(" EU ") || tem(" MEU ") || tem(" MINHA ")) return {};
+  const bool oQue = tem(" O QUE ") || tem(" QUE ") || tem(" QUAL ");
+  if (tem(" FEZ ") && (oQue || tem(" HOJE ") || tem(" ONTEM ") || tem(" DE BOM "))) return "p_fez_hoje";
+  if (tem(" PRESENTE ") && (oQue || tem(" QUER ") || tem(" GANHAR "))) return "p_presente";
+  if (tem(" MEDO ") && oQue) return "p_medo";
+  if ((tem(" TRABALHA ") || tem(" TRABALHO ") || tem(" EMPREGO ") || tem(" SERVICO ")) &&
+      (tem(" COM O QUE ") || tem(" ONDE ") || tem(" QUAL ") || tem(" DE QUE ") || tem(" EM QUE ")))
+    return "p_trabalho_dela";
+  if (tem(" SALARIO ") || tem(" GANHA BEM ")) return "p_dinheiro";
+  if (tem(" FAVORIT") || tem(" PREFERID") ||
+      (oQue && (tem(" ESTILO ") || tem(" TIPO ") || tem(" MAIS GOSTA ") || tem(" GOSTA MAIS ") || tem(" PREFERE ")))) {
+    static const std::pair<const char*, const char*> kFavoritos[] = {
+        {" FRUTA", "p_favorito_fruta"},   {" COMIDA", "p_favorito_comida"},   {" COR ", "p_favorito_cor"},
+        {" MUSICA", "p_favorito_musica"}, {" CANTOR", "p_favorito_musica"},   {" BANDA", "p_favorito_musica"},
+        {" FILME", "p_favorito_filme"},   {" SERIE", "p_favorito_filme"},     {" DESENHO", "p_favorito_filme"},
+        {" BEBIDA", "p_favorito_bebida"}, {" SUCO", "p_favorito_bebida"},     {" ANIMAL", "p_favorito_animal"},
+        {" BICHO", "p_favorito_animal"},  {" ESPORTE", "p_favorito_esporte"}, {" JOGO", "p_favorito_jogo"}};
+    for (const auto& [palavra, secao] : kFavoritos)
+      if (tem(palavra)) return secao;
+  }
+  return {};
+}
+
+// "o que eu faço pra vc melhorar?", "como eu te ajudo?", "como faço pra vc voltar?": what she needs.
+bool ComoAjudarEla(const TStringArray& p) {
+  std::string n = " ";
+  for (const std::string& w : p) n += w + " ";
+  auto tem = [&n](const char* t) { return n.find(t) != std::string::npos; };
+  if (!tem(" ? ") && !tem(" O QUE ") && !tem(" COMO ")) return false;
+  if (tem(" COMO TE AJUDO ") || tem(" COMO EU TE AJUDO ") || tem(" COMO POSSO TE AJUDAR ") ||
+      tem(" COMO EU POSSO TE AJUDAR "))
+    return true;
+  return (tem(" O QUE ") || tem(" COMO ")) && (tem(" FACO ") || tem(" FAZER ") || tem(" POSSO ") || tem(" TRAGO ")) &&
+         (tem(" PARA VOCE ") || tem(" PARA TE ") || tem(" TE ")) &&
+         (tem(" MELHORAR ") || tem(" MELHORA ") || tem(" SARAR ") || tem(" FICAR BEM ") || tem(" FICAR FELIZ ") ||
+          tem(" SE SENTIR MELHOR ") || tem(" AJUDAR ") || tem(" VOLTAR ") || tem(" DE VOLTA ") ||
+          tem(" RENASCER "));
+}
+
+// "nossa, vc é engraçada", "amei essa roupa", "vc dança muito bem": praise.
+bool ElogioDito(const TStringArray& p) {
+  static const TStringArray kBoas = {"LINDA",    "LINDO",   "LINDINHA", "BONITA",      "BONITO",    "FOFA",
+                                     "FOFINHA",  "FOFO",    "ESPERTA",  "INTELIGENTE", "ENGRACADA", "DIVERTIDA",
+                                     "INCRIVEL", "DEMAIS",  "PERFEITA", "MARAVILHOSA", "GENIAL",    "CHEIROSA",
+                                     "ESTILOSA", "QUERIDA", "LEGAL",    "SHOW",        "TOP",       "BOAZINHA",
+                                     "CHIQUE",   "GATA",    "ARRASOU",  "LACROU"};
+  static const TStringArray kAmei = {"AMEI", "ADOREI", "GOSTEI", "CURTI"};
+  static const TStringArray kDela = {"ROUPA",  "ROUPINHA", "VESTIDO", "PIJAMA",   "UNIFORME", "CABELO", "LOOK",
+                                     "SAPATO", "SORRISO",  "OLHOS",   "OLHINHOS", "ROSTO",    "JEITO",  "DANCA"};
+  static const TStringArray kVestir = {"VESTE", "VISTA", "COLOCA", "COLOQUE", "BOTA", "TROCA", "TIRA", "POE", "USA"};
+  if (p.empty() || EstaEm(p, "NAO") ||
+      std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kVestir, w); }))
+    return false;
+  auto algum = [&p](const TStringArray& lista) {
+    return std::any_of(p.begin(), p.end(), [&](const std::string& w) { return EstaEm(lista, w); });
+  };
+  if (algum(kDela) && (algum(kBoas) || algum(kAmei))) return true;
+  if (EstaEm(p, "?")) return false;
+  for (size_t i = 0; i + 2 < p.size(); ++i) {
+    if (p[i] != "VOCE" && p[i] != "TU") continue;
+    size_t k = i + 1;
+    if (!EstaEm({"E", "EH", "ESTA", "FICOU"}, p[k])) {
+      // "vc dança muito bem": something she does, well.
+      std::string a, d;
+      return (AcaoPedida(p[k], a, d) || EstaEm({"DANCA", "CANTA", "FALA", "DESENHA", "ESCREVE", "JOGA"}, p[k])) &&
+             (EstaEm(p, "BEM") || EstaEm(p, "DIREITINHO")) && !EstaEm(p, "MAL");
+    }
+    ++k;
+    while (k < p.size() && EstaEm({"MUITO", "TAO", "MUITA", "MESMO", "SUPER", "BEM", "UMA", "A", "MAIS"}, p[k])) ++k;
+    if (k < p.size() && (EstaEm(kBoas, p[k]) || p[k] == "MELHOR" || p[k] == "AMOR")) return true;
+  }
+  return false;
+}
+
+// A weekday named in a calendar question: "depois de amanhã é sexta?" asks
+// whether (`dias` 0, 1 or 2 from today, `semana` the weekday, 0 for Sunday),
+// "que dia cai quinta?" asks the date (`dias` -1). False when it is neither.
+bool SemanaPerguntada(const TStringArray& p, int& dias, int& semana) {
+  static const TStringArray kSemana = {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
+  semana = -1;
+  for (const std::string& w : p) {
+    std::string base = w;
+    if (const size_t h = base.find("-FEIRA"); h != std::string::npos) base.erase(h);
+    for (int i = 0; i < 7; ++i)
+      if (base == kSemana[i]) {
+        if (semana >= 0 && semana != i) return false;  // "segunda ou terça?"
+        semana = i;
+      }
+  }
+  if (semana < 0 || !EstaEm(p, "?") || EstaEm(p, "NAO")) return false;
+  std::string n = " ";
+  for (const std::string& w : p) n += w + " ";
+  // "quinta é dia 24?": the date of that weekday is the answer.
+  bool diaDito = false;
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    if (p[i] == "DIA" && !p[i + 1].empty() && p[i + 1][0] >= '0' && p[i + 1][0] <= '9') diaDito = true;
+  const bool depois = n.find(" DEPOIS DE AMANHA ") != std::string::npos;
+  const bool amanha = !depois && EstaEm(p, "AMANHA");
+  const bool hoje = EstaEm(p, "HOJE");
+  if (diaDito && !depois && !amanha && !hoje) {
+    dias = -1;
+    return true;
+  }
+  if (diaDito) return false;
+  if (depois || amanha || hoje) {
+    if (static_cast<int>(depois) + static_cast<int>(amanha) + static_cast<int>(hoje) > 1) return false;
+    // Only "X é sexta?" and "é sexta X?": "amanhã vai fazer sol na sexta?" is not one.
+    if (!EstaEm(p, "E") && !EstaEm(p, "EH") && !EstaEm(p, "CAI")) return false;
+    if (p.size() > 8) return false;
+    dias = depois ? 2 : amanha ? 1 : 0;
+    return true;
+  }
+  for (const char* f : {" QUE DIA ", " QUAL DIA ", " DIA QUANTO ", " QUE DATA ", " QUAL A DATA ", " DIA E "})
+    if (n.find(f) != std::string::npos) {
+      dias = -1;
+      return true;
+    }
+  return false;
+}
+
+// "o que você tem?", "q q vc tem?", "tá sentindo o quê?": how she feels.
+bool PerguntaDoQueEla(const TStringArray& p) {
+  TStringArray w;
+  for (const std::string& x : p)
+    if (x != "?" && x != "!" && x != "AI" && x != "HOJE" && x != "AFINAL" && x != "ENTAO") w.push_back(x);
+  if (w.size() < 3 || w.size() > 6) return false;
+  const std::string& ult = w.back();
+  const bool dela = EstaEm(w, "VOCE") || EstaEm(w, "TU");
+  if (!dela) return false;
+  if (ult == "TEM" && (EstaEm(w, "QUE") || EstaEm(w, "QUE?"))) return true;
+  if ((ult == "SENTINDO" || ult == "SENTE") && EstaEm(w, "QUE")) return true;
+  // "aconteceu alguma coisa com você?", "o que houve com você?"
+  return (EstaEm(w, "HOUVE") || EstaEm(w, "ACONTECEU")) && w[w.size() - 2] == "COM";
+}
+
+// "pq vc morreu?", "pq vc tá dormindo até agora?", "por que você ficou
+// doente?": why she is as she is. The section with her reason, or empty.
+std::string PorQueEla(const TStringArray& p) {
+  size_t i = 0;
+  if (i < p.size() && (p[i] == "MAS" || p[i] == "E")) ++i;
+  if (i + 1 < p.size() && p[i] == "POR" && p[i + 1] == "QUE")
+    i += 2;
+  else if (i < p.size() && (p[i] == "PORQUE" || p[i] == "PORQUE?"))
+    ++i;
+  else
+    return {};
+  if (EstaEm(p, "NAO")) return {};  // "pq vc não ..." has its own rule
+  if (i >= p.size() || (p[i] != "VOCE" && p[i] != "TU" && p[i] != "ESTA" && p[i] != "FICOU" && p[i] != "SE")) return {};
+  static const std::pair<const char*, TStringArray> kMotivos[] = {
+      {"por_que_morreu", {"MORREU", "MORTA", "FANTASMA", "MORRER", "MORREU?"}},
+      {"por_que_sono", {"DORMINDO", "DORMIU", "SONO", "SONOLENTA", "CANSADA", "DORMIR", "DORME"}},
+      {"por_que_doente", {"DOENTE", "GRIPADA", "RESFRIADA", "ADOECEU", "MAL", "FEBRE"}},
+      {"por_que_suja", {"SUJA", "SUJOU", "FEDIDA", "FEDENDO", "SUJINHA", "IMUNDA"}},
+      {"por_que_fome", {"FOME", "FAMINTA", "ESFOMEADA"}},
+      {"por_que_triste", {"TRISTE", "CHATEADA", "CHORANDO", "BRAVA", "EMBURRADA", "TRISTINHA"}},
+      {"por_que_jogou", {"JOGAR", "JOGOU", "JOGANDO", "BRINCAR", "BRINCOU", "BRINCANDO"}},
+      {"por_que_trabalha", {"TRABALHANDO", "TRABALHAR", "TRABALHOU", "TRABALHA", "TRAMPANDO"}},
+      {"por_que_estuda", {"ESTUDANDO", "ESTUDAR", "ESTUDOU", "ESTUDA"}},
+      // "pq vc tá assim?": how she is, with what she needs.
+      {"p_como_esta", {"ASSIM", "ESQUISITA", "ESTRANHA", "ABATIDA", "JEITO"}}};
+  for (const auto& [secao, palavras] : kMotivos)
+    for (size_t k = i; k < p.size(); ++k)
+      if (EstaEm(palavras, p[k])) return secao;
+  return {};
+}
+
+bool FalaComEla(const TStringArray& p) {
+  static const TStringArray kDela = {"VOCE", "TE", "TU", "TUA", "SUA", "SEU", "CONTIGO", "TEU"};
+  return std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kDela, w); });
+}
+
+// "hoje o dia no serviço foi punk", "a aula foi ótima": how his day went,
+// "ruim", "bom" or empty.
+std::string DiaDele(const TStringArray& p) {
+  static const TStringArray kDia = {"DIA",       "SERVICO", "TRABALHO",   "TRAMPO",  "AULA",   "ESCOLA",
+                                    "FACULDADE", "FACUL",   "PROVA",      "REUNIAO", "SEMANA", "TARDE",
+                                    "MANHA",     "PLANTAO", "EXPEDIENTE", "TURNO",   "HOJE"};
+  static const TStringArray kRuim = {
+      "PUNK",     "PUXADO",  "PUXADA",      "PESADO",  "PESADA",   "DIFICIL",   "CANSATIVO", "CANSATIVA", "CORRIDO",
+      "CORRIDA",  "OSSO",    "TENSO",       "TENSA",   "HORRIVEL", "PESSIMO",   "PESSIMA",   "RUIM",      "CHATO",
+      "CHATA",    "SACO",    "ESTRESSANTE", "INFERNO", "DUREZA",   "BRABO",     "BRABA",     "LONGO",     "LONGA",
+      "TERRIVEL", "CAOTICO", "CAOTICA",     "MERDA",   "BOSTA",    "EXAUSTIVO", "EXAUSTIVA"};
+  static const TStringArray kBom = {"OTIMO",     "OTIMA",    "BOM",         "BOA",         "TRANQUILO", "TRANQUILA",
+                                    "LEGAL",     "INCRIVEL", "MARAVILHOSO", "MARAVILHOSA", "PRODUTIVO", "PRODUTIVA",
+                                    "SUAVE",     "TOP",      "SHOW",        "PERFEITO",    "PERFEITA",  "LINDO",
+                                    "EXCELENTE", "DAHORA",   "MASSA",       "ANIMAL",      "SUSSA"};
+  if (EstaEm(p, "?") || FalaComEla(p)) return {};
+  bool foi = false, dia = false;
+  for (size_t i = 0; i < p.size(); ++i) {
+    foi = foi || p[i] == "FOI" || (p[i] == "SENDO" && i > 0 && p[i - 1] == "ESTA");
+    dia = dia || EstaEm(kDia, p[i]);
+  }
+  if (!foi || !dia) return {};
+  // "meu dia foi horrível, tô triste": the feeling said is the subject.
+  static const std::pair<const char*, TStringArray> kSentimentos[] = {
+      {"cansado",
+       {"CANSADO", "CANSADA", "MOIDO", "MOIDA", "EXAUSTO", "EXAUSTA", "ACABADO", "ACABADA", "MORTO", "MORTA"}},
+      {"triste", {"TRISTE", "CHATEADO", "CHATEADA", "MAL"}},
+      {"feliz", {"FELIZ", "FELIZAO", "FELIZONA"}}};
+  for (const auto& sentimento : kSentimentos)
+    if (std::any_of(p.begin(), p.end(), [&](const std::string& w) { return EstaEm(sentimento.second, w); }))
+      return sentimento.first;
+  const bool nao = EstaEm(p, "NAO") || EstaEm(p, "NADA");
+  for (const std::string& w : p)
+    if (EstaEm(kRuim, w)) return nao ? "bom" : "ruim";
+  for (const std::string& w : p)
+    if (EstaEm(kBom, w)) return nao ? "ruim" : "bom";
+  return {};
+}
+
+// "tô pensando em entrar na academia ano que vem": a plan of his for later,
+// not something he is doing now.
+bool PlanoFuturoDele(const TStringArray& p) {
+  if (EstaEm(p, "?") || FalaComEla(p) || EstaEm(p, "NAO")) return false;
+  static const TStringArray kAgora = {"DORMIR", "DEITAR", "COMER", "JANTAR", "ALMOCAR", "BANHO"};
+  bool intencao = false, eu = false;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const bool seguido = i + 1 < p.size();
+    if (EstaEm(kAgora, p[i])) return false;
+    eu = eu || EstaEm({"EU", "ESTOU", "VOU", "QUERO", "PRETENDO", "TENHO", "PENSO", "PLANEJO", "ACHO"}, p[i]);
+    intencao = intencao || (p[i] == "PENSANDO" && seguido && p[i + 1] == "EM") || p[i] == "PRETENDO" ||
+               p[i] == "PLANEJANDO" || p[i] == "PLANEJO" || (p[i] == "PENSO" && seguido && p[i + 1] == "EM") ||
+               (EstaEm({"COMECAR", "ENTRAR", "FAZER", "VOLTAR"}, p[i]) && i > 0 &&
+                EstaEm({"QUERO", "VOU", "PRETENDO", "EM"}, p[i - 1]) &&
+                (EstaEm(p, "ANO") || EstaEm(p, "MES") || EstaEm(p, "SEMANA") || p[i] == "COMECAR" || p[i] == "ENTRAR"));
+  }
+  return intencao && eu;
+}
+
+// "amanhã tenho entrevista de emprego", "vou fazer prova hoje": a trial of
+// his ahead, answered with luck.
+bool DesafioDele(const TStringArray& p) {
+  static const TStringArray kDesafio = {"PROVA",     "PROVAS",       "ENTREVISTA",  "VESTIBULAR", "ENEM",
+                                        "CONCURSO",  "APRESENTACAO", "EXAME",       "CIRURGIA",   "AUDIENCIA",
+                                        "SELETIVO",  "COMPETICAO",   "RECUPERACAO", "TCC",        "DEFESA",
+                                        "SEMINARIO", "AUDICAO",      "PROVINHA",    "SIMULADO",   "BANCA"};
+  if (EstaEm(p, "?") || FalaComEla(p) || EstaEm(p, "NAO") || EstaEm(p, "FOI") || EstaEm(p, "PASSEI")) return false;
+  bool dele = false;
+  for (size_t i = 0; i < p.size(); ++i)
+    dele = dele || p[i] == "TENHO" || (p[i] == "VOU" && i + 1 < p.size() && EstaEm({"TER", "FAZER"}, p[i + 1]));
+  return dele && std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kDesafio, w); });
+}
+
+// "comprei um carro", "dormi mal": what he did, not a request to her.
+bool PassadoDele(const TStringArray& p) {
+  static const TStringArray kPassado = {"COMPREI", "COMI",      "BEBI",    "DORMI",   "ESTUDEI", "TRABALHEI",
+                                        "JOGUEI",  "TOMEI",     "ACORDEI", "CORRI",   "MALHEI",  "DANCEI",
+                                        "ALMOCEI", "JANTEI",    "LANCHEI", "SENTEI",  "RELAXEI", "TOMAMOS",
+                                        "COMEMOS", "COMPRAMOS", "JOGAMOS", "DORMIMOS"};
+  if (EstaEm(p, "?")) return false;  // "comprei pra você" is still what he did
+  for (size_t i = 0; i < p.size() && i < 3; ++i) {
+    if (EstaEm(kPassado, p[i])) return true;
+    if (!EstaEm({"EU", "HOJE", "ONTEM", "JA", "ACABEI", "AGORA", "NOSSA", "CARA", "E", "A", "GENTE"}, p[i])) break;
+  }
+  return false;
+}
+
+// "bjs, fui", "te vejo mais tarde", "flw": a short goodbye.
+bool DespedidaCurta(const TStringArray& p) {
+  TStringArray w;
+  for (const std::string& x : p)
+    if (x != "," && x != "!" && x != ".") w.push_back(x);
+  if (w.empty() || w.size() > 6 || EstaEm(w, "?")) return false;
+  static const TStringArray kAdeus = {"TCHAU", "XAU", "FLW", "FALOU", "INTE", "ADEUS", "TCHAUZINHO", "FUIII", "FUUI"};
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (EstaEm(kAdeus, w[i])) return true;
+    if (w[i] == "FUI" && i + 1 == w.size()) return true;  // "bjs, fui", not "fui ao médico"
+    if ((w[i] == "VEJO" || w[i] == "FALO") && i > 0 && w[i - 1] == "TE" && i + 1 < w.size() &&
+        EstaEm({"MAIS", "DEPOIS", "AMANHA", "LOGO", "JA", "DAQUI", "DE", "A", "NA", "NO", "HOJE", "SEGUNDA"}, w[i + 1]))
+      return true;
+  }
+  return false;
+}
+
+// A phrase of emoji only: the subject its first known face says ("😴" sleepy,
+// "❤️" affection), or for food the step it suggests, as a guess to ask about.
+struct TEmoji {
+  const char* emoji;
+  const char* intencao;
+  const char* item;  // food: a guess "comer" of this item, asked back
+};
+const TEmoji kEmojis[] = {
+    {"\xF0\x9F\x98\xB4", "usuario_cansado", nullptr},  // 😴
+    {"\xF0\x9F\x92\xA4", "usuario_cansado", nullptr},  // 💤
+    {"\xF0\x9F\xA5\xB1", "usuario_cansado", nullptr},  // 🥱
+    {"\xE2\x9D\xA4", "carinho", nullptr},              // ❤
+    {"\xF0\x9F\x98\x8D", "carinho", nullptr},          // 😍
+    {"\xF0\x9F\xA5\xB0", "carinho", nullptr},          // 🥰
+    {"\xF0\x9F\x98\x98", "carinho", nullptr},          // 😘
+    {"\xF0\x9F\x92\x95", "carinho", nullptr},          // 💕
+    {"\xF0\x9F\x98\xA2", "usuario_triste", nullptr},   // 😢
+    {"\xF0\x9F\x98\xAD", "usuario_triste", nullptr},   // 😭
+    {"\xF0\x9F\x98\x9E", "usuario_triste", nullptr},   // 😞
+    {"\xF0\x9F\x98\xA1", "usuario_bravo", nullptr},    // 😡
+    {"\xF0\x9F\xA4\xAC", "usuario_bravo", nullptr},    // 🤬
+    {"\xF0\x9F\x91\x8B", "oi", nullptr},               // 👋
+    {"\xF0\x9F\x91\x8D", "sim", nullptr},              // 👍
+    {"\xF0\x9F\x91\x8C", "sim", nullptr},              // 👌
+    {"\xF0\x9F\x8E\x89", "usuario_feliz", nullptr},    // 🎉
+    {"\xF0\x9F\xA5\xB3", "usuario_feliz", nullptr},    // 🥳
+    {"\xF0\x9F\xA4\x92", "usuario_doente", nullptr},   // 🤒
+    {"\xF0\x9F\xA4\xA7", "usuario_doente", nullptr},   // 🤧
+    {"\xF0\x9F\x8D\x8C", nullptr, "banana"},           // 🍌
+    {"\xF0\x9F\x8D\x8E", nullptr, "maca"},             // 🍎
+    {"\xF0\x9F\x8D\x95", nullptr, "pizza"},            // 🍕
+    {"\xF0\x9F\x8D\x94", nullptr, "hamburguer"},       // 🍔
+    {"\xF0\x9F\x8D\xAB", nullptr, "chocolate"},        // 🍫
+    {"\xF0\x9F\x8C\xAD", nullptr, "cachorro_quente"},  // 🌭
+    {"\xF0\x9F\x8D\xBD", nullptr, ""},                 // 🍽
+};
+
+const TEmoji* SoEmoji(std::string_view frase) {
+  const std::string_view t = Aparar(frase);
+  if (t.empty() || TemLetra(t) || TemDigito(t)) return nullptr;
+  const TEmoji* achado = nullptr;
+  size_t primeiro = t.size();
+  for (const TEmoji& e : kEmojis)
+    if (const size_t k = t.find(e.emoji); k != std::string_view::npos && k < primeiro) {
+      primeiro = k;
+      achado = &e;
+    }
+  return achado;
+}
+
+// Everyday English she answers in her own words ("what are you doing",
+// "sweet dreams", "ok thank u"): the words as typed, no Portuguese shorthand.
+std::string InglesDoDia(std::string_view frase) {
+  static const std::pair<const char*, const char*> kFrases[] = {{" WHAT ARE YOU DOING ", "p_fazendo"},
+                                                                {" WHAT R U DOING ", "p_fazendo"},
+                                                                {" WHAT ARE U DOING ", "p_fazendo"},
+                                                                {" WHAT YOU DOING ", "p_fazendo"},
+                                                                {" WYD ", "p_fazendo"},
+                                                                {" SWEET DREAMS ", "dorme_bem"},
+                                                                {" SLEEP WELL ", "dorme_bem"},
+                                                                {" SLEEP TIGHT ", "dorme_bem"},
+                                                                {" THANK YOU ", "obrigado"},
+                                                                {" THANK U ", "obrigado"},
+                                                                {" THANKS ", "obrigado"},
+                                                                {" THX ", "obrigado"},
+                                                                {" ARE YOU HUNGRY ", "p_fome"},
+                                                                {" R U HUNGRY ", "p_fome"},
+                                                                {" ARE YOU SLEEPY ", "p_sono"},
+                                                                {" ARE YOU TIRED ", "p_sono"},
+                                                                {" I MISS YOU ", "usuario_saudade"},
+                                                                {" MISS U ", "usuario_saudade"},
+                                                                {" SEE YOU ", "tchau"},
+                                                                {" SEE YA ", "tchau"},
+                                                                {" GOODBYE ", "tchau"},
+                                                                {" WHATS YOUR NAME ", "p_nome"},
+                                                                {" WHAT IS YOUR NAME ", "p_nome"},
+                                                                {" HOW OLD ARE YOU ", "p_idade"},
+                                                                {" GOOD AFTERNOON ", "boa_tarde"},
+                                                                {" WHATS UP ", "p_como_esta"},
+                                                                {" LOVE YOU ", "carinho"},
+                                                                {" LOVE U ", "carinho"},
+                                                                {" I M TIRED ", "usuario_cansado"},
+                                                                {" IM TIRED ", "usuario_cansado"},
+                                                                {" I M SO TIRED ", "usuario_cansado"},
+                                                                {" I M SAD ", "usuario_triste"},
+                                                                {" IM SAD ", "usuario_triste"},
+                                                                {" I M HUNGRY ", "usuario_fome"},
+                                                                {" IM HUNGRY ", "usuario_fome"},
+                                                                {" I M BORED ", "tedio"},
+                                                                {" IM BORED ", "tedio"},
+                                                                {" I M HAPPY ", "usuario_feliz"},
+                                                                {" IM HAPPY ", "usuario_feliz"}};
+  std::string n = " ";
+  size_t palavras = 0;
+  for (const std::string& w : Palavras(frase))
+    if (w != "?" && w != "!" && w != "," && w != ".") {
+      n += w + " ";
+      ++palavras;
+    }
+  // The English words are most of the phrase: "ok thank u", "sweet dreams, bb".
+  for (const auto& [padrao, intencao] : kFrases)
+    if (n.find(padrao) != std::string::npos && palavras <= DividirEmBrancos(padrao).size() + 2) return intencao;
+  return {};
 }
 
 // Start of a prefix's match at position s, at least one word after it.
@@ -665,6 +1141,65 @@ bool TMente::Plausivel(std::string_view antiga, std::string_view agora, const st
   return false;
 }
 
+std::string TMente::GostoDelaPerguntado(std::string_view frase, std::string& coisa) const {
+  coisa.clear();
+  const TPalavrasDigitadas d = PalavrasDigitadas(frase);
+  const TStringArray& p = d.canonicas;
+  if (!TerminaEmPergunta(frase) && !(p.size() > 0 && (p[0] == "VOCE" || p[0] == "TU"))) return {};
+  size_t i = 0;
+  while (i + 2 < p.size() &&
+         !((p[i] == "VOCE" || p[i] == "TU") && EstaEm({"GOSTA", "CURTE", "AMA", "ADORA"}, p[i + 1])))
+    ++i;
+  if (i + 2 >= p.size()) return {};
+  size_t k = i + 2;
+  if (EstaEm({"DE", "D", "DO", "DA", "DOS", "DAS"}, p[k])) ++k;
+  size_t fim = k;
+  static const TStringArray kFim = {"TAMBEM", "NE", "?", "MESMO", "RISO", "AI"};
+  while (fim < p.size() && fim < k + 3 && !EstaEm(kFim, p[fim])) ++fim;
+  if (fim == k || (fim < p.size() && !EstaEm(kFim, p[fim]))) return {};
+  // "vc gosta de mim?", "do que vc gosta?": their own answers.
+  if (EstaEm({"MIM", "EU", "QUE", "O QUE", "QUEM", "MINHA", "MEU", "ME", "FAZER"}, p[k])) return {};
+  TStringArray pedaco(p.begin() + static_cast<long>(k), p.begin() + static_cast<long>(fim));
+  // "vc gosta do seu trabalho?": her own things, said from her side.
+  const bool dela = EstaEm({"SEU", "SUA", "TEU", "TUA", "SEUS", "SUAS"}, p[k]);
+  for (size_t j = k; j < fim; ++j) {
+    std::string w = MinusculasUnicode(d.digitadas[j]);
+    if (j == k && dela)
+      w = EstaEm({"SEU", "TEU"}, p[k]) ? "o meu"
+          : EstaEm({"SEUS"}, p[k])     ? "os meus"
+          : EstaEm({"SUAS"}, p[k])     ? "as minhas"
+                                       : "a minha";
+    coisa += (j > k ? " " : "") + w;
+  }
+  if (dela) return "gosta_dela";
+  std::string itens;
+  for (const std::string& w : pedaco) itens += w + " ";
+  static const char* const kGosta[] = {"MUSIC", "DANC",   "DORM",   "BANHO",  "CONVERS", "CHOCOLAT", "BRINC",
+                                       "JOG",   "VIDEO",  "PULA",   "IOGA",   "YOGA",    "FUTEBOL",  "BOLA",
+                                       "COMER", "COMIDA", "PIZZA",  "CANTA",  "CARINH",  "CAFUNE",   "PASSEA",
+                                       "DOCE",  "ESTUD",  "SORVET", "FILHOT", "BICHINH", "GATINH",   "CACHORRINH"};
+  static const char* const kNaoGosta[] = {"INJEC", "REMEDIO", "VACINA", "XAROPE", "SUJEIRA"};
+  for (const char* w : kNaoGosta)
+    if (ComecaCom(itens, w)) return "gosta_nao";
+  for (const char* w : kGosta)
+    if (ComecaCom(itens, w)) return "gosta_sim";
+  if (auto o = AcharItem(frase, {}, false)) return o->TipoOuInjecao() == "injecao" ? "gosta_nao" : "gosta_sim";
+  return "gosta_talvez";
+}
+
+std::optional<TItemCatalogo> TMente::ItemOferecido(std::string_view frase) const {
+  TStringArray p = Separar(frase);
+  p.erase(std::remove_if(p.begin(), p.end(), [](const std::string& w) { return w == "?" || w == "!"; }), p.end());
+  if (p.empty() || p.size() > 7 || FalaComEla(TStringArray(p.begin() + 1, p.end()))) return std::nullopt;
+  size_t i = 0;
+  if (p[i] == "E" || p[i] == "VOCE") ++i;
+  if (i >= p.size() || !EstaEm({"QUER", "ACEITA", "TOPA"}, p[i])) return std::nullopt;
+  if (EstaEm(p, "COMIGO") || EstaEm(p, "COMPRAR") || EstaEm(p, "NAO")) return std::nullopt;
+  auto o = AcharItem(frase, {"comida", "copo", "garrafa"}, false);
+  if (!o) return std::nullopt;
+  return o;
+}
+
 TClassificacao TMente::Classificar(std::string_view frase) {
   TClassificacao c;
 
@@ -677,6 +1212,18 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   // A pasted wall of text is not something to act on, whatever rule it trips.
   if (Separar(frase).size() > kMaxPalavrasParaEntender) {
     c.intencao = "nao_entendi";
+    return c;
+  }
+  if (const TEmoji* e = SoEmoji(frase)) {
+    if (e->intencao) {
+      c.intencao = e->intencao;
+      c.confianca = kConfiancaSemDuvida;
+    } else {  // "🍌": maybe "eat a banana"; asked, never done on a guess
+      c.intencao = "nao_entendi";
+      c.bruta = "comer";
+      c.confianca = 2 * kConfiancaPalpite;
+      if (ItemPorId(e->item)) c.detalhe = e->item;
+    }
     return c;
   }
   if (InsultoDito(Separar(frase))) {
@@ -696,6 +1243,197 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     if (pt.acao != "abrir_lembretes") c.detalhe = PedidoTempoParaTexto(pt);
     return c;
   }
+  {
+    const TStringArray p = Separar(frase);
+    auto regra = [&c](std::string intencao) {
+      c.intencao = std::move(intencao);
+      c.confianca = 1;
+      return c;
+    };
+    // "desculpa te acordar": an apology, not the verb it names.
+    // "desculpa, volta a dormir": the request after the apology still stands.
+    auto pedidoDepois = [&] {
+      std::string a, d;
+      const size_t virgula = frase.find(',');
+      if (virgula != std::string_view::npos && Separar(frase.substr(virgula + 1)).size() >= 2 &&
+          !PedidoDeDesculpas(Separar(frase.substr(virgula + 1))))
+        return true;  // "desculpa, volta a dormir": what follows is read on its own
+      const TStringArray partes = DividirPedidos(frase);
+      return partes.size() > 1 && std::any_of(partes.begin() + 1, partes.end(), [&](const std::string& parte) {
+               return AcaoPedida(parte, a, d) && !a.empty();
+             });
+    };
+    if (PedidoDeDesculpas(p) && !pedidoDepois()) return regra("desculpa");
+    if (const std::string dia = DiaDele(p); !dia.empty())
+      return regra(dia == "ruim" || dia == "bom" ? "dia_" + dia : "usuario_" + dia);
+    if (DespedidaCurta(p)) return regra("tchau");
+    if (OQueEleE(p)) return regra("usuario_sou");
+    // "minha cachorra teve filhotes": puppies or kittens born.
+    if (!EstaEm(p, "?") && !EstaEm(p, "NAO") &&
+        std::any_of(p.begin(), p.end(),
+                    [](const std::string& w) {
+                      return EstaEm(
+                          {"FILHOTE", "FILHOTES", "FILHOTINHO", "FILHOTINHOS", "NINHADA", "GATINHOS", "CACHORRINHOS"},
+                          w);
+                    }) &&
+        std::any_of(p.begin(), p.end(), [](const std::string& w) {
+          return EstaEm({"TEVE", "NASCERAM", "NASCEU", "PARIU", "GANHOU", "DEU"}, w);
+        }))
+      return regra("filhotes");
+    if (ElogioDito(p)) return regra("elogio");
+    if (JeitoDela(p)) return regra("jeito_dela");
+    if (ComoAjudarEla(p)) return regra("p_como_esta");
+    std::string a, d;
+    // "toma um abraço", "me dá um beijo": affection, not a drink.
+    static const TStringArray kCarinho = {"ABRACO", "ABRACAO", "ABRACINHO", "BEIJO", "BEIJINHO", "BEIJAO", "CAFUNE"};
+    // "toma um cheiro" is affection; "que cheiro é esse?" is not.
+    auto carinho = [&p](size_t i) {
+      return EstaEm(kCarinho, p[i]) ||
+             (EstaEm({"CHEIRO", "CHEIRINHO", "CHEIRAO"}, p[i]) && i > 0 && EstaEm({"UM", "UNS", "MEU"}, p[i - 1]));
+    };
+    if (p.size() <= 6 && !EstaEm(p, "?") && !EstaEm(p, "NAO") && !FalaDoPlanoDele(p) &&
+        [&] {
+          for (size_t i = 0; i < p.size(); ++i)
+            if (carinho(i)) return true;
+          return false;
+        }() &&
+        !AcharItem(frase, {}, false) && !AcaoPedida(frase, a, d))
+      return regra("carinho");
+    if (DesafioDele(p)) return regra("boa_sorte");
+    // "comprei um carro novo", "vou ser pai": news of his, by its tone.
+    if (PassadoDele(p)) {
+      // "dormi mal": a tired night.
+      if (EstaEm(p, "DORMI") && std::any_of(p.begin(), p.end(), [](const std::string& w) {
+            return EstaEm({"MAL", "POUCO", "NADA", "PESSIMO", "HORRIVEL"}, w);
+          }))
+        return regra("usuario_cansado");
+      const std::string tom = TomDaNoticia(p);
+      return regra(tom == "triste" ? "comentario_triste" : tom == "feliz" ? "comentario_feliz" : "comentario");
+    }
+    for (size_t i = 0; i + 2 < p.size(); ++i)
+      if (p[i] == "VOU" && p[i + 1] == "SER" &&
+          EstaEm({"PAI", "MAE", "TIO", "TIA", "AVO", "VO", "PADRINHO", "MADRINHA", "PROMOVIDO", "PROMOVIDA"}, p[i + 2]))
+        return regra("comentario_feliz");
+    // "vou no mercado, quer alguma coisa?", "precisa de algo?": what she would like.
+    {
+      std::string n = " ";
+      for (const std::string& w : p) n += w + " ";
+      for (const char* f : {" QUER ALGUMA COISA ", " QUER ALGO ", " PRECISA DE ALGUMA COISA ", " PRECISA DE ALGO ",
+                            " PRECISANDO DE ALGUMA COISA ", " PRECISANDO DE ALGO ", " QUER QUE EU TRAGA "})
+        if (n.find(f) != std::string::npos && EstaEm(p, "?")) return regra("quer_algo");
+    }
+    // "minha cabeça tá doendo", "tô com dor nas costas": he is unwell.
+    if (!EstaEm(p, "?") && !FalaComEla(p) &&
+        std::any_of(
+            p.begin(), p.end(),
+            [](const std::string& w) {
+              return EstaEm({"DOENDO", "DOR", "DORES", "DOI", "ENJOADO", "ENJOADA", "GRIPADO", "GRIPADA", "FEBRE"}, w);
+            }) &&
+        (EstaEm(p, "MINHA") || EstaEm(p, "MEU") || EstaEm(p, "ESTOU") || EstaEm(p, "EU") || EstaEm(p, "ME")) &&
+        std::none_of(p.begin(), p.end(), [](const std::string& w) {
+          return EstaEm(
+              {"MAE",   "PAI",   "IRMA",  "IRMAO",    "TIA",      "TIO",    "AVO",    "VO",       "VOVO",     "FILHO",
+               "FILHA", "AMIGO", "AMIGA", "NAMORADA", "NAMORADO", "ESPOSA", "MARIDO", "CACHORRO", "CACHORRA", "GATO",
+               "GATA",  "PRIMO", "PRIMA", "CHEFE",    "SOGRA",    "SOGRO",  "BEBE",   "NETO",     "NETA"},
+              w);
+        }))
+      return regra("usuario_doente");
+    // "choveu o dia todo aqui": the weather told.
+    if (!EstaEm(p, "?") && !FalaComEla(p) && p.size() <= 8 && std::any_of(p.begin(), p.end(), [](const std::string& w) {
+          return EstaEm({"CHOVEU", "CHOVENDO", "CHUVA", "CHUVAREDA", "TEMPORAL", "GAROA", "GAROANDO", "TROVOADA",
+                         "CALORAO", "FRIAGEM", "NEVANDO", "GRANIZO"},
+                        w);
+        }))
+      return regra("clima");
+    // "não, deixa pra amanhã": put off, a plain no.
+    if (p.size() >= 4 && p.size() <= 7 && p[0] == "NAO" && EstaEm(p, "DEIXA") &&
+        std::any_of(p.begin(), p.end(), [](const std::string& w) {
+          return EstaEm({"AMANHA", "DEPOIS", "OUTRA", "TARDE", "PROXIMA", "LOGO"}, w);
+        }))
+      return regra("nao");
+    // "suave", "tô de boa", "tranquilo?": all is well with him, or he asks
+    // whether it is with her.
+    {
+      TStringArray w;
+      for (const std::string& x : p)
+        if (!EstaEm({"?", "!", ".", ",", "ESTOU", "ESTA", "AQUI", "POR", "E", "AI", "TUDO", "EU", "TAMBEM", "SUPER",
+                     "MUITO"},
+                    x))
+          w.push_back(x);
+      std::string n = " ";
+      for (const std::string& x : w) n += x + " ";
+      for (const char* f : {" SUAVE ", " DE BOA ", " DE BOAS ", " SUSSA ", " TRANQUILO ", " TRANQUILA ", " TRANQS ",
+                            " NA PAZ ", " FIRMEZA ", " DE BOINHA ", " SUAVE NA NAVE "})
+        if (n == f && !w.empty()) return regra(EstaEm(p, "?") ? "p_como_esta" : "usuario_bem");
+      if (n == " TMJ " || n == " TAMO JUNTO " || n == " TAMOS JUNTOS ") return regra("obrigado");
+    }
+    // "tô sem sono", "perdi o sono": a sleepless night, not tiredness.
+    if (!EstaEm(p, "?") && !FalaComEla(p)) {
+      for (size_t i = 0; i + 1 < p.size(); ++i)
+        if ((p[i] == "SEM" && p[i + 1] == "SONO") || (p[i] == "PERDI" && p.size() > i + 2 && p[i + 2] == "SONO") ||
+            p[i] == "INSONIA" || p[i + 1] == "INSONIA")
+          return regra("usuario_sem_sono");
+    }
+    // "quanto você ganha?": her money, not her experience.
+    if (EstaEm(p, "QUANTO") && (EstaEm(p, "VOCE") || EstaEm(p, "TU")) &&
+        std::any_of(p.begin(), p.end(),
+                    [](const std::string& w) {
+                      return EstaEm({"GANHA", "GANHOU", "RECEBE", "DINHEIRO", "GRANA", "SALARIO"}, w);
+                    }) &&
+        std::none_of(p.begin(), p.end(), [](const std::string& w) {
+          return EstaEm({"XP", "EXPERIENCIA", "PONTOS", "NIVEL", "ANOS"}, w);
+        }))
+      return regra("p_dinheiro");
+    // "quanto vc tem?", "e quanto você tem aí?": her money, said with nothing else.
+    if (EstaEm(p, "QUANTO") && EstaEm(p, "TEM") && (EstaEm(p, "VOCE") || EstaEm(p, "TU")) &&
+        std::all_of(p.begin(), p.end(), [](const std::string& w) {
+          return EstaEm({"QUANTO", "VOCE", "TU", "TEM", "AI", "AINDA", "E", "AGORA", "?", "HOJE"}, w);
+        }))
+      return regra("p_dinheiro");
+    if (PlanoFuturoDele(p)) return regra("plano_dele");
+    // "quer ver um filme comigo?": asked along, not ordered. Things she does
+    // herself ("bora jogar comigo?") stay requests.
+    if (Convite(p) && !AcaoPedida(frase, a, d)) return regra("convite");
+    if (int dias = 0, semana = 0; SemanaPerguntada(p, dias, semana)) {
+      if (dias >= 0) {
+        regra(dias == 0 ? "p_data" : dias == 1 ? "p_data_amanha" : "p_data_depois");
+        c.detalhe = "semana " + std::to_string(semana);
+      } else {  // the next such weekday, a week on when it is today
+        const TDataHora hoje = FRelogio();
+        const int falta = (semana - DiaDaSemana(hoje.ano, hoje.mes, hoje.dia) % 7 + 7) % 7;
+        regra("p_dia_semana");
+        c.detalhe = std::to_string(falta == 0 ? 7 : falta);
+      }
+      return c;
+    }
+    if (std::string s = PerguntaDoDiaDaSemana(p); !s.empty()) return regra(std::move(s));
+    // "qual é a boa?", "o que a gente faz hoje?": what to do together.
+    {
+      std::string n = " ";
+      for (const std::string& w : p)
+        if (w != "?" && w != "!") n += w + " ";
+      for (const char* f : {" QUAL E A BOA ", " QUAL A BOA ", " QUAL VAI SER A BOA ", " O QUE A GENTE FAZ ",
+                            " O QUE VAMOS FAZER ", " O QUE A GENTE VAI FAZER ", " QUAL O PROGRAMA "})
+        if (n.find(f) != std::string::npos && !(p.size() > 1 && p[0] == "E" && p[1] == "AGORA"))
+          return regra("qual_a_boa");
+    }
+    if (PerguntaDoQueEla(p)) return regra("p_saude");
+    if (std::string s = PerguntaDaVidaDela(p); !s.empty()) return regra(std::move(s));
+    // "vc gosta de música?", "você curte rock?": whether she likes that.
+    if (std::string coisa, secao = GostoDelaPerguntado(frase, coisa); !secao.empty()) {
+      regra(std::move(secao));
+      c.detalhe = std::move(coisa);
+      return c;
+    }
+    // "quer mais uma banana?", "aceita um suco?": an item offered to her is
+    // that item given, as if he had said "come uma banana".
+    if (auto oferta = ItemOferecido(frase)) {
+      regra(oferta->TipoOuInjecao() == "comida" ? "comer" : "beber");
+      c.detalhe = oferta->id;
+      return c;
+    }
+    if (std::string s = PorQueEla(p); !s.empty()) return regra(std::move(s));
+  }
   std::string janelas, acaoJanela;
   if (JanelaPedida(frase, janelas, acaoJanela) && !acaoJanela.empty()) {
     c.intencao = acaoJanela;
@@ -704,7 +1442,7 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     return c;
   }
   std::string acao, detalhe;
-  if (AcaoPedida(frase, acao, detalhe) && !acao.empty()) {
+  if (AcaoPedida(frase, acao, detalhe) && !acao.empty() && !PassadoDele(Separar(frase))) {
     const TStringArray p = Separar(frase);
     c.intencao = FalaDoPlanoDele(p) ? AssuntoDoPlanoDele(acao, p) : acao;
     c.confianca = 1;
@@ -713,6 +1451,20 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   }
 
   if (TClassificacao seguida = Continuacao(frase); !seguida.intencao.empty()) return seguida;
+  if (TClassificacao outro = OutroItemDoPedido(frase); !outro.intencao.empty()) return outro;
+  // "tá gostosa?" right after she ate or drank: how it was.
+  if (EstaEm({"comer", "beber"}, FUltimoAssunto)) {
+    const TStringArray p = Separar(frase);
+    if (p.size() <= 5 && EstaEm(p, "?") && !EstaEm(p, "NAO") &&
+        std::any_of(p.begin(), p.end(), [](const std::string& w) {
+          return EstaEm({"GOSTOSA", "GOSTOSO", "GOSTOU", "DELICIA", "GOSTOSINHA", "GOSTOSINHO", "SABOROSA", "SABOROSO"},
+                        w);
+        })) {
+      c.intencao = "comida_gostosa";
+      c.confianca = 1;
+      return c;
+    }
+  }
   // "que dia da semana cai o dia 20?": the next day 20, this month or the next.
   int mesDito = 0;
   if (const int dia = DiaDoMesPerguntado(Separar(frase), mesDito); dia > 0) {
@@ -770,6 +1522,27 @@ TClassificacao TMente::Classificar(std::string_view frase) {
       return c;
     }
   }
+  // "quanto é?", "e quanto custa?" right after an item was spoken of: its price.
+  if (EstaEm({"p_preco", "comer", "beber", "comprar"}, FUltimoAssunto) && !FUltimoContexto.item.empty()) {
+    const TStringArray p = Separar(frase);
+    const bool soQuanto =
+        p.size() <= 5 && EstaEm(p, "QUANTO") && std::all_of(p.begin(), p.end(), [](const std::string& w) {
+          return EstaEm({"E", "QUANTO", "?", "CUSTA", "ESTA", "SAI", "FICA", "ELA", "ELE", "ISSO"}, w);
+        });
+    if (soQuanto)
+      if (auto o = AcharItem(FUltimoContexto.item, {}, true)) {
+        c.intencao = "p_preco";
+        c.confianca = 1;
+        c.detalhe = o->id;
+        return c;
+      }
+  }
+
+  if (std::string ingles = InglesDoDia(frase); !ingles.empty()) {
+    c.intencao = std::move(ingles);
+    c.confianca = 1;
+    return c;
+  }
 
   // The network. Whatever its probabilities, a phrase with no word it was ever
   // taught is not something it understood.
@@ -799,6 +1572,16 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.intencao = "nao_entendi";
   } else if ((ComecaCom(c.intencao, "abrir_") || c.intencao == "fechar_barras") && TemNegacao(frase)) {
     c.intencao = "nao_entendi";
+  }
+
+  // Only the time rules make a reminder: the network's "lembrete_quando" for
+  // "o que você fez hoje?" would ask when to remind of an old text.
+  if (c.intencao == "lembrete_quando") {
+    const TStringArray p = Separar(frase);
+    if (std::none_of(p.begin(), p.end(), [](const std::string& w) {
+          return ComecaCom(w, "LEMBR") || ComecaCom(w, "AVIS") || w == "ALARME" || w == "DESPERTADOR";
+        }))
+      c.intencao = "nao_entendi";
   }
 
   // Her name or a nickname alone only calls her.
@@ -892,7 +1675,8 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     } else if (tom == "plano" &&
                (foraDoAssunto || c.confianca < kConfiancaSemDuvida || ComecaCom(c.intencao, "p_") ||
                 c.intencao == "usuario_aniversario" ||
-                EstaEm({"dar_nome", "meu_nome", "carinho", "elogio", "obrigado", "nao_entendi"}, c.intencao))) {
+                EstaEm({"dar_nome", "meu_nome", "carinho", "elogio", "obrigado", "nao_entendi", "comentario"},
+                       c.intencao))) {
       c.intencao = "comentario_plano";
     } else if ((meu && (EhNoticiaOuvida(c.intencao) || PerguntaDaAcao(c.intencao) || semNome)) ||
                EstaEm({"carinho", "elogio", "dar_nome"}, c.intencao) || foraDoAssunto ||
@@ -900,12 +1684,26 @@ TClassificacao TMente::Classificar(std::string_view frase) {
                (meu && c.confianca < kConfiancaSemDuvida)) {
       c.intencao = "comentario";
     }
+    // "fui demitido", "fui promovido": news said with "fui", not a goodbye.
+    if (c.intencao == "tchau" && !p.empty() && p[0] == "FUI" && p.size() >= 2 && (tom == "triste" || tom == "feliz") &&
+        !Despedida(TStringArray(p.begin() + 1, p.end())))
+      c.intencao = tom == "triste" ? "comentario_triste" : "comentario_feliz";
     // "fui ao médico hoje": where he went, not a goodbye.
     if (c.intencao == "tchau" && !p.empty() && p[0] == "FUI" && p.size() > 2 &&
         EstaEm({"AO", "NO", "NA", "A", "AS", "PRO", "PRA", "EM", "NUM", "NUMA", "LA"}, p[1]) &&
         !Despedida(TStringArray(p.begin() + 1, p.end())))
       c.intencao = "comentario";
     if (ComecaCom(c.intencao, "comentario")) c.confianca = std::max(c.confianca, kConfiancaSemDuvida);
+  }
+
+  // A long message (an e-mail, a pasted text) is no phrase the network was
+  // taught: its guess is noise. His news read by its tone still stands.
+  const TStringArray todas = Separar(frase);
+  const size_t diferentes = std::unordered_set<std::string>(todas.begin(), todas.end()).size();
+  if (c.confianca < 1 && diferentes > kMaxPalavrasParaAdivinhar && !ComecaCom(c.intencao, "comentario")) {
+    c.intencao = "nao_entendi";
+    c.confianca = 0;
+    return c;
   }
 
   // An action said as a question is a question about the pet.
@@ -969,6 +1767,31 @@ std::string TMente::AssuntoDeSeguimento(const std::string& intencao) const {
   return {};
 }
 
+// "e dois chocolates", "a verde tb" right after a request: the same request
+// for another item of the catalog.
+TClassificacao TMente::OutroItemDoPedido(std::string_view frase) const {
+  TClassificacao c;
+  TStringArray p = Separar(frase);
+  p.erase(std::remove_if(p.begin(), p.end(), [](const std::string& w) { return w == "?" || w == "!" || w == ","; }),
+          p.end());
+  const std::string& u = FUltimoAssunto;
+  if (p.size() < 2 || p.size() > 5 || !EstaEm({"comer", "beber", "comprar", "remedio"}, u)) return c;
+  if (p[0] != "E" && p.back() != "TAMBEM") return c;
+  if (FalaComEla(p) || EstaEm(p, "NAO")) return c;
+  std::optional<TItemCatalogo> o;
+  if (u == "remedio")
+    o = AcharRemedio(frase);
+  else if (u == "comprar")
+    o = AcharItem(frase, {}, false);
+  else
+    o = AcharItem(frase, u == "comer" ? TStringArray{"comida"} : TStringArray{"copo", "garrafa"}, false);
+  if (!o) return c;
+  c.intencao = u;
+  c.detalhe = o->id;
+  c.confianca = 1;
+  return c;
+}
+
 TClassificacao TMente::Continuacao(std::string_view frase) const {
   TClassificacao c;
   TStringArray p = Separar(frase);
@@ -1012,6 +1835,14 @@ TClassificacao TMente::Continuacao(std::string_view frase) const {
     if (auto o = AcharItem(frase, {}, true)) return responde("p_preco", o->id);
     return c;
   }
+  // "vc gosta de chuva?" ... "e de sorvete?": the same question of another thing.
+  if (ComecaCom(u, "gosta_")) {
+    std::string coisa;
+    const std::string resto = Aparado(std::string(frase).substr(std::min(frase.find_first_of("eE") + 1, frase.size())));
+    if (std::string secao = GostoDelaPerguntado("vc gosta " + resto, coisa); !secao.empty())
+      return responde(std::move(secao), std::move(coisa));
+    return c;
+  }
   if (ComecaCom(u, "p_")) {
     static const std::pair<const char*, const char*> kEstados[] = {
         {" FOME ", "p_fome"},           {" SEDE ", "p_sede"},      {" SONO ", "p_sono"},
@@ -1051,7 +1882,11 @@ std::string TMente::NomeNaFrase(std::string_view frase, const std::vector<TStrin
       if (!CasaPrefixo(p.canonicas, prefixo, s)) continue;
       size_t k = s + prefixo.size();
       if (k < n && (p.canonicas[k] == "O" || p.canonicas[k] == "A")) ++k;
-      if (k >= n || EstaEm(kNaoSaoNome, p.canonicas[k])) continue;
+      const bool ehEuSou = prefixo.size() == 2 && prefixo[0] == "EU" && prefixo[1] == "SOU";
+      if (k < n && ehEuSou && EstaEm(kOQueEleE, p.canonicas[k])) continue;
+      if (k >= n || EstaEm(kNaoSaoNome, p.canonicas[k]) || EstaEm(kTempoNaoENome, p.canonicas[k]) ||
+          TemDigito(p.canonicas[k]))
+        continue;
       auto capitalizar = [](const std::string& palavra) {  // "ana-maria" -> "Ana-Maria"
         std::string r;
         size_t ini = 0;
@@ -1206,6 +2041,7 @@ TResposta TMente::ResponderFrase(std::string_view frase) {
     if (GuardarGosto(t, r)) return r;
     if (GuardarAniversario(t, r)) return r;
     if (CompletarLembrete(t, r)) return r;
+    if (CorrigirHoraDoLembrete(t, r)) return r;
     if (ResponderFila(frase, r)) return r;
     if (ResponderPerguntas(frase, r)) return r;
   }
@@ -1365,13 +2201,64 @@ bool TMente::CompletarLembrete(TTurno& t, TResposta& r) {
   // A new timed request is read on its own, not as the time of the old one.
   TPedidoTempo proprio;
   if (LerPedidoTempo(t.frase, proprio, FRelogio())) return false;
-  std::string pedido = "me lembra " + t.frase;
+  // "não, deixa pra amanhã" after her "quando?": the "não" is about her suggestion.
+  std::string resposta = t.frase, resto;
+  if (RestoAposNao(t.frase, resto)) resposta = resto;
+  std::string pedido = "me lembra " + resposta;
   if (lembretePendente.size() > 1) pedido += " de " + lembretePendente.substr(1);
+  TPedidoTempo pt;
+  if (!LerPedidoTempo(pedido, pt, FRelogio())) return false;
+  // "mais tarde" again: she still needs an hour, and says so.
+  TTokens tokens = TokensDoTexto(t.frase);
+  if (pt.acao == "lembrete_quando" && Separar(t.frase).size() <= 4 && DiasPedidos(tokens, t.frase, FRelogio()).vago) {
+    r.intencao = "lembrete_quando";
+    r.confianca = 1;
+    ResponderTempo("lembrete_quando", PedidoTempoParaTexto(pt), r);
+    TResposta rascunho;
+    r.texto = ResponderAssunto("lembrete_quando_hora", rascunho);
+    Lembrar("lembrete_quando", r.item, t.frase);
+    return true;
+  }
+  if (pt.acao != "criar_lembrete") return false;
+  r.intencao = "criar_lembrete";
+  r.confianca = 1;
+  ResponderTempo("criar_lembrete", PedidoTempoParaTexto(pt), r);
+  Lembrar("criar_lembrete", r.item, t.frase);
+  return true;
+}
+
+// "na vdd 6:30" right after a reminder: the same reminder at the new time. The
+// one already saved cannot be changed from here, so she says so and opens the
+// list, where it can be removed.
+bool TMente::CorrigirHoraDoLembrete(TTurno& t, TResposta& r) {
+  if (FUltimoAssunto != "criar_lembrete" || t.segundosDesdeAnterior > kSegundosParaAprender) return false;
+  const TStringArray p = Separar(t.frase);
+  const bool correcao = (p.size() >= 2 && p[0] == "NA" && (p[1] == "VERDADE" || p[1] == "VD")) ||
+                        (!p.empty() && EstaEm({"MELHOR", "OPS", "ALIAS", "ERREI", "CORRIGE", "CORRIGINDO"}, p[0])) ||
+                        (p.size() >= 2 && p[0] == "QUER" && p[1] == "DIZER");
+  if (!correcao || p.size() > 8) return false;
+  TPedidoTempo proprio;
+  if (LerPedidoTempo(t.frase, proprio, FRelogio())) return false;  // a request of its own
+  const TPedidoTempo anterior = TextoParaPedidoTempo(FUltimoItem);
+  std::string pedido = "me lembra " + t.frase;
+  // A new hour alone keeps the day of the reminder it corrects.
+  TTokens tokens = TokensDoTexto(t.frase);
+  const size_t d = anterior.comando.find("\"data\" : \"");
+  if (DiasPedidos(tokens, t.frase, FRelogio()).deslocamento < 0 && d != std::string::npos &&
+      d + 20 <= anterior.comando.size()) {
+    const std::string data = anterior.comando.substr(d + 10, 10);  // aaaa-mm-dd
+    pedido += " dia " + std::to_string(std::atoi(data.substr(8, 2).c_str())) + "/" +
+              std::to_string(std::atoi(data.substr(5, 2).c_str()));
+  }
+  if (!anterior.texto.empty()) pedido += " de " + anterior.texto;
   TPedidoTempo pt;
   if (!LerPedidoTempo(pedido, pt, FRelogio()) || pt.acao != "criar_lembrete") return false;
   r.intencao = "criar_lembrete";
   r.confianca = 1;
   ResponderTempo("criar_lembrete", PedidoTempoParaTexto(pt), r);
+  TResposta rascunho;
+  r.texto = Aparado(r.texto + " " + ResponderAssunto("lembrete_corrigido", rascunho));
+  r.janela = "lembretes";
   Lembrar("criar_lembrete", r.item, t.frase);
   return true;
 }
@@ -1452,7 +2339,11 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     t.intencao = t.ofertaAcao;
     t.detalhe = t.ofertaItem;
     if (!t.fraseDuvida.empty()) t.fraseLembrar = t.fraseDuvida;
-    if (t.emDuvida && Aprendivel(t.fraseDuvida)) {
+    // "quer mais uma banana?" taken as a bath is done once, never learned: a
+    // phrase naming food or drink is only a lesson for eating, drinking or buying.
+    const bool itemAlheio = AcharItem(t.fraseDuvida, {"comida", "copo", "garrafa"}, false) &&
+                            !EstaEm({"comer", "beber", "comprar"}, t.ofertaAcao);
+    if (t.emDuvida && Aprendivel(t.fraseDuvida) && !itemAlheio) {
       r.aprendizado = t.fraseDuvida + "\t" + t.ofertaAcao;
       t.prefixo = ConfirmarAprendida(t.fraseDuvida, t.ofertaAcao);
     }
@@ -1505,6 +2396,17 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     t.assuntoForcado = AssuntoDeSeguimento("por_que");
   } else if (intencao == "e_voce" || intencao == "e_agora" || intencao == "repetir") {
     const std::string s = AssuntoDeSeguimento(intencao);
+    // A "de novo" the network is unsure of ("o que você fez hoje?" at 0.48)
+    // does not send a reminder or a step again: she only says it again.
+    const bool feito = !s.empty() && (EstaEm(kAssuntosDeTempo, s) || PerguntaDaAcao(s.c_str()));
+    if (intencao == "repetir" && feito && t.confianca < kConfiancaSemDuvida) {
+      r.intencao = intencao;
+      r.confianca = t.confianca;
+      r.texto = t.textoAnterior.empty() ? ResponderAssunto("repetir", r) : t.textoAnterior;
+      FFraseRespondida = t.frase;
+      Lembrar(intencao, "", t.frase);
+      return;
+    }
     if (!s.empty()) {
       if (intencao == "repetir") {
         t.detalhe = FUltimoItem;
@@ -1531,6 +2433,36 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     else if ((intencao == "p_saude" || intencao == "usuario_doente") && SobreAlguemDele(palavras))
       secao = "alguem_doente";
     if (intencao == "p_dia_semana") FDiaPedido = std::atoi(t.detalhe.c_str());
+    // "amanhã é terça?": yes or no first, then the date.
+    if (EstaEm({"p_data", "p_data_amanha", "p_data_depois"}, intencao) && ComecaCom(t.detalhe, "semana ")) {
+      const int dias = intencao == "p_data" ? 0 : intencao == "p_data_amanha" ? 1 : 2;
+      const TDataHora d = SomarDias(FRelogio(), dias);
+      const bool certo = DiaDaSemana(d.ano, d.mes, d.dia) % 7 == std::atoi(t.detalhe.c_str() + 7);
+      t.prefixo = Aparado(TextoEmRascunho(certo ? "calendario_sim" : "calendario_nao") + " " + t.prefixo);
+    }
+    // "te amo": love said back; "me deseja sorte": luck wished, not a pep talk.
+    static const char* const kDeclaracao[] = {" TE AMO ", " TE ADORO ", " AMO VOCE ", " ADORO VOCE ",
+                                              " LOVE ",   " AMO TU ",   " TE AMOO ",  " TI AMO "};
+    std::string n = " ";
+    for (const std::string& w : Palavras(t.frase)) n += w + " ";
+    n += " " + Normalizar(t.frase) + " ";
+    if (intencao == "carinho" && (std::any_of(std::begin(kDeclaracao), std::end(kDeclaracao),
+                                              [&](const char* d) { return n.find(d) != std::string::npos; }) ||
+                                  t.frase.find("\xE2\x9D\xA4") != std::string::npos))
+      secao = "declaracao";
+    if (intencao == "motivacao" && n.find(" SORTE ") != std::string::npos) secao = "boa_sorte";
+    // "meu time perdeu": the score told, not football in general.
+    if (intencao == "papo_futebol") {
+      static const TStringArray kPerdeu = {"PERDEU",    "PERDEMOS", "PERDENDO", "PERDEU?", "REBAIXADO",
+                                           "ELIMINADO", "APANHOU",  "LEVOU",    "TOMOU",   "PERDI"};
+      static const TStringArray kGanhou = {"GANHOU", "GANHAMOS", "VENCEU", "VENCEMOS",   "CAMPEAO",
+                                           "GOLEOU", "GANHANDO", "GANHEI", "CLASSIFICOU"};
+      const bool perdeu =
+          std::any_of(palavras.begin(), palavras.end(), [](const std::string& w) { return EstaEm(kPerdeu, w); });
+      const bool ganhou =
+          std::any_of(palavras.begin(), palavras.end(), [](const std::string& w) { return EstaEm(kGanhou, w); });
+      if (perdeu != ganhou && !EstaEm(palavras, "?")) secao = perdeu ? "futebol_perdeu" : "futebol_ganhou";
+    }
     // "boa noite, cheguei": the evening's hello, not a good-night wish.
     static const TStringArray kChegada = {"CHEGUEI", "VOLTEI", "OI", "OLA", "OIE", "CHEGANDO", "VOLTANDO"};
     if (intencao == "boa_noite" &&
@@ -1551,11 +2483,14 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     if (intencao == "p_preco") {
       if (auto o = ItemPorId(t.detalhe)) {
         FUltimoContexto.item = NomeDoItem(*o);
+        FUltimoContexto.semArtigo = o->tipo == "atividade";
         FUltimoContexto.preco = TextoPreco(static_cast<int64_t>(std::nearbyint(o->preco)));
       }
     }
-    // A price or a "por quê?" speaks of the last request.
-    r.texto = ResponderAssunto(secao, r, FUltimoContexto);
+    // A price or a "por quê?" speaks of the last request; a taste asked of, of that thing.
+    TContextoResposta contexto = FUltimoContexto;
+    if (ComecaCom(secao, "gosta_")) contexto.item = ComAcentos(t.detalhe);
+    r.texto = ResponderAssunto(secao, r, contexto);
     // "Você quer que eu vá dormir?" after her reason: a yes is that action.
     if (secao == "por_que_nao_faz" && FOfertaAcao.empty() && TerminaEmPergunta(r.texto)) FOfertaAcao = t.detalhe;
     if (r.texto.empty()) {

@@ -61,6 +61,7 @@ struct TContextoResposta {
   std::string lista;   // the queued steps, said in a row
   std::string pedido;  // a finished request, as she says it
   std::string motivo;  // why it stopped
+  bool semArtigo = false;  // an activity ("futebol", "ioga"): said without an article
 };
 
 // The network's confidence thresholds.
@@ -79,6 +80,9 @@ inline constexpr float kConfiancaSemDuvida = 0.55f;
 inline constexpr float kConfiancaOutraLingua = 0.9f;
 // A phrase longer than this (a paste) is not read by the network.
 inline constexpr size_t kMaxPalavrasParaEntender = 40;
+// Beyond this many different words the network's reading is not taken (rules
+// still are).
+inline constexpr size_t kMaxPalavrasParaAdivinhar = 25;
 // The learning question is only asked when the clearer phrase comes within
 // this many seconds of the one not understood.
 inline constexpr double kSegundosParaAprender = 120;
@@ -216,6 +220,13 @@ class TMente {
   std::optional<TItemCatalogo> MelhorDoEstoque(const TStringArray& tipos, std::string_view campo) const;
   std::optional<TItemCatalogo> AtividadePorAcao(std::string_view acao) const;
   std::optional<TItemCatalogo> ItemPorId(std::string_view id) const;
+  // "quer mais uma banana?": the food or drink of the catalog offered to her.
+  std::optional<TItemCatalogo> ItemOferecido(std::string_view frase) const;
+  TClassificacao OutroItemDoPedido(std::string_view frase) const;
+  // "vc gosta de música?": the section that answers whether she likes it
+  // ("gosta_sim", "gosta_nao", "gosta_talvez", "gosta_dela" for her own things) and the thing
+  // as typed; empty when no such question.
+  std::string GostoDelaPerguntado(std::string_view frase, std::string& coisa) const;
   int32_t Estoque(std::string_view id) const;
   static std::string NomeDoItem(const TItemCatalogo& o);
   static std::string TextoPreco(int64_t n);
@@ -297,6 +308,7 @@ class TMente {
   bool GuardarGosto(TTurno& t, TResposta& r);
   bool GuardarAniversario(TTurno& t, TResposta& r);
   bool CompletarLembrete(TTurno& t, TResposta& r);
+  bool CorrigirHoraDoLembrete(TTurno& t, TResposta& r);
   void ClassificarTurno(TTurno& t);
   bool ResponderPerguntaDeAprender(TTurno& t, TResposta& r);
   bool EsquecerUltimaLicao(TTurno& t, TResposta& r);

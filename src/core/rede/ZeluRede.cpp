@@ -423,6 +423,14 @@ bool TRede::Treinar(const std::vector<TTracos>& amostras, const std::vector<int3
       const int32_t y = rotulos[s];
       if (y < 0 || y >= n) continue;
       const TTracos& amostra = amostras[s];
+      // The next sample's input rows are scattered over a table larger than
+      // the core's cache: asked for now, they arrive while this step runs.
+      if (pos + 1 < total) {
+        const float* pe = PesosEntrada.data();
+        for (const int32_t b : amostras[static_cast<size_t>(ordem[pos + 1])])
+          if (BaldeValido(b))
+            for (int32_t l = 0; l < kOcultos; l += 16) __builtin_prefetch(pe + static_cast<size_t>(b) * kOcultos + l, 1);
+      }
       PassoTreino(r, y, amostra.data(), amostra.size(), PesosEntrada.data(), ViesOculto.data(), t);
     }
   }

@@ -295,6 +295,15 @@ TEST_F(Conversa, RepetirRefazOUltimoPedido) {
   EXPECT_EQ(r.intencao, "comer");
   EXPECT_EQ(r.acao, "comer");
   EXPECT_EQ(r.item, "chocolate");
+  // A "de novo" the network is unsure of only says the last answer again.
+  const std::string dito = r.texto;
+  Rede("repetir", kConfiancaSemDuvida - 0.01f);
+  r = Diz("de novo");
+  EXPECT_EQ(r.intencao, "repetir");
+  EXPECT_EQ(r.acao, "");
+  EXPECT_EQ(r.texto, dito);
+  Rede("repetir", kConfiancaSemDuvida);
+  EXPECT_EQ(Diz("de novo").acao, "comer");
 }
 
 TEST_F(Conversa, JanelasELimpeza) {

@@ -97,12 +97,11 @@ class Ferramenta : public ::testing::Test {
   std::vector<json> Rodar(const std::vector<std::string>& argumentos, const std::string& entrada) {
     const std::string arqEntrada = pasta / "entrada.txt", arqSaida = pasta / "saida.txt";
     std::ofstream(arqEntrada) << entrada;
-    std::string comando = "exec '" + Binario("zelu-mente") + "' --intencoes '" +
-                          Fonte("tests/core/mente/intencoes_teste.txt") + "' --respostas '" +
-                          Fonte("tests/core/mente/respostas_teste.txt") + "'";
-    for (const std::string& a : argumentos) comando += " '" + a + "'";
-    comando += " < '" + arqEntrada + "' > '" + arqSaida + "'";
-    TProcessoFilho filho({"/bin/sh", "-c", comando});
+    std::vector<std::string> comando = {Binario("zelu-mente"), "--intencoes",
+                                        Fonte("tests/core/mente/intencoes_teste.txt"), "--respostas",
+                                        Fonte("tests/core/mente/respostas_teste.txt")};
+    comando.insert(comando.end(), argumentos.begin(), argumentos.end());
+    TProcessoFilho filho(comando, {}, {arqEntrada, arqSaida});
     auto status = filho.Esperar(std::chrono::seconds(60));
     EXPECT_EQ(status, std::optional<int>(0));
     std::vector<json> objetos;
@@ -167,12 +166,13 @@ TEST_F(Ferramenta, SoClassificar) {
 }
 
 TEST_F(Ferramenta, OpcoesErradas) {
+  const std::string vazio = pasta / "vazio.txt";
+  std::ofstream{vazio};
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"--semente", "-1"}, {"--agora", "amanhã"}, {"--dados"}, {"--inventada"}}) {
-    std::string comando = "exec '" + Binario("zelu-mente") + "'";
-    for (const std::string& a : args) comando += " '" + a + "'";
-    comando += " < /dev/null > /dev/null 2>&1";
-    TProcessoFilho filho({"/bin/sh", "-c", comando});
+    std::vector<std::string> comando = {Binario("zelu-mente")};
+    comando.insert(comando.end(), args.begin(), args.end());
+    TProcessoFilho filho(comando, {}, {vazio, pasta / "saida.txt"});
     EXPECT_EQ(filho.Esperar(std::chrono::seconds(30)), std::optional<int>(2)) << args[0];
   }
 }

@@ -151,6 +151,19 @@ TEST_F(ConversasEnviadas, OQueElaNaoEntendeNaoViraRespostaErrada) {
   std::string frase;
   for (size_t i = 0; i < kMaxPalavrasParaEntender; ++i) frase += "oi ";
   Conversar({{frase, "!nao_entendi"}, {frase + "oi", "nao_entendi"}});
+
+  // A long message of many different words is not guessed at by the network.
+  const char* const kPalavras[] = {
+      "segue",   "anexo",      "relatório",      "mensal", "conforme",   "solicitado",  "reunião",
+      "ontem",   "números",    "vendas",         "custos", "projeções",  "próximo",     "trimestre",
+      "dúvida",  "disposição", "atenciosamente", "equipe", "financeiro", "planilha",    "revisada",
+      "gerente", "regional",   "aprovação",      "prazo",  "sexta",      "cordialmente"};
+  std::string carta;
+  for (size_t i = 0; i < kMaxPalavrasParaAdivinhar; ++i) carta += std::string(kPalavras[i]) + " ";
+  EXPECT_GT(mente->Classificar(carta).confianca, 0.0f) << carta;  // still the network's reading
+  const TClassificacao longa = mente->Classificar(carta + kPalavras[kMaxPalavrasParaAdivinhar]);
+  EXPECT_EQ(longa.intencao, "nao_entendi");
+  EXPECT_EQ(longa.confianca, 0.0f);
 }
 
 TEST_F(ConversasEnviadas, PerguntaDeAprenderSoQuandoAFraseSeguinteRepeteAPrimeira) {
@@ -455,6 +468,18 @@ TEST_F(ConversasEnviadas, SorteEFantasma) {
   Conversar({{"me deseja boa sorte amanhã", "motivacao"}});
   ASSERT_TRUE(mente->AtualizarEstado(R"({"fazendo": "fantasma", "morta": true, "barras": {"saude": 0}})"));
   Conversar({{"cê ainda tá viva?", "p_saude", "fantasma"}});
+  // A ghost can only be reborn: what she is asked is refused with the offer,
+  // a queue that does not start with it too; her ghostly nap stays.
+  Conversar({{"come uma pizza", "comer", "fantasma", "", ""}, {"joga video game", "jogar", "renascer", "", ""}});
+  Conversar({{"come e depois toma banho", "", "", "", ""}});
+  EXPECT_TRUE(ultima.fila.empty());
+  Conversar({{"como faço pra vc voltar?", "p_como_esta", "renascer"}});
+  Conversar({{"vai dormir", "dormir", "", "", "dormir"},
+             {"come uma pizza", "comer", "", "", ""},
+             {"sim", "renascer", "", "", "renascer"}});
+  Conversar({{"renasce e depois come", "fila"}});
+  ASSERT_EQ(ultima.fila.size(), 2u);
+  EXPECT_EQ(ultima.fila[0].acao, "renascer");
 }
 
 TEST_F(ConversasEnviadas, OQueOUsuarioContaDeSiEhDele) {
@@ -503,15 +528,27 @@ TEST_F(ConversasEnviadas, PalavrasDoDiaADia) {
       {"good night!", "boa_noite"},
       {"where is my phone?", "nao_entendi"},  // another language, not a guess
       {"oq tu tá fznd?", "p_fazendo"},
-      {"quanto custa a pizza?", "p_preco", "Pizza custa $20"},
+      {"quanto custa a pizza?", "p_preco", "A pizza custa $20"},
       {"feliz natal!!", "festas"},
+      {"suave", "usuario_bem"},
+      {"tô de boa", "usuario_bem"},
+      {"de boa aí?", "p_como_esta"},
+      {"tmj", "obrigado"},
   });
 }
 
 // Her Portuguese: she never asks in a tense that does not match ("você queria
 // que eu vá"), a sentence starts with a capital, one step is not "primeiro".
 TEST_F(ConversasEnviadas, PortuguesDela) {
-  Conversar({{"compra uma pizza", "comprar", "Comprei pizza"}});
+  // An item she takes is said with its article; a count without one.
+  Conversar({{"compra uma pizza", "comprar", "Comprei uma pizza"},
+             {"toma o xarope azul", "remedio", "o xarope azul"},
+             {"compra duas pizzas", "comprar", "2 pizzas", "uma"}});
+  // An activity is named without one.
+  for (int i = 0; i < 3; ++i) {
+    Conversar({{"quanto custa o video game?", "p_preco", "ideo game", "o video game"}});
+    EXPECT_FALSE(Contem(ultima.texto, "O video game")) << ultima.texto;
+  }
   ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 70, 70, R"({"pizza": 0})")));
   Conversar({{"come a pizza", "comer", "", "", ""}});
   const std::string texto = ultima.texto;
@@ -542,7 +579,7 @@ TEST_F(ConversasEnviadas, NoticiaDeleTemOTomCerto) {
       {"minha bisavó faleceu", "comentario_triste", "", "nada sério"},
       {"perdi meu emprego hoje", "comentario_triste"},
       {"minha prima teve um bebê, nasceu ontem", "comentario_feliz"},
-      {"minha gata teve filhotes", "comentario_feliz", "", "Imagina"},
+      {"minha gata teve filhotes", "filhotes", "", "Imagina"},
       {"fui promovido no trabalho", "!comentario_triste"},
       {"vou num churrasco com a galera hoje", "comentario_plano", "", "barras"},
       {"vou na pelada com os amigos mais tarde", "!duvida", "", "você quer"},
@@ -644,6 +681,293 @@ TEST_F(ConversasEnviadas, PortuguesDelaNaFila) {
   EXPECT_TRUE(ultima.fila.empty());
   // "bebê" after an article is no order to drink.
   Conversar({{"minha prima teve um bebê", "!beber", "", "", ""}});
+}
+
+// His day, his plans and his team's score are his, told to her: answered by
+// what they say, never as an order or a canned line about her.
+TEST_F(ConversasEnviadas, ODiaEOsPlanosDele) {
+  Conversar({
+      {"hoje o trampo foi bem pesado", "dia_ruim", "", "Trabalha", ""},
+      {"a prova de hoje foi tranquila", "dia_bom", "", "", ""},
+      {"o dia não foi ruim não", "dia_bom"},
+      {"como foi seu dia?", "!dia_ruim"},  // asked to her
+      {"que dia lindo", "!dia_bom"},       // no "foi": a remark, not his day
+      {"tô pensando em fazer natação mês que vem", "plano_dele", "", "descansa", ""},
+      {"quero começar a academia", "plano_dele"},
+      {"vou dormir agora", "!plano_dele"},
+      {"amanhã tenho entrevista de emprego", "boa_sorte", "orte"},
+      {"tenho prova de matemática sexta", "boa_sorte"},
+      {"a prova foi difícil", "dia_ruim"},  // over: no luck wished
+      {"você tem prova amanhã?", "!boa_sorte"},
+      {"meu time perdeu feio ontem", "papo_futebol", "", "Golaço", ""},
+      {"meu time ganhou de 3", "papo_futebol", "", "torço pro time que ganhar", ""},
+      {"hj à noite vou sair com a galera", "comentario_plano"},
+      {"comprei um carro novo", "comentario_feliz", "", "", ""},
+      {"compra uma pizza", "comprar", "", "", "comprar"},
+      {"dormi super mal", "usuario_cansado"},
+      {"fui demitido", "comentario_triste"},
+      {"vou ser tio", "comentario_feliz"},
+      {"terminei com a minha namorada", "comentario_triste"},
+      {"choveu o dia todo aqui", "clima"},
+      {"minha cabeça tá doendo", "usuario_doente"},
+      {"meu pai tá com dor nas costas", "!usuario_doente"},
+      {"vou no mercado, quer alguma coisa?", "quer_algo", "", "apetite"},
+  });
+  EXPECT_TRUE(ultima.fila.empty());
+}
+
+// Said while she sleeps or beside her: an apology, an invitation, an item
+// offered and affection are not the verbs they contain.
+TEST_F(ConversasEnviadas, DesculpaConviteEOferta) {
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("dormindo", 30, 70, R"({"pizza": 2})")));
+  Conversar({
+      {"foi mal te acordar", "desculpa", "zz", "", ""},
+      {"desculpa por ter te acordado", "desculpa", "", "", ""},
+      {"desculpa, mas acorda agora", "acordar", "", "", "acordar"},
+  });
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 70, 20, R"({"pizza": 2, "agua": -1})")));
+  Conversar({
+      {"bora assistir um filme comigo mais tarde?", "convite", "", "", ""},
+      {"quer ir na praia cmg amanhã?", "convite", "", "", ""},
+  });
+  EXPECT_TRUE(ultima.fila.empty());
+  Conversar({
+      {"quer jogar videogame comigo?", "jogar"},  // something she does herself
+      {"bora almoçar comigo?", "comer", "", "", "comer"},
+      {"quer mais uma pizza?", "comer", "", "", "comer"},
+      {"aceita uma água?", "beber", "", "", "beber"},
+      {"quer comprar pizza?", "!comer"},
+      {"toma um abraço", "carinho", "", "", ""},
+      {"toma uma água", "beber", "", "", "beber"},
+      {"te amo", "carinho", "", "Abraço"},
+  });
+  EXPECT_EQ(ultima.item, "");
+}
+
+// "e mais uma pizza" right after a request is the same request again; a
+// drink after a meal is not eaten, and nothing follows a mere remark.
+TEST_F(ConversasEnviadas, OutroItemDoMesmoPedido) {
+  Conversar({
+      {"come uma pizza", "comer", "", "", "comer"},
+      {"e mais uma pizza", "comer", "", "", "comer"},
+      {"e uma água", "!comer"},
+      {"tá gostosa?", "comida_gostosa"},
+      {"toma o xarope azul", "remedio"},
+      {"o azul tb", "remedio"},
+      {"oi", "oi"},
+      {"tá gostosa?", "!comida_gostosa"},
+      {"e a pizza tb", "!comer", "", "", ""},
+  });
+  EXPECT_EQ(ultima.item, "");
+
+  // A yes to a doubt about a phrase naming food is no lesson for another action.
+  Conversar({{"pizza banhada", "duvida"}, {"sim", "!duvida"}});
+  EXPECT_TRUE(ultima.aprendizado.empty()) << ultima.aprendizado;
+}
+
+// "quanto é?" and "compra" after an item was spoken of take that item; a count
+// buys one now and queues the rest, while the money lasts.
+TEST_F(ConversasEnviadas, CompraDoItemDeQueSeFalou) {
+  Conversar({{"compra", "comprar", "", "", ""}, {"quanto é?", "!p_preco"}});
+  Conversar({{"come uma pizza", "comer", "", "", "comer"},
+             {"quanto é?", "p_preco", "20"},
+             {"compra", "comprar", "pizza", "", "comprar"}});
+  EXPECT_EQ(ultima.item, "pizza");
+  EXPECT_TRUE(ultima.fila.empty());
+  Conversar({{"quanto vc tem?", "p_dinheiro", "100"}});
+  struct TCaso {
+    const char* frase;
+    const char* diz;
+    const char* acao;
+    size_t naFila;
+  };
+  for (const TCaso& c :
+       {TCaso{"compra 6 pizzas", "6 pizzas", "comprar", 5}, TCaso{"compra 7 pizzas", "$140", "", 0},
+        TCaso{"compra 10 águas", "10 águas", "comprar", 9}, TCaso{"compra duas águas", "2 águas", "comprar", 1},
+        TCaso{"compra 11 águas", "água", "comprar", 0}}) {
+    ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 70, 70, R"({"pizza": 2, "agua": 0})")));
+    Conversar({{c.frase, "comprar", c.diz, "", c.acao}});
+    EXPECT_EQ(ultima.fila.size(), c.naFila) << c.frase;
+    for (const TPedidoFila& p : ultima.fila) EXPECT_EQ(p.acao, "comprar") << c.frase;
+  }
+  Conversar({{"compra uma pizza", "comprar"}, {"e duas águas", "comprar", "2 águas", "", "comprar"}});
+}
+
+// What he tells of himself, a meal together and a "cheiro" are read as said.
+TEST_F(ConversasEnviadas, OQueEleEEOQueEleOferece) {
+  Conversar({
+      {"eu sou professor", "usuario_sou", "", "nome"},
+      {"sou enfermeira", "usuario_sou"},
+      {"sou a Ana", "meu_nome", "Ana"},
+      {"sou inteligente", "!usuario_sou"},
+      {"bora tomar café da manhã?", "comer", "", "", "comer"},
+      {"vamos jantar?", "comer", "", "", "comer"},
+      {"vou jantar agora", "!comer", "", "", ""},
+      {"toma um cheiro", "carinho", "", "", ""},
+      {"credo, que cheiro é esse?", "!carinho"},
+  });
+}
+
+// Questions about her own life get their own answers, not her list of tastes;
+// a remark on her ways is no order.
+TEST_F(ConversasEnviadas, PerguntasSobreAVidaDela) {
+  Conversar({
+      {"vc gosta de música?", "gosta_sim", "música"},
+      {"vc gosta de musica?", "gosta_sim", "música"},  // her accents on his word
+      {"você curte funk?", "gosta_talvez", "funk"},
+      {"vc gosta de pizza tb?", "gosta_sim", "pizza"},  // from the catalog
+      {"vc gosta de injeção?", "gosta_nao", "injeção"},
+      {"vc gosta do seu trabalho?", "gosta_dela", "o meu trabalho"},
+      {"e de sorvete?", "gosta_sim", "sorvete"},  // the same question of another thing
+      {"vc gosta de mim?", "p_gosta_de_mim"},
+      {"vc gosta d mim, ne?", "p_gosta_de_mim"},
+      {"que cor vc mais gosta", "p_favorito_cor"},
+      {"minha cachorra teve filhotes", "filhotes"},
+      {"minha cachorra tá doente", "!filhotes"},
+      {"do que vc gosta?", "p_gosta"},
+      {"o que vc fez hoje?", "p_fez_hoje"},
+      {"oq vc fez hj", "p_fez_hoje"},
+      {"o que vc quer de presente?", "p_presente"},
+      {"qual sua comida preferida?", "p_favorito_comida"},
+      {"qual seu estilo de música?", "p_favorito_musica"},
+      {"qual meu filme favorito?", "!p_favorito_filme"},
+      {"vc trabalha com o que?", "p_trabalho_dela"},
+      {"vc tem medo de quê?", "p_medo"},
+      {"qual seu salário", "p_dinheiro", "120"},
+      {"vc come demais kkkk", "jeito_dela", "", "", ""},
+      {"vc come muito?", "!jeito_dela", "", "", ""},
+      {"vc come e depois dorme", "fila"},
+      // Praise of her looks or of what she does is praise, never the request it names.
+      {"amei essa roupa", "elogio", "", "", ""},
+      {"veste a roupa de ioga", "roupa"},
+      {"nossa vc é engraçada", "elogio"},
+      {"vc dança muito bem", "elogio", "", "", ""},
+      {"vc joga mal", "!elogio"},
+  });
+  // What she needs, from her state: asked how to help, or why she looks so.
+  ASSERT_TRUE(mente->AtualizarEstado(R"({"fazendo": "à toa", "barras": {"saude": 20, "comida": 80, "energia": 70}})"));
+  Conversar({{"o que eu faço pra vc melhorar?", "p_como_esta", "remédio"},
+             {"pq vc tá assim?", "p_como_esta", "remédio"},
+             {"o que eu faço hoje?", "!p_como_esta"}});
+}
+
+// How she is and why, from her state.
+TEST_F(ConversasEnviadas, ComoElaEstaEPorQue) {
+  ASSERT_TRUE(mente->AtualizarEstado(
+      R"({"fazendo": "à toa", "barras": {"saude": 20, "comida": 80, "banho": 10, "energia": 70, "humor": 70}})"));
+  Conversar({
+      {"o que você tem?", "p_saude", "remédio"},
+      {"q q vc tem", "p_saude"},
+      {"o que você tem na geladeira?", "p_geladeira"},
+      {"pq vc ficou doente?", "por_que_doente", "remédio"},
+      {"por que você tá tão suja?", "por_que_suja", "banho"},
+      {"pq vc tá com fome?", "por_que_fome", "", "Posso comer"},
+      {"por que você não estuda?", "!por_que_estuda"},
+      {"por que você estuda tanto?", "por_que_estuda"},
+      {"quanto você ganha?", "p_dinheiro"},
+      {"tô sem sono", "usuario_sem_sono", "", "cochilo"},
+      {"você tá sem sono?", "!usuario_sem_sono"},
+  });
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("dormindo", 20, 70, "{}")));
+  Conversar({{"pq vc tá dormindo até agora?", "por_que_sono", "zz"}});
+  ASSERT_TRUE(mente->AtualizarEstado(R"({"fazendo": "fantasma", "morta": true, "barras": {"saude": 0}})"));
+  Conversar({{"pq vc morreu?", "por_que_morreu", "renascer"}, {"sim", "renascer", "", "", "renascer"}});
+}
+
+TEST_F(ConversasEnviadas, DiaDaSemanaPerguntado) {
+  // Sunday 2026-12-20.
+  Conversar({
+      {"hoje é domingo ou segunda?", "p_data", "domingo"},
+      {"amanhã é segunda?", "p_data_amanha", "segunda"},
+      {"é sábado hoje?", "p_data", "domingo"},
+      {"depois de amanhã é terça?", "p_data_depois", "terça", "Não"},
+      // Yes or no first; a weekday alone asks its next date, a week on for today's.
+      {"amanhã é segunda né?", "p_data_amanha", "segunda", "Não"},
+      {"depois de amanhã é quarta?", "p_data_depois", "Não"},
+      {"que dia cai quinta?", "p_dia_semana", "dia 24"},
+      {"sexta-feira é dia quanto?", "p_dia_semana", "dia 25"},
+      {"que dia é domingo?", "p_dia_semana", "dia 27"},
+      {"quinta é dia 24?", "p_dia_semana", "dia 24"},
+      {"e sábado?", "p_dia_semana", "dia 26"},
+      {"o que vc vai fazer sexta?", "!p_dia_semana", "", "dia 25"},
+  });
+}
+
+// A time after "me chama de" is no name; a name is.
+TEST_F(ConversasEnviadas, MeChamaDeNovoEhLembrete) {
+  FAgora = CriarDataHora(2026, 12, 20, 23, 0);
+  Conversar({
+      {"se eu não levantar, me chama de novo às 7", "criar_lembrete", "acordar"},
+      {"me chama de manhã", "!meu_nome"},
+      {"me chama de novo 6:45", "criar_lembrete"},
+  });
+  EXPECT_TRUE(mente->Usuario().empty());
+  EXPECT_TRUE(Contem(ultima.comando, "\"texto\" : \"Acordar\"")) << ultima.comando;
+  Conversar({{"eu sou professora", "!meu_nome"}});
+  EXPECT_TRUE(mente->Usuario().empty());
+  Conversar({{"me chama de Bia", "meu_nome", "Bia"}});
+  EXPECT_EQ(mente->Usuario(), "Bia");
+  // An hour after her "quando?": the hour, not that many hours.
+  Conversar({{"me lembra de tomar o remédio", "lembrete_quando"}, {"umas 21h", "criar_lembrete", "21:00", "horas"}});
+  EXPECT_TRUE(Contem(ultima.comando, "\"hora\" : \"21:00\"")) << ultima.comando;
+  // The saved text gets the accents she knows; a word she does not know stays as typed.
+  Conversar({{"me lembra de trocar a agua do xurumelo amanha", "criar_lembrete"}});
+  EXPECT_TRUE(Contem(ultima.comando, "\"Trocar a água do xurumelo\"")) << ultima.comando;
+  Conversar({{"me lembra de tomar o remedio daqui 10 min", "criar_lembrete"}});
+  EXPECT_EQ(ultima.comando, "LEMBRETE DAQUI 10.000 Tomar o remédio");
+}
+
+// "na vdd 6:30" right after a reminder moves it (a new one on the same day,
+// the list opened for the old one); much later it is no correction.
+TEST_F(ConversasEnviadas, HoraDoLembreteCorrigida) {
+  FAgora = CriarDataHora(2026, 12, 20, 22, 0);
+  Conversar({{"me acorda amanhã às 6", "criar_lembrete"}, {"na vdd 6:30", "criar_lembrete", "amanhã às 06:30"}});
+  EXPECT_TRUE(
+      Contem(ultima.comando, R"("texto" : "Acordar", "hora" : "06:30", "repetir" : "uma_vez", "data" : "2026-12-21")"))
+      << ultima.comando;
+  EXPECT_EQ(ultima.janela, "lembretes");
+  Conversar({{"melhor às 7", "criar_lembrete", "", "", "-", static_cast<int>(kSegundosParaAprender)}});
+  EXPECT_TRUE(Contem(ultima.comando, R"("hora" : "07:00")")) << ultima.comando;
+  Conversar({{"melhor às 8", "!criar_lembrete", "", "", "-", static_cast<int>(kSegundosParaAprender) + 1}});
+  EXPECT_TRUE(ultima.comando.empty());
+  // A vague answer to her "quando?" gets the question again; the hour then completes it.
+  Conversar({{"me lembra de regar a horta", "lembrete_quando"},
+             {"mais tarde", "lembrete_quando", "hora"},
+             {"às 23h", "criar_lembrete"}});
+  EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "Regar a horta", "hora" : "23:00")")) << ultima.comando;
+  // Anything else after her "quando?" is read on its own.
+  Conversar({{"me lembra de regar a horta", "lembrete_quando"}, {"valeu, gatinha", "!lembrete_quando"}});
+  // "não, deixa pra amanhã" answers her "quando?"; said to a request, it is a plain no.
+  Conversar({{"me lembra de pagar a luz", "lembrete_quando"}, {"não, deixa pra amanhã", "criar_lembrete"}});
+  EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "Pagar a luz", "hora" : "09:00")")) << ultima.comando;
+  Conversar({{"vai estudar", "estudar"}, {"não, deixa pra amanhã", "nao", "", "", ""}});
+  // The words of the correction stay out of the text.
+  Conversar(
+      {{"me lembra de ligar pro banco", "lembrete_quando"}, {"na verdade deixa pra amanhã às 10", "criar_lembrete"}});
+  EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "Ligar pro banco")")) << ultima.comando;
+}
+
+// English she gets when it is most of the phrase; emoji by their face, food
+// only as a question.
+TEST_F(ConversasEnviadas, InglesEEmoji) {
+  Conversar({
+      {"what are you doing?", "p_fazendo"},
+      {"sweet dreams", "dorme_bem"},
+      {"ok thank u", "obrigado"},
+      {"thank you so much", "obrigado"},
+      {"thank you for the help today my friend", "!obrigado"},
+      {"te vejo amanhã", "tchau"},
+      {"te vejo feliz", "!tchau"},
+      {"\xF0\x9F\x98\xB4", "usuario_cansado"},                // 😴
+      {"\xE2\x9D\xA4\xEF\xB8\x8F", "carinho", "", "Abraço"},  // ❤️
+      {"\xF0\x9F\x8D\x95", "duvida", "", "", ""},             // 🍕
+  });
+  EXPECT_EQ(ultima.acao, "");
+  Conversar({{"sim", "comer", "", "", "comer"}});
+  EXPECT_TRUE(ultima.aprendizado.empty());  // an emoji is never a lesson
+  // A thumbs-up is a yes to her offer.
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 70, 10, R"({"pizza": 2})")));
+  Conversar({{"tá com fome?", "p_fome", "?"}, {"\xF0\x9F\x91\x8D", "comer", "", "", "comer"}});
 }
 
 }  // namespace
