@@ -133,6 +133,11 @@ class Modo:
             os.mkdir(pasta_bin)
             self.binario = os.path.join(pasta_bin, "ZeluPet")
             shutil.copy2(zelupet, self.binario)
+            # The modules ZeluPet opens beside itself, when its build has them.
+            pasta_build = os.path.dirname(zelupet)
+            for nome in os.listdir(pasta_build):
+                if nome.startswith("ZeluPet-") and nome.endswith(".so"):
+                    shutil.copy2(os.path.join(pasta_build, nome), pasta_bin)
             with open(os.path.join(pasta_bin, "versao.ini"), "w") as f:
                 f.write("[pet]\nversao=2026.01.01.0000\n")
             self.env["ZELU_SERVIDOR"] = f"https://127.0.0.1:{porta_livre(socket.SOCK_STREAM)}"

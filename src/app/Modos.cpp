@@ -31,36 +31,6 @@ int gArgc = 1;
 char gNome[] = "ZeluPet";
 char* gArgv[] = {gNome, nullptr};
 
-using TEntradaModo = int (*)(const TContextoModo&);
-
-struct TEntrada {
-  TModo modo;
-  TEntradaModo entrada;
-};
-
-// Every row of the table of tools has its routine here.
-constexpr TEntrada kEntradas[] = {
-    {TModo::Rastreador, ModoRastreadorEntrada},
-    {TModo::Contas, ModoContas},
-    {TModo::Conversa, ModoConversa},
-    {TModo::Pedidos, ModoPedidos},
-    {TModo::Lembretes, ModoLembretes},
-    {TModo::Loja, ModoLoja},
-    {TModo::Atualizar, ModoAtualizar},
-    {TModo::Apoie, ModoApoie},
-};
-
-// Scripts and tests set ZELU_CAIXA_AUTOMATICA so a message box is printed and
-// answered instead of waiting for a click.
-void PrepararCaixas() {
-  if (!std::getenv("ZELU_CAIXA_AUTOMATICA")) return;
-  DefinirGanchoCaixa([](TIconeCaixa, const QString& titulo, const QString& texto) {
-    std::printf("caixa: %s: %s\n", titulo.toUtf8().constData(), texto.toUtf8().constData());
-    std::fflush(stdout);
-    return true;
-  });
-}
-
 std::string PastaDoModo(TPastaModo p) {
   switch (p) {
     case TPastaModo::Dados: return PastaDados();
@@ -124,6 +94,7 @@ void FecharAoPedido() {
 
 int SemModo() {
   QApplication app(gArgc, gArgv);
+  UsarIconesDasCaixas();
   app.setApplicationName(QStringLiteral("Vopel"));
   CarregarTraducoesQt();
   PrepararCaixas();
@@ -140,7 +111,11 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
   // "--contas --pdf FILE" prints without a window: no display is needed, and
   // a running bills window means the file cannot be written now.
   const bool soPdf = f.modo == TModo::Contas && !LerOpcaoTexto(args, "--pdf", "").empty();
+#ifndef Q_OS_WIN
+  // (Windows always has its desktop, and Qt's offscreen platform there has
+  // no fonts: the report's letters would come out as boxes.)
   if (soPdf && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   // Reports take turns on a lock of their own, so one that cannot start can
   // say whether another report or the bills window holds the database.
   std::unique_ptr<TInstanciaUnica> travaPdf;
@@ -158,6 +133,7 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
   }
   TFontesAoLado fontes;
   QApplication app(gArgc, gArgv);
+  UsarIconesDasCaixas();
   InstalarMarcaPintura();
   app.setApplicationName(QString::fromUtf8(f.titulo));
   CarregarTraducoesQt();
@@ -176,9 +152,18 @@ int IniciarModo(const TFerramenta& f, const TArgumentos& args, TEntradaModo entr
 
 }  // namespace
 
-int ExecutarLinhaDeComando(const TArgumentos& args) {
+void PrepararCaixas() {
+  if (!std::getenv("ZELU_CAIXA_AUTOMATICA")) return;
+  DefinirGanchoCaixa([](TIconeCaixa, const QString& titulo, const QString& texto) {
+    std::printf("caixa: %s: %s\n", titulo.toUtf8().constData(), texto.toUtf8().constData());
+    std::fflush(stdout);
+    return true;
+  });
+}
+
+int ExecutarLinhaDeComando(const TArgumentos& args, std::span<const TEntrada> entradas) {
   const TModo modo = ModoPedido(args);
-  for (const auto& e : kEntradas)
+  for (const auto& e : entradas)
     if (e.modo == modo) return IniciarModo(Ferramenta(modo), args, e.entrada);
   return SemModo();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/contrato/Ferramentas.h"
@@ -17,8 +18,21 @@ struct TContextoModo {
   bool pastaPronta = true;  // false when the folder could not be made
 };
 
-// The program after resource registration: dispatch by the table of tools.
-int ExecutarLinhaDeComando(const TArgumentos& args);
+// Scripts and tests set ZELU_CAIXA_AUTOMATICA so a message box is printed and
+// answered instead of waiting for a click.
+void PrepararCaixas();
+
+using TEntradaModo = int (*)(const TContextoModo&);
+
+struct TEntrada {
+  TModo modo;
+  TEntradaModo entrada;
+};
+
+// The program after resource registration: the common start-up, then the
+// routine of the requested mode from entradas (the information box when the
+// mode has none).
+int ExecutarLinhaDeComando(const TArgumentos& args, std::span<const TEntrada> entradas);
 
 // One entry routine per mode, each in its own file (ModoX.cpp): a new window
 // replaces the body of its routine, nothing else here changes.

@@ -25,4 +25,10 @@ void MostrarTarefa(TIconeCaixa icone, const QString& legenda, const QString& ins
                    QWidget* pai = nullptr);
 bool PerguntarTarefa(const QString& legenda, const QString& instrucao, const QString& conteudo, QWidget* pai = nullptr);
 
+// On Linux, the application's style draws the message boxes' icons itself
+// and gives their buttons none: the icon theme lookups of the standard ones
+// are a good part of a first box's start. Called once, after the
+// QApplication and before any widget.
+void UsarIconesDasCaixas();
+
 }  // namespace zelu

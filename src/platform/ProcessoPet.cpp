@@ -5,7 +5,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 namespace zelu {
 
@@ -38,6 +40,25 @@ bool TProcessoPet::Terminou() {
     FTerminou = kill(static_cast<pid_t>(FPid), 0) != 0 && errno == ESRCH;
   }
   return FTerminou;
+}
+
+// The pidfd is readable once the process has ended (fallback: the id tested
+// every 100 ms).
+bool TProcessoPet::EsperarFim(int ms) {
+  using namespace std::chrono;
+  const auto fim = steady_clock::now() + milliseconds(ms);
+  while (!Terminou()) {
+    const auto resta = duration_cast<milliseconds>(fim - steady_clock::now()).count();
+    if (resta <= 0 || !FAberto) return false;
+    const int espera = static_cast<int>(std::min<int64_t>(resta, 100));
+    if (FPidfd >= 0) {
+      pollfd p{FPidfd, POLLIN, 0};
+      poll(&p, 1, espera);
+    } else {
+      poll(nullptr, 0, espera);
+    }
+  }
+  return true;
 }
 
 }  // namespace zelu

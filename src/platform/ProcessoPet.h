@@ -19,6 +19,8 @@ class TProcessoPet {
   bool Aberto() const { return FAberto; }
   // True once the watched process has ended. Never true when not Aberto().
   bool Terminou();
+  // Waits up to `ms` for the end without spinning; true once it has ended.
+  bool EsperarFim(int ms);
   // pidfd that becomes readable when the process ends (on Windows the
   // process handle, signalled then), or -1.
   int Descritor() const { return FPidfd; }

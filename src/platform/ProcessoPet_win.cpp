@@ -3,6 +3,8 @@
 #include "platform/ApoioWin.h"
 #include "platform/ProcessoPet.h"
 
+#include <algorithm>
+
 namespace zelu {
 
 TProcessoPet::TProcessoPet(uint32_t pid) : FPid(pid) {
@@ -20,6 +22,13 @@ TProcessoPet::~TProcessoPet() {
 bool TProcessoPet::Terminou() {
   if (!FAberto) return false;
   if (!FTerminou) FTerminou = WaitForSingleObject(win::ComoHandle(FPidfd), 0) == WAIT_OBJECT_0;
+  return FTerminou;
+}
+
+bool TProcessoPet::EsperarFim(int ms) {
+  if (!FAberto) return false;
+  if (!FTerminou)
+    FTerminou = WaitForSingleObject(win::ComoHandle(FPidfd), static_cast<DWORD>(std::max(ms, 0))) == WAIT_OBJECT_0;
   return FTerminou;
 }
 

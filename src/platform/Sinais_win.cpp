@@ -42,24 +42,12 @@ BOOL WINAPI AoEventoDoConsole(DWORD evento) {
 
 void ReterPedidosDeFim() {
   if (gAviso >= 0) return;
-  WSADATA d;
-  if (WSAStartup(MAKEWORD(2, 2), &d) != 0) return;
-  SOCKET leitor = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
-  SOCKET escritor = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  int tamanho = sizeof a;
+  SOCKET leitor, escritor;
   u_long naoBloqueia = 1;
-  const bool ok = leitor != INVALID_SOCKET && escritor != INVALID_SOCKET &&
-                  bind(leitor, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                  getsockname(leitor, reinterpret_cast<sockaddr*>(&a), &tamanho) == 0 &&
-                  connect(escritor, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                  ioctlsocket(leitor, FIONBIO, &naoBloqueia) == 0;
-  if (!ok) {
-    // Without them a request keeps its default effect.
-    if (leitor != INVALID_SOCKET) closesocket(leitor);
-    if (escritor != INVALID_SOCKET) closesocket(escritor);
+  if (!win::ParDeAviso(leitor, escritor)) return;  // a request then keeps its default effect
+  if (ioctlsocket(leitor, FIONBIO, &naoBloqueia) != 0) {
+    closesocket(leitor);
+    closesocket(escritor);
     return;
   }
   gEscritor = escritor;

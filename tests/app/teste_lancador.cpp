@@ -25,10 +25,10 @@ struct TResultado {
 };
 
 // Runs ZeluPet with stdout and stderr in one file of the temporary folder.
-TResultado Rodar(const teste::TPastaTemp& pasta, std::vector<std::string> args) {
+TResultado Rodar(const teste::TPastaTemp& pasta, std::vector<std::string> args,
+                 const std::string& programa = teste::Binario("ZeluPet")) {
   std::string log = pasta / "saida.txt";
-  std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"$ZELU_LOG\" 2>&1",
-                                   teste::Binario("ZeluPet")};
+  std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"$ZELU_LOG\" 2>&1", programa};
   argv.insert(argv.end(), args.begin(), args.end());
   teste::TProcessoFilho p(argv, {"ZELU_LOG=" + log, "XDG_RUNTIME_DIR=" + pasta.Caminho(), "APPDATA=" + pasta.Caminho(),
                                  "ZELU_CAIXA_AUTOMATICA=1", "QT_QPA_PLATFORM=offscreen"});
@@ -93,6 +93,27 @@ TEST(Lancador, ModoDeJanelaCriaAPastaDeDados) {
   EXPECT_EQ(access((pasta / "Vopel").c_str(), F_OK), 0);
   Rodar(pasta, {"--atualizar"});
   EXPECT_EQ(access((pasta / "Vopel/Atualizar").c_str(), F_OK), 0);
+}
+
+TEST(Lancador, ModuloQueFaltaMostraOErro) {
+  // A copy of the program without its modules beside it: the bills and the
+  // updater say so, the other windows still open.
+  teste::TPastaTemp pasta;
+  const std::string programa = pasta / "ZeluPet";
+  std::filesystem::copy_file(teste::Binario("ZeluPet"), programa);
+  for (const char* chave : {"--contas", "--atualizar"}) {
+    auto r = Rodar(pasta, {chave}, programa);
+    EXPECT_EQ(r.status, 1) << chave;
+    EXPECT_NE(r.saida.find("caixa: Vopel: Esta parte do ZeluPet não pôde ser aberta; reinstale o ZeluPet."),
+              std::string::npos)
+        << r.saida;
+    EXPECT_NE(r.saida.find(pasta / (std::string("ZeluPet-") + (chave + 2) + ".so")), std::string::npos) << r.saida;
+  }
+  teste::TSocketUdp pet;
+  teste::TProcessoFilho loja({programa, "--loja", "--porta", std::to_string(teste::PortaLivre()), "--porta-pet",
+                              std::to_string(pet.Porta())},
+                             {"XDG_RUNTIME_DIR=" + pasta.Caminho(), "APPDATA=" + pasta.Caminho(), "QT_QPA_PLATFORM=offscreen"});
+  EXPECT_EQ(pet.Receber(10s).value_or(""), "OI");
 }
 
 TEST(Lancador, ContasSemPastaMostraOErro) {

@@ -105,7 +105,7 @@ TEST_P(Sinais, AtualizarAutomaticoDesisteDoServidorQueNaoResponde) {
   // The updater only runs beside a "versao.ini": its own copy of ZeluPet.
   const std::string pasta = casa / "programa";
   std::filesystem::create_directories(pasta);
-  std::filesystem::copy_file(teste::Binario("ZeluPet"), pasta + "/ZeluPet");
+  teste::CopiarPrograma(pasta);
   std::ofstream(pasta + "/versao.ini") << "[pet]\nversao=2026.01.01.0000\n";
   // Connections are taken by the kernel and never answered.
   const int escuta = socket(AF_INET, SOCK_STREAM, 0);

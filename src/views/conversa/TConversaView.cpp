@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <future>
 
 #include "core/base/Ini.h"
 #include "core/base/Texto.h"
@@ -56,11 +57,16 @@ TConversaView::TConversaView(const TOpcoesJanela& opcoes, const QString& pasta, 
 TConversaView::~TConversaView() { EncerrarTrabalhos(); }
 
 void TConversaView::FormCreate(const std::string& intencoes, const std::string& respostas) {
+  // The mind reads its texts (a good part of the start) on a thread of its
+  // own while the widgets are built; it touches nothing of the window.
+  auto mente = std::async(std::launch::async, [&intencoes, &respostas, pasta = Pasta()] {
+    return std::make_shared<TMente>(intencoes, respostas, pasta);
+  });
   setMinimumSize(300, 300);
   FMedidor = std::make_unique<TTextoConversa>(font());
   CriarControles();
 
-  FMente = std::make_shared<TMente>(intencoes, respostas, Pasta());
+  FMente = mente.get();
   FAtendente = std::make_unique<TAtendente>(*FMente, Arquivo("aprender.txt"));
   Despacho().AoPrefixo(msg::ESTADO_, [this](std::string_view a) {
     FPetFalou = true;

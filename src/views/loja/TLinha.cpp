@@ -58,6 +58,16 @@ TLinha::TLinha(int indice, const TEscala& escala, QWidget* pai) : QFrame(pai), F
   btAcao = Botao(pnDireita, QString(), false);
   btAcao->setGeometry(S(112), S(17), S(110), S(32));
   btAcao->hide();
+  // Under the list's style sheet a new widget starts from the program's
+  // default font, not the window's: the card's texts take the window's family.
+  if (pai) {
+    const QStringList familias = pai->window()->font().families();
+    for (QWidget* w : findChildren<QWidget*>()) {
+      QFont f = w->font();
+      f.setFamilies(familias);
+      w->setFont(f);
+    }
+  }
 }
 
 void TLinha::Ligar(int indice, const QString& id) {

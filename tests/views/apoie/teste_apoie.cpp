@@ -46,7 +46,7 @@ TEST(ApoieView, EscapeFecha) {
 }
 
 TEST(ApoieView, FechaQuandoOPetTerminaESemPidFica) {
-  teste::TProcessoFilho pet({"/bin/sleep", "30"});
+  teste::TProcessoFilho pet(teste::PetQueDorme(30));
   TApoieView comPet(TOpcoesJanela{static_cast<uint32_t>(pet.Pid()), 0, 0}, QString());
   TApoieView semPet(TOpcoesJanela{}, QString());
   comPet.show();
@@ -66,7 +66,7 @@ TEST(ApoieE2e, SegundaPartidaSaiEPrimeiraFechaComOPet) {
   teste::TPastaTemp pasta;
   const std::vector<std::string> ambiente = {"XDG_RUNTIME_DIR=" + pasta.Caminho(), "APPDATA=" + pasta.Caminho(),
                                              "QT_QPA_PLATFORM=offscreen"};
-  teste::TProcessoFilho pet({"/bin/sleep", "60"});
+  teste::TProcessoFilho pet(teste::PetQueDorme(60));
   teste::TProcessoFilho primeira({teste::Binario("ZeluPet"), "--apoie", "--pid", std::to_string(pet.Pid())}, ambiente);
   // Until the first holds its lock, a second start would open a window itself.
   for (int i = 0; i < 100 && !std::filesystem::exists(pasta / "Vopel.Apoie.lock"); ++i) QTest::qWait(50);

@@ -121,7 +121,7 @@ TEST_F(JanelaBase, DepoisDoTiqueVemAposOsDatagramasENaoComOPetTerminado) {
   janela->tmTiqueTimer();
   EXPECT_EQ(janela->depoisDoTique.size(), chamadas);
 
-  teste::TProcessoFilho filho({"/bin/sleep", "30"});
+  teste::TProcessoFilho filho(teste::PetQueDorme(30));
   janela.reset();
   Abrir(static_cast<uint32_t>(filho.Pid()));
   janela->tmTique->stop();
@@ -169,7 +169,7 @@ TEST_F(JanelaBase, MostrarRestauraETrazOFoco) {
 }
 
 TEST_F(JanelaBase, FechaQuandoOPetTerminaEComEscape) {
-  teste::TProcessoFilho petFalso({"/bin/sleep", "30"});
+  teste::TProcessoFilho petFalso(teste::PetQueDorme(30));
   Abrir(static_cast<uint32_t>(petFalso.Pid()));
   QTest::qWait(250);
   EXPECT_TRUE(janela->isVisible());

@@ -376,7 +376,7 @@ TEST_F(Conversa, DialogoDoQueAprendeuListaEEsquece) {
 }
 
 TEST_F(Conversa, FechaComEscapeEQuandoOPetTermina) {
-  teste::TProcessoFilho petFalso({"/bin/sleep", "30"});
+  teste::TProcessoFilho petFalso(teste::PetQueDorme(30));
   Abrir(static_cast<uint32_t>(petFalso.Pid()));
   ASSERT_TRUE(EsperarPronta());
   QTest::qWait(300);

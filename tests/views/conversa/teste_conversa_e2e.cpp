@@ -28,7 +28,7 @@ TEST(ConversaE2E, MandaOiENomeESeFechaQuandoOPetTermina) {
   std::filesystem::create_directories(amb.casa / "Vopel");
   ASSERT_TRUE(EscreverArquivoAtomico(amb.casa / "Vopel/conversa.ini", "[mente]\nnome=Zelu\n"));
   teste::TSocketUdp pet;
-  teste::TProcessoFilho petFalso({"/bin/sleep", "60"});
+  teste::TProcessoFilho petFalso(teste::PetQueDorme(60));
   const uint16_t porta = teste::PortaLivre();
   teste::TProcessoFilho conversa({teste::Binario("ZeluPet"), "--conversa", "--pid", std::to_string(petFalso.Pid()),
                                   "--porta", std::to_string(porta), "--porta-pet", std::to_string(pet.Porta())},

@@ -159,6 +159,14 @@ TEST_F(LojaView, GeladeiraPedeParaComerBeberETomar) {
   EXPECT_EQ(v->Cartao("banana")->lbPreco->text(), "x 2");
 }
 
+// Every text of a card in the window's font, not the program's default one
+// (the list's style sheet would hand that to them).
+TEST_F(LojaView, CartaoUsaAFonteDaJanela) {
+  const QStringList familias = v->font().families();
+  for (auto* w : v->Cartao("pizza")->findChildren<QWidget*>())
+    EXPECT_EQ(w->font().families(), familias) << w->metaObject()->className();
+}
+
 TEST_F(LojaView, SobraAcompanhaOTextoDoDinheiro) {
   v->Cartao("banana")->btMais->click();
   QLabel* dinheiro = v->Filho<QLabel>("lbDinheiro");

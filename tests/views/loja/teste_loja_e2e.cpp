@@ -101,7 +101,7 @@ TEST(LojaE2E, OModoLojaFalaComOPetESeFechaComEle) {
   const std::vector<std::string> ambiente = {"APPDATA=" + casa.Caminho(), "XDG_RUNTIME_DIR=" + casa.Caminho(),
                                              "QT_QPA_PLATFORM=offscreen"};
   teste::TSocketUdp pet;
-  teste::TProcessoFilho petFalso({"/bin/sleep", "60"});
+  teste::TProcessoFilho petFalso(teste::PetQueDorme(60));
   const uint16_t porta = teste::PortaLivre();
   teste::TProcessoFilho loja({teste::Binario("ZeluPet"), "--loja", "--pid", std::to_string(petFalso.Pid()), "--porta",
                               std::to_string(porta), "--porta-pet", std::to_string(pet.Porta()), "--filtro", "bebida"},

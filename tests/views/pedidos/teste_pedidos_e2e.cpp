@@ -40,7 +40,7 @@ const TPedido* PorId(const TPedidos& lista, int32_t id) {
 TEST(PedidosE2E, ModoDizOiLeAListaESeFechaComOPet) {
   teste::TPastaTemp casa;
   teste::TSocketUdp pet;
-  teste::TProcessoFilho petFalso({"/bin/sleep", "60"});
+  teste::TProcessoFilho petFalso(teste::PetQueDorme(60));
   const uint16_t porta = teste::PortaLivre();
   teste::TProcessoFilho janela({teste::Binario("ZeluPet"), "--pedidos", "--pid", std::to_string(petFalso.Pid()),
                                 "--porta", std::to_string(porta), "--porta-pet", std::to_string(pet.Porta())},
