@@ -23,14 +23,34 @@ function(zelu_teste nome)
   endif()
   # Extra variables are put in place by the test's own main, before any test
   # runs, so they hold both under ctest and when the binary is run by hand.
+  if(T_GUI)
+    list(APPEND T_AMBIENTE ${ZELU_AMBIENTE_GUI})
+  endif()
   string(REPLACE ";" "\\n" ambiente "${T_AMBIENTE}")
   target_compile_definitions(${nome} PRIVATE ZELU_AMBIENTE_TESTE="${ambiente}")
   target_link_libraries(${nome} PRIVATE GTest::gtest GTest::gmock zelu_config zelu_apoio_testes ${T_LIBS})
   set_target_properties(${nome} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(TARGET figurante)
+    add_dependencies(${nome} figurante)
+  endif()
   set(propriedades TIMEOUT 120)
   if(T_ROTULOS)
     list(APPEND propriedades LABELS "${T_ROTULOS}")
   endif()
   # Generous: under wine a first start also starts its server.
   gtest_discover_tests(${nome} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${propriedades})
+endfunction()
+
+# zelu_trava(TRAVA binario ...): the tests of these binaries run one at a
+# time (CTest's resource lock TRAVA), for tests that share one system-wide
+# object. gtest_discover_tests names them only at test time, hence the
+# include file.
+function(zelu_trava trava)
+  set(arquivo ${CMAKE_CURRENT_BINARY_DIR}/${trava}_trava.cmake)
+  set(corpo "")
+  foreach(b ${ARGN})
+    string(APPEND corpo "foreach(t \${${b}_TESTS})\n  set_tests_properties(\${t} PROPERTIES RESOURCE_LOCK ${trava})\nendforeach()\n")
+  endforeach()
+  file(WRITE ${arquivo} "${corpo}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${arquivo})
 endfunction()

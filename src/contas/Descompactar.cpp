@@ -1,22 +1,30 @@
 // The extraction behind TZelu::Descompactar: libzip. Every entry is placed on a model of the tree
 // the archive makes (its own links followed as the system would follow them)
 // before anything is written; the archive is then unpacked into a private
-// folder and moved into place only when all of it came out.
+// folder and moved into place only when all of it came out. Paths are UTF-8
+// throughout (wide on Windows).
 #include "contas/Descompactar.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -31,6 +39,9 @@ using TPartes = std::vector<std::string>;
 
 enum class TTipo { Pasta, Arquivo, Link };
 
+// The Unix file type bits an archive made on Unix carries.
+constexpr uint32_t kTipoUnix = 0170000, kLinkUnix = 0120000, kPastaUnix = 0040000;
+
 // One entry, planned: where it lands (inside the destination, no link on the way).
 struct TPlano {
   zip_uint64_t indice = 0;
@@ -38,7 +49,7 @@ struct TPlano {
   std::string caminho;  // resolved, '/' separated, relative
   TTipo tipo = TTipo::Arquivo;
   std::string alvoLink;
-  mode_t modo = 0;
+  uint32_t modo = 0;
   zip_uint64_t tamanho = 0;
 };
 
@@ -47,6 +58,38 @@ constexpr zip_uint64_t kRazaoAPartirDe = zip_uint64_t{1} << 20;
 constexpr zip_uint64_t kAlvoMaximo = 4096;
 
 [[noreturn]] void Falhar(const std::string& texto) { throw std::runtime_error(texto); }
+
+fs::path Caminho(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+std::string Texto(const fs::path& p) {
+  const std::u8string u = p.u8string();
+  return std::string(u.begin(), u.end());
+}
+
+// The last system error as text.
+std::string ErroDoSistema() {
+#ifdef _WIN32
+  return std::system_category().message(static_cast<int>(GetLastError()));
+#else
+  return std::strerror(errno);
+#endif
+}
+
+#ifdef _WIN32
+// Windows refuses these names, or reads them as something else: a device
+// ("NUL", "COM1.txt"), a stream of another file ("a:b"), or trims them.
+bool NomeDoWindows(const std::string& parte) {
+  if (parte.back() == '.' || parte.back() == ' ') return false;
+  for (unsigned char c : parte)
+    if (c < 0x20 || std::strchr("<>:\"|?*", c)) return false;
+  std::string base = parte.substr(0, parte.find('.'));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const char* d : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
+    if (base == d) return false;
+  return !(base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '0' &&
+           base[3] <= '9');
+}
+#endif
 
 // Splits at '/' (and '\\', for archives made on Windows), dropping empty and
 // "." parts; ".." is kept for the resolver. False for an absolute name.
@@ -177,9 +220,17 @@ std::vector<TPlano> Planejar(zip_t* z, const std::string& arquivo, const TLimite
     zip_uint8_t sistema = 0;
     zip_uint32_t atributos = 0;
     if (zip_file_get_external_attributes(z, e.indice, 0, &sistema, &atributos) == 0 && sistema == ZIP_OPSYS_UNIX)
-      e.modo = static_cast<mode_t>(atributos >> 16);
+      e.modo = atributos >> 16;
     const bool barra = !e.nome.empty() && (e.nome.back() == '/' || e.nome.back() == '\\');
-    e.tipo = S_ISLNK(e.modo) ? TTipo::Link : (barra || S_ISDIR(e.modo)) ? TTipo::Pasta : TTipo::Arquivo;
+    const uint32_t tipoUnix = e.modo & kTipoUnix;
+    e.tipo = tipoUnix == kLinkUnix                  ? TTipo::Link
+             : (barra || tipoUnix == kPastaUnix) ? TTipo::Pasta
+                                                    : TTipo::Arquivo;
+#ifdef _WIN32
+    for (const std::string& p : partes)
+      if (p != ".." && !NomeDoWindows(p))
+        Falhar(recusa + "a entrada \"" + e.nome + "\" tem um nome que o Windows não aceita.");
+#endif
     e.tamanho = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
 
     if (e.tipo == TTipo::Arquivo) {
@@ -220,6 +271,10 @@ std::vector<TPlano> Planejar(zip_t* z, const std::string& arquivo, const TLimite
     int saltos = 0;
     if (!Partir(alvo, partes) || !arvore.Resolver(partes, base, true, resolvido, saltos))
       Falhar(recusa + "o atalho \"" + caminho + "\" aponta para fora da pasta de destino.");
+#ifdef _WIN32
+    // Only an administrator (or developer mode) may make links on Windows.
+    Falhar(recusa + "o atalho \"" + caminho + "\" não pode ser criado no Windows.");
+#endif
   });
   return planos;
 }
@@ -229,10 +284,22 @@ std::vector<TPlano> Planejar(zip_t* z, const std::string& arquivo, const TLimite
 class TPastaTemporaria {
  public:
   explicit TPastaTemporaria(const fs::path& dentro) {
+#ifdef _WIN32
+    std::mt19937 g{std::random_device{}() ^ static_cast<unsigned>(GetCurrentProcessId())};
+    for (int i = 0; i < 100 && FCaminho.empty(); ++i) {
+      const fs::path p = dentro / (".descompactando-" + std::to_string(g()));
+      if (CreateDirectoryW(p.c_str(), nullptr))
+        FCaminho = p;
+      else if (GetLastError() != ERROR_ALREADY_EXISTS)
+        break;
+    }
+    if (FCaminho.empty()) Falhar("Não foi possível criar uma pasta em " + Texto(dentro) + ": " + ErroDoSistema());
+#else
     std::string modelo = (dentro / ".descompactando-XXXXXX").string();
     if (!::mkdtemp(modelo.data()))
       Falhar("Não foi possível criar uma pasta em " + dentro.string() + ": " + std::strerror(errno));
     FCaminho = modelo;
+#endif
   }
   ~TPastaTemporaria() {
     std::error_code ec;
@@ -244,41 +311,160 @@ class TPastaTemporaria {
   fs::path FCaminho;
 };
 
+// A folder, not a link to one.
 bool PastaDeVerdade(const fs::path& p) {
+#ifdef _WIN32
+  const DWORD a = GetFileAttributesW(p.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) && !(a & FILE_ATTRIBUTE_REPARSE_POINT);
+#else
   struct stat s {};
   return ::lstat(p.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+#endif
+}
+
+// Removes a file or link by its name, never what a link leads to.
+void Apagar(const fs::path& p) {
+#ifdef _WIN32
+  if (!DeleteFileW(p.c_str())) RemoveDirectoryW(p.c_str());  // a link to a folder
+#else
+  ::unlink(p.c_str());
+#endif
+}
+
+// Puts `de` in the place of `para`, replacing a file or link there.
+bool Renomear(const fs::path& de, const fs::path& para) {
+#ifdef _WIN32
+  return MoveFileExW(de.c_str(), para.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+#else
+  return ::rename(de.c_str(), para.c_str()) == 0;
+#endif
 }
 
 // Moves what came out into the destination: folders merge, files and links
-// take the place of what had their name (a link there is replaced, never followed).
-void Mover(const fs::path& de, const fs::path& para) {
-  for (const auto& e : fs::directory_iterator(de)) {
-    const fs::path alvo = para / e.path().filename();
-    const bool pasta = e.is_directory() && !e.is_symlink();
-    if (pasta && PastaDeVerdade(alvo)) {
-      Mover(e.path(), alvo);
-      continue;
-    }
-    if (PastaDeVerdade(alvo))
-      Falhar("Não foi possível pôr " + alvo.string() + " no lugar: já existe uma pasta com esse nome.");
-    if (pasta) ::unlink(alvo.c_str());  // a file or link where the folder goes
-    if (::rename(e.path().c_str(), alvo.c_str()) != 0)
-      Falhar("Não foi possível pôr " + alvo.string() + " no lugar: " + std::strerror(errno));
+// take the place of what had their name (a link there is replaced, never
+// followed). What had the name is first put aside in `guardados`; when one
+// move fails (on Windows a file in use cannot be replaced) the moves made are
+// undone and what was there comes back.
+class TMudanca {
+ public:
+  explicit TMudanca(const fs::path& guardados) : FGuardados(guardados) {}
+  ~TMudanca() {
+    if (!FConcluida) Desfazer();
   }
-}
+  TMudanca(const TMudanca&) = delete;
+  TMudanca& operator=(const TMudanca&) = delete;
+
+  void Mover(const fs::path& de, const fs::path& para) {
+    std::vector<fs::directory_entry> entradas(fs::directory_iterator(de), fs::directory_iterator{});
+    for (const auto& e : entradas) {
+      const fs::path alvo = para / e.path().filename();
+      const bool pasta = e.is_directory() && !e.is_symlink();
+      if (pasta && PastaDeVerdade(alvo)) {
+        Mover(e.path(), alvo);
+        continue;
+      }
+      if (PastaDeVerdade(alvo))
+        Falhar("Não foi possível pôr " + Texto(alvo) + " no lugar: já existe uma pasta com esse nome.");
+      TPasso passo{e.path(), alvo, {}};
+      std::error_code ec;
+      if (fs::exists(fs::symlink_status(alvo, ec))) {
+        passo.guardado = FGuardados / std::to_string(FPassos.size());
+        if (!Renomear(alvo, passo.guardado))
+          Falhar("Não foi possível pôr " + Texto(alvo) + " no lugar: " + ErroDoSistema());
+      }
+      if (!Renomear(e.path(), alvo)) {
+        const std::string motivo = ErroDoSistema();
+        if (!passo.guardado.empty()) Renomear(passo.guardado, alvo);
+        Falhar("Não foi possível pôr " + Texto(alvo) + " no lugar: " + motivo);
+      }
+      FPassos.push_back(std::move(passo));
+    }
+  }
+
+  void Concluir() { FConcluida = true; }
+
+ private:
+  struct TPasso {
+    fs::path novo, alvo, guardado;  // guardado: empty when nothing had the name
+  };
+
+  void Desfazer() {
+    for (auto p = FPassos.rbegin(); p != FPassos.rend(); ++p) {
+      Renomear(p->alvo, p->novo);
+      if (!p->guardado.empty()) Renomear(p->guardado, p->alvo);
+    }
+  }
+
+  fs::path FGuardados;
+  std::vector<TPasso> FPassos;
+  bool FConcluida = false;
+};
+
+// A file this extraction creates: never one that was there, never through a link.
+class TArquivoNovo {
+ public:
+  TArquivoNovo(const fs::path& alvo, const std::string& nome) : FNome(nome) {
+    Apagar(alvo);  // an entry repeated: the last one counts
+#ifdef _WIN32
+    FH = CreateFileW(alvo.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (FH == INVALID_HANDLE_VALUE) Falhar("Não foi possível criar " + nome + ": " + ErroDoSistema());
+#else
+    FFd = ::open(alvo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (FFd < 0) Falhar("Não foi possível criar " + nome + ": " + ErroDoSistema());
+#endif
+  }
+  ~TArquivoNovo() {
+#ifdef _WIN32
+    if (FH != INVALID_HANDLE_VALUE) CloseHandle(FH);
+#else
+    if (FFd >= 0) ::close(FFd);
+#endif
+  }
+  TArquivoNovo(const TArquivoNovo&) = delete;
+  TArquivoNovo& operator=(const TArquivoNovo&) = delete;
+
+  void Escrever(const char* dados, size_t n) {
+    while (n > 0) {
+#ifdef _WIN32
+      DWORD w = 0;
+      const DWORD pedido = static_cast<DWORD>(std::min<size_t>(n, 1u << 30));
+      if (!WriteFile(FH, dados, pedido, &w, nullptr) || w == 0)
+        Falhar("Não foi possível gravar " + FNome + ": " + ErroDoSistema());
+#else
+      const ssize_t w = ::write(FFd, dados, n);
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) Falhar("Não foi possível gravar " + FNome + ": " + ErroDoSistema());
+#endif
+      dados += w;
+      n -= static_cast<size_t>(w);
+    }
+  }
+
+  // Closes with the entry's permissions (Windows keeps none of them).
+  void Fechar([[maybe_unused]] uint32_t modo) {
+#ifdef _WIN32
+    const bool ok = CloseHandle(FH);
+    FH = INVALID_HANDLE_VALUE;
+#else
+    const bool ok = ::fchmod(FFd, static_cast<mode_t>(modo)) == 0 && ::close(FFd) == 0;
+    FFd = -1;
+#endif
+    if (!ok) Falhar("Não foi possível gravar " + FNome + ": " + ErroDoSistema());
+  }
+
+ private:
+  std::string FNome;
+#ifdef _WIN32
+  HANDLE FH = INVALID_HANDLE_VALUE;
+#else
+  int FFd = -1;
+#endif
+};
 
 void Gravar(zip_t* z, const TPlano& e, const fs::path& alvo, TPonteZip& ponte, uint64_t& feito, uint64_t total,
             int& ultimo, std::vector<char>& bloco) {
-  const mode_t modo = (e.modo & 0777) ? (e.modo & 0777) : 0644;
-  ::unlink(alvo.c_str());  // an entry repeated: the last one counts
-  const int fd = ::open(alvo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) Falhar("Não foi possível criar " + e.caminho + ": " + std::strerror(errno));
-  struct TFechar {
-    int fd;
-    ~TFechar() {
-      if (fd >= 0) ::close(fd);
-    }
-  } guarda{fd};
+  TArquivoNovo arquivo(alvo, e.caminho);
   std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(z, e.indice, 0), &zip_fclose);
   if (!f) Falhar(ErroZip(z));
   uint64_t daEntrada = 0;
@@ -290,12 +476,7 @@ void Gravar(zip_t* z, const TPlano& e, const fs::path& alvo, TPonteZip& ponte, u
     // The sizes were checked against the limits; the data may not exceed them.
     if (daEntrada > e.tamanho)
       Falhar("O arquivo compactado foi recusado: a entrada \"" + e.nome + "\" tem mais dados do que diz.");
-    for (zip_int64_t escrito = 0; escrito < lidos;) {
-      const ssize_t w = ::write(fd, bloco.data() + escrito, static_cast<size_t>(lidos - escrito));
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) Falhar("Não foi possível gravar " + e.caminho + ": " + std::strerror(errno));
-      escrito += w;
-    }
+    arquivo.Escrever(bloco.data(), static_cast<size_t>(lidos));
     feito += static_cast<uint64_t>(lidos);
     const double pct = total ? 100.0 * static_cast<double>(feito) / static_cast<double>(total) : 100.0;
     if (static_cast<int>(pct) != ultimo) {
@@ -303,11 +484,7 @@ void Gravar(zip_t* z, const TPlano& e, const fs::path& alvo, TPonteZip& ponte, u
       ponte.AoProgredir(pct);
     }
   }
-  if (::fchmod(fd, modo) != 0 || ::close(fd) != 0) {
-    guarda.fd = -1;
-    Falhar("Não foi possível gravar " + e.caminho + ": " + std::strerror(errno));
-  }
-  guarda.fd = -1;
+  arquivo.Fechar((e.modo & 0777) ? (e.modo & 0777) : 0644);
 }
 
 }  // namespace
@@ -315,25 +492,35 @@ void Gravar(zip_t* z, const TPlano& e, const fs::path& alvo, TPonteZip& ponte, u
 void ExtrairZip(const std::string& arquivo, const std::string& destino, const TProgresso& progresso,
                 const TLimitesZip& limites) {
   TPonteZip ponte(progresso, Folha(arquivo));
+  std::unique_ptr<zip_t, void (*)(zip_t*)> z(nullptr, &zip_discard);
+  zip_error_t falha;
+#ifdef _WIN32
+  zip_error_init(&falha);
+  if (zip_source_t* fonte = zip_source_win32w_create(Caminho(arquivo).c_str(), 0, -1, &falha)) {
+    z.reset(zip_open_from_source(fonte, ZIP_RDONLY, &falha));
+    if (!z) zip_source_free(fonte);
+  }
+#else
   int erro = 0;
-  std::unique_ptr<zip_t, void (*)(zip_t*)> z(zip_open(arquivo.c_str(), ZIP_RDONLY, &erro), &zip_discard);
+  z.reset(zip_open(arquivo.c_str(), ZIP_RDONLY, &erro));
+  zip_error_init_with_code(&falha, erro);
+#endif
   if (!z) {
-    zip_error_t e;
-    zip_error_init_with_code(&e, erro);
-    const std::string motivo = zip_error_strerror(&e);
-    zip_error_fini(&e);
+    const std::string motivo = zip_error_strerror(&falha);
+    zip_error_fini(&falha);
     Falhar("Não foi possível abrir o arquivo compactado " + arquivo + ": " + motivo);
   }
+  zip_error_fini(&falha);
   const std::vector<TPlano> planos = Planejar(z.get(), arquivo, limites);
   uint64_t total = 0;
   for (const TPlano& e : planos)
     if (e.tipo == TTipo::Arquivo) total += e.tamanho;
 
   std::error_code ec;
-  const fs::path raizTexto = fs::path(destino);
+  const fs::path raizTexto = Caminho(destino);
   fs::create_directories(raizTexto, ec);
   const fs::path raiz = fs::canonical(raizTexto, ec);
-  if (ec) Falhar("Não foi possível criar a pasta " + raizTexto.string() + ": " + ec.message());
+  if (ec) Falhar("Não foi possível criar a pasta " + destino + ": " + ec.message());
 
   TPastaTemporaria temporaria(raiz);
   uint64_t feito = 0;
@@ -341,20 +528,25 @@ void ExtrairZip(const std::string& arquivo, const std::string& destino, const TP
   std::vector<char> bloco(65536);
   for (const TPlano& e : planos) {
     ponte.AoIniciarEntrada(Folha(e.caminho));
-    const fs::path alvo = temporaria.Caminho() / e.caminho;
+    const fs::path alvo = temporaria.Caminho() / Caminho(e.caminho);
     // Every folder on the way is one this extraction made, never a link.
     fs::create_directories(e.tipo == TTipo::Pasta ? alvo : alvo.parent_path(), ec);
     if (ec) Falhar("Não foi possível criar a pasta " + e.caminho + ": " + ec.message());
     if (e.tipo == TTipo::Pasta) continue;
+#ifndef _WIN32
     if (e.tipo == TTipo::Link) {
       ::unlink(alvo.c_str());
       if (::symlink(e.alvoLink.c_str(), alvo.c_str()) != 0)
         Falhar("Não foi possível criar " + e.caminho + ": " + std::strerror(errno));
       continue;
     }
+#endif
     Gravar(z.get(), e, alvo, ponte, feito, total, ultimo, bloco);
   }
-  Mover(temporaria.Caminho(), raiz);
+  TPastaTemporaria guardados(raiz);  // removed with what it holds once all is in place
+  TMudanca mudanca(guardados.Caminho());
+  mudanca.Mover(temporaria.Caminho(), raiz);
+  mudanca.Concluir();
   if (ultimo < 100) ponte.AoProgredir(100.0);
 }
 

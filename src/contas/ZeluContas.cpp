@@ -1,11 +1,11 @@
 #include "contas/ZeluContas.h"
 
-#include <openssl/evp.h>
-
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,25 +167,12 @@ void TZelu::CorLinhaGrade(QStyleOptionViewItem& opcao, const QColor& corFundo, c
 }
 
 QString TZelu::ExtraiSha1(const QString& caminho) const {
-  const QByteArray nome = caminho.toUtf8();
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(nome.constData(), "rb"), &std::fclose);
-  if (!f) Lancar(QStringLiteral("ExtraiSha1: Arquivo não encontrado: %1").arg(caminho));
-  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha1(), nullptr) != 1)
-    Lancar(QStringLiteral("ExtraiSha1: SHA-1 indisponível"));
-  std::vector<unsigned char> bloco(65536);
-  for (;;) {
-    const size_t n = std::fread(bloco.data(), 1, bloco.size(), f.get());
-    if (n > 0) EVP_DigestUpdate(ctx.get(), bloco.data(), n);
-    if (n < bloco.size()) {
-      if (std::ferror(f.get())) Lancar(QStringLiteral("ExtraiSha1: Não foi possível ler o arquivo: %1").arg(caminho));
-      break;
-    }
-  }
-  unsigned char resumo[EVP_MAX_MD_SIZE];
-  unsigned int tam = 0;
-  EVP_DigestFinal_ex(ctx.get(), resumo, &tam);
-  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(resumo), static_cast<int>(tam)).toHex());
+  QFile f(caminho);  // wide paths on Windows
+  if (!f.open(QIODevice::ReadOnly)) Lancar(QStringLiteral("ExtraiSha1: Arquivo não encontrado: %1").arg(caminho));
+  QCryptographicHash resumo(QCryptographicHash::Sha1);
+  if (!resumo.addData(&f) || f.error() != QFileDevice::NoError)
+    Lancar(QStringLiteral("ExtraiSha1: Não foi possível ler o arquivo: %1").arg(caminho));
+  return QString::fromLatin1(resumo.result().toHex());
 }
 
 void TZelu::Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso) const {

@@ -1,9 +1,6 @@
 #include "contas/ZeluContasApi.h"
 
 #include <curl/curl.h>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "contas/ConfiancaTls.h"
 #include "contas/ZeluContas.h"
 #include "core/contas/RespostasServidor.h"
 #include "platform/Sinais.h"
@@ -32,7 +30,7 @@ QString UltimaParte(const QString& rota) { return rota.mid(rota.lastIndexOf(u'/'
 // What one GET may take. prazo: the whole request (0: none); parado with
 // minimoPorSegundo: the least a download must bring in that time.
 struct TPedido {
-  std::string certificados;
+  TConfiancaExtra confianca;
   milliseconds conexao{0}, prazo{0}, parado{0};
   int64_t minimoPorSegundo = 0;
   int64_t limite = 0;                                 // bytes, announced or received
@@ -66,23 +64,6 @@ size_t Escrever(char* dados, size_t, size_t n, void* p) {
   return n;
 }
 
-// The extra CA file is trusted besides the system's store (CURLOPT_CAINFO
-// would replace the store).
-CURLcode PrepararTls(CURL*, void* contexto, void* p) {
-  auto* pedido = static_cast<TPedido*>(p);
-  if (pedido->certificados.empty()) return CURLE_OK;
-  X509_STORE* loja = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(contexto));
-  std::unique_ptr<BIO, int (*)(BIO*)> bio(BIO_new_file(pedido->certificados.c_str(), "r"), &BIO_free);
-  if (!bio) return CURLE_SSL_CACERT_BADFILE;
-  int lidos = 0;
-  while (X509* cert = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)) {
-    X509_STORE_add_cert(loja, cert);  // a duplicate is harmless
-    X509_free(cert);
-    ++lidos;
-  }
-  return lidos ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
-}
-
 // One GET on a fresh client, driven by our own loop so that the deadline, the
 // stall time and a cancel are checked every 100 ms whatever the server does;
 // returns the final HTTP status.
@@ -109,8 +90,7 @@ long Obter(const TConfiguracao& cfg, const QString& rota, TPedido& pedido, const
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &PrepararTls);
-  curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &pedido);
+  if (std::string motivo; !ConfiarTambem(h, pedido.confianca, motivo)) Falhar(QString::fromStdString(motivo));
   curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
   curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(pedido.conexao.count()));
@@ -173,7 +153,7 @@ bool StatusBom(long s) { return s == 200 || s == 206; }
 std::string PegarCorpo(const TConfiguracao& cfg, const TLimitesApi& limites, const std::function<void()>& espera,
                        const QString& rota, milliseconds prazo, const char* aceitar) {
   TPedido pedido;
-  pedido.certificados = cfg.certificados;
+  pedido.confianca.certificados = cfg.certificados;
   pedido.conexao = limites.conexao;
   pedido.prazo = prazo;
   pedido.limite = limites.resposta;
@@ -229,7 +209,7 @@ bool TZeluApi::Baixar(const QString& rota, const QString& destino, bool descompa
   if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
     Falhar(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(destino, arquivo.errorString()));
   TPedido pedido;
-  pedido.certificados = FConfig.certificados;
+  pedido.confianca.certificados = FConfig.certificados;
   pedido.conexao = FLimites.conexao;
   pedido.parado = FLimites.parado;
   pedido.minimoPorSegundo = FLimites.minimoPorSegundo;

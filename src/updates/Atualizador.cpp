@@ -1,7 +1,5 @@
 #include "updates/Atualizador.h"
 
-#include <poll.h>
-
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -30,24 +28,6 @@ const QString kTitulo = QStringLiteral("Atualizar o Vopel");
 
 std::string ArquivoConferencia(const QString& pasta) { return (pasta + "/atualizar.ini").toStdString(); }
 
-// Waits for the pet's end without spinning: the pidfd is readable once the
-// process has ended (fallback: polling the watch every 100 ms).
-bool EsperarFim(TProcessoPet& pet, std::chrono::milliseconds limite) {
-  const auto fim = std::chrono::steady_clock::now() + limite;
-  while (!pet.Terminou()) {
-    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now());
-    if (resta.count() <= 0) return false;
-    const int espera = static_cast<int>(std::min<int64_t>(resta.count(), 100));
-    if (pet.Descritor() >= 0) {
-      pollfd p{pet.Descritor(), POLLIN, 0};
-      ::poll(&p, 1, espera);
-    } else {
-      ::poll(nullptr, 0, espera);
-    }
-  }
-  return true;
-}
-
 // Boxes and windows keep painting while a request waits.
 bool Pintar() {
   QCoreApplication::processEvents();
@@ -61,7 +41,9 @@ bool IniciarSolto(const QString& programa, const QStringList& args, const QStrin
   p.setProgram(programa);
   p.setArguments(args);
   p.setWorkingDirectory(pasta);
+#ifndef _WIN32
   p.setChildProcessModifier(DevolverSinaisAoFilho);
+#endif
   return p.startDetached();
 }
 
@@ -122,7 +104,7 @@ bool FecharPet(uint32_t pid, uint16_t portaPet) {
   TProcessoPet pet(pid);
   if (!pet.Aberto()) return true;
   EnviarUmaVez(portaPet, msg::SAIR);
-  return EsperarFim(pet, std::chrono::milliseconds(20000));
+  return pet.EsperarFim(20000);
 }
 
 namespace {
@@ -158,7 +140,7 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
     return 0;
   }
   QDir().mkpath(pasta);
-  const QString instalador = pasta + "/Vopel-Setup.exe";
+  const QString instalador = QDir::toNativeSeparators(pasta + "/Vopel-Setup.exe");
   QFile::remove(instalador);
   // The TLS library is the system's: nothing to write out beside the installer.
 
@@ -194,8 +176,12 @@ int ModoAtualizar(const TOpcoesAtualizar& o, const QString& pasta) {
     return 0;
   Zelu().Erro(kTitulo, QStringLiteral("Não consegui abrir o instalador baixado:\n") + instalador);
   // So the pet comes back.
+#ifdef _WIN32
+  const QString pet = QCoreApplication::applicationDirPath() + "/Vopel.exe";
+#else
   const QString pet = QCoreApplication::applicationDirPath() + "/Vopel";
-  IniciarSolto(pet, {}, QCoreApplication::applicationDirPath());
+#endif
+  IniciarSolto(QDir::toNativeSeparators(pet), {}, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
   return 0;
 }
 

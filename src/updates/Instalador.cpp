@@ -1,11 +1,11 @@
 #include "updates/Instalador.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <cerrno>
 #include <memory>
@@ -34,21 +34,17 @@ bool EscreverTudo(int fd, const char* p, size_t n) {
 }
 
 QString Sha1DoDescritor(int fd) {
-  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha1(), nullptr) != 1) return {};
+  QCryptographicHash resumo(QCryptographicHash::Sha1);
   std::vector<char> bloco(65536);
   for (off_t pos = 0;;) {
     const ssize_t n = ::pread(fd, bloco.data(), bloco.size(), pos);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return {};
     if (n == 0) break;
-    EVP_DigestUpdate(ctx.get(), bloco.data(), static_cast<size_t>(n));
+    resumo.addData(QByteArrayView(bloco.data(), n));
     pos += n;
   }
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int tam = 0;
-  EVP_DigestFinal_ex(ctx.get(), md, &tam);
-  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(md), static_cast<int>(tam)).toHex());
+  return QString::fromLatin1(resumo.result().toHex());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 namespace zelu {
 
-// The downloaded installer as it was checked: its bytes are copied into
-// sealed memory and their digest checked there, so what starts later is
-// exactly what matched, whatever happens to the file on disk meanwhile.
+// The downloaded installer as it was checked: what starts later is exactly
+// what matched, whatever is done to the file on disk meanwhile. Linux: the
+// bytes are copied into sealed memory, checked and run from there. Windows:
+// the file is held open so that nobody can write, rename or delete it, hashed
+// through that handle and started while still held.
 class TInstalador {
  public:
   // Throws std::runtime_error when the file cannot be read or its bytes do
@@ -22,8 +24,12 @@ class TInstalador {
 
  private:
   QString FCaminho;
+#ifdef _WIN32
+  void* FArquivo = nullptr;  // the HANDLE that keeps the file as it was checked
+#else
   int FFd = -1;
   bool FScript = false;  // "#!": the interpreter reads it through /dev/fd
+#endif
 };
 
 }  // namespace zelu

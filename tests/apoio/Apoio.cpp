@@ -161,7 +161,8 @@ std::optional<std::string> TSocketUdp::EsperarPrefixo(std::string_view prefixo, 
   }
 }
 
-TProcessoFilho::TProcessoFilho(const std::vector<std::string>& argv, const std::vector<std::string>& ambiente) {
+TProcessoFilho::TProcessoFilho(const std::vector<std::string>& argv, const std::vector<std::string>& ambiente,
+                               const TArquivosPadrao& arquivos) {
   std::vector<char*> a;
   for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
   a.push_back(nullptr);
@@ -177,6 +178,14 @@ TProcessoFilho::TProcessoFilho(const std::vector<std::string>& argv, const std::
   e.push_back(nullptr);
   FPid = fork();
   if (FPid == 0) {
+    auto trocar = [](const std::string& caminho, int flags, int alvo) {
+      if (caminho.empty()) return;
+      const int fd = open(caminho.c_str(), flags, 0644);
+      if (fd < 0 || dup2(fd, alvo) < 0) _exit(127);
+      close(fd);
+    };
+    trocar(arquivos.entrada, O_RDONLY, STDIN_FILENO);
+    trocar(arquivos.saida, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
     execve(a[0], a.data(), e.data());
     _exit(127);
   }
@@ -232,6 +241,18 @@ void AplicarAmbienteDoTeste(const char* linhas) {
 }
 
 std::string Binario(const std::string& nome) { return std::string(ZELU_BUILD_DIR) + "/" + nome; }
+
+std::string ProgramaLinux(const std::string& caminho) { return caminho; }
+std::string NomeLinux(const std::string& caminho) { return caminho; }
+
+void CopiarPrograma(const std::string& pasta) {
+  namespace fs = std::filesystem;
+  fs::copy_file(Binario("ZeluPet"), fs::path(pasta) / "ZeluPet");
+  for (const auto& e : fs::directory_iterator(ZELU_BUILD_DIR)) {
+    const std::string nome = e.path().filename().string();
+    if (nome.starts_with("ZeluPet-") && nome.ends_with(".so")) fs::copy_file(e.path(), fs::path(pasta) / nome);
+  }
+}
 
 double CpuDoProcesso(pid_t pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/stat");

@@ -51,10 +51,17 @@ class TSocketUdp {
   uint16_t FPorta = 0;
 };
 
+// Files in place of a child's standard input and output (empty: inherited);
+// the output file is created or emptied.
+struct TArquivosPadrao {
+  std::string entrada, saida;
+};
+
 // A child process started from argv (no shell), with environment additions.
 class TProcessoFilho {
  public:
-  TProcessoFilho(const std::vector<std::string>& argv, const std::vector<std::string>& ambiente = {});
+  TProcessoFilho(const std::vector<std::string>& argv, const std::vector<std::string>& ambiente = {},
+                 const TArquivosPadrao& arquivos = {});
   ~TProcessoFilho();  // kills (SIGKILL) and reaps if still running
   pid_t Pid() const { return FPid; }
   // Waits for the exit; the exit status (or 128 + signal), or nullopt on time-out.
@@ -75,7 +82,34 @@ void AplicarAmbienteDoTeste(const char* linhas);
 // CPU seconds (user + system) a process has used so far, from /proc.
 double CpuDoProcesso(pid_t pid);
 
+// The text's lines that end in a newline (a last line without one is left
+// out: a stand-in still writing it has not finished).
+inline std::vector<std::string> Linhas(const std::string& texto) {
+  std::vector<std::string> r;
+  size_t de = 0;
+  for (size_t ate; (ate = texto.find('\n', de)) != std::string::npos; de = ate + 1)
+    r.push_back(texto.substr(de, ate - de));
+  return r;
+}
+
 // Path of a binary built into build/ (e.g. "ZeluPet", "pet-substituto").
 std::string Binario(const std::string& nome);
+
+// The command line of a fake pet that lives `segundos` and then ends: a
+// program of the tools' own system, so that they can watch it.
+inline std::vector<std::string> PetQueDorme(int segundos) {
+  return {Binario("figurante"), "--dormir", std::to_string(segundos)};
+}
+
+// Linux programs started by a test (poppler, python): under wine a Windows
+// process starts them by their Z: name, and they read Linux paths, so a file
+// of the test is handed over by its Linux name. Both are the path itself on
+// Linux.
+std::string ProgramaLinux(const std::string& caminho);
+std::string NomeLinux(const std::string& caminho);
+
+// Copies ZeluPet and the modules it opens beside itself (ZeluPet-*.so) into
+// the folder: a copy of the program that runs from there.
+void CopiarPrograma(const std::string& pasta);
 
 }  // namespace zelu::teste

@@ -191,7 +191,8 @@ std::optional<std::string> TSocketUdp::EsperarPrefixo(std::string_view prefixo, 
   }
 }
 
-TProcessoFilho::TProcessoFilho(const std::vector<std::string>& argv, const std::vector<std::string>& ambiente) {
+TProcessoFilho::TProcessoFilho(const std::vector<std::string>& argv, const std::vector<std::string>& ambiente,
+                               const TArquivosPadrao& arquivos) {
   if (argv.empty()) throw std::runtime_error("argv");
   std::wstring linha;
   for (const auto& a : argv) linha += (linha.empty() ? L"" : L" ") + Citar(Largo(a));
@@ -212,10 +213,30 @@ TProcessoFilho::TProcessoFilho(const std::vector<std::string>& argv, const std::
   bloco += L'\0';
   STARTUPINFOW si{};
   si.cb = sizeof si;
+  // Only these two handles are made inheritable, and only for this start.
+  SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  auto abrir = [&](const std::string& caminho, DWORD acesso, DWORD criacao) {
+    if (caminho.empty()) return INVALID_HANDLE_VALUE;
+    HANDLE h = CreateFileW(Largo(caminho).c_str(), acesso, FILE_SHARE_READ | FILE_SHARE_WRITE, &herdavel, criacao,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) throw std::runtime_error("CreateFile " + caminho);
+    return h;
+  };
+  HANDLE entrada = abrir(arquivos.entrada, GENERIC_READ, OPEN_EXISTING);
+  HANDLE saida = abrir(arquivos.saida, GENERIC_WRITE, CREATE_ALWAYS);
+  const bool redirigir = entrada != INVALID_HANDLE_VALUE || saida != INVALID_HANDLE_VALUE;
+  if (redirigir) {
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = entrada != INVALID_HANDLE_VALUE ? entrada : GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = saida != INVALID_HANDLE_VALUE ? saida : GetStdHandle(STD_OUTPUT_HANDLE);
+    si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  }
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(Largo(argv[0]).c_str(), linha.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
-                      bloco.data(), nullptr, &si, &pi))
-    throw std::runtime_error("CreateProcess " + argv[0]);
+  const BOOL ok = CreateProcessW(Largo(argv[0]).c_str(), linha.data(), nullptr, nullptr, redirigir ? TRUE : FALSE,
+                                 CREATE_UNICODE_ENVIRONMENT, bloco.data(), nullptr, &si, &pi);
+  if (entrada != INVALID_HANDLE_VALUE) CloseHandle(entrada);
+  if (saida != INVALID_HANDLE_VALUE) CloseHandle(saida);
+  if (!ok) throw std::runtime_error("CreateProcess " + argv[0]);
   CloseHandle(pi.hThread);
   FProcesso = pi.hProcess;
   FPid = static_cast<pid_t>(pi.dwProcessId);
@@ -266,6 +287,31 @@ void AplicarAmbienteDoTeste(const char* linhas) {
 }
 
 std::string Binario(const std::string& nome) { return std::string(ZELU_BUILD_DIR) + "/" + nome + ".exe"; }
+
+// ZeluPet.exe has every mode linked in: the program alone is the whole copy.
+void CopiarPrograma(const std::string& pasta) {
+  std::filesystem::copy_file(std::filesystem::path(Largo(Binario("ZeluPet"))),
+                             std::filesystem::path(Largo(pasta)) / L"ZeluPet.exe");
+}
+
+std::string ProgramaLinux(const std::string& caminho) {
+  std::string r = "Z:" + caminho;
+  for (char& c : r)
+    if (c == '/') c = '\\';
+  return r;
+}
+
+std::string NomeLinux(const std::string& caminho) {
+  using TNomeUnix = char* (*)(const wchar_t*);
+  static const auto nomeUnix = reinterpret_cast<TNomeUnix>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+  if (!nomeUnix) throw std::runtime_error("um programa Linux só é iniciado sob o wine");
+  char* unix = nomeUnix(Largo(caminho).c_str());
+  if (!unix) throw std::runtime_error("sem nome Linux para " + caminho);
+  std::string r = unix;
+  HeapFree(GetProcessHeap(), 0, unix);
+  return r;
+}
 
 double CpuDoProcesso(pid_t pid) {
   HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));

@@ -8,8 +8,9 @@
 
 namespace zelu::teste {
 
-// A local HTTPS download server (tests/apoio/servidor_https.py) with a
-// certificate made now for 127.0.0.1. Files go under Raiz() by route.
+// A local HTTPS download server (tests/apoio/servidor_https.py, a Linux
+// program also under wine) with a certificate it made now for 127.0.0.1.
+// Files go under Raiz() by route.
 class TServidorHttps {
  public:
   TServidorHttps();
@@ -35,8 +36,6 @@ class TServidorHttps {
   std::unique_ptr<TProcessoFilho> FProcesso;
 };
 
-// A certificate/key pair for 127.0.0.1 made with openssl.
-void CriarCertificado(const std::string& cert, const std::string& chave);
 std::string Sha1(const std::string& conteudo);
 
 }  // namespace zelu::teste

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Local HTTPS download server for the tests.
 
-servidor_https.py RAIZ CERT KEY USUARIO SENHA ARQUIVO_PORTA
-Serves RAIZ/<route> for GET <route> with Basic authentication, writes the
-port it listens on (127.0.0.1) to ARQUIVO_PORTA. Special routes:
+servidor_https.py RAIZ CERT KEY USUARIO SENHA ARQUIVO_PORTA [OPENSSL]
+With OPENSSL, first makes a certificate for 127.0.0.1 into CERT and KEY. Serves
+RAIZ/<route> for GET <route> with Basic authentication, writes the port it
+listens on (127.0.0.1) to ARQUIVO_PORTA, and ends when that file is gone (a
+test under wine cannot end a Linux process it started). Special routes:
   /redir/<x>        302 to /<x>
-  /semtamanho/<x>   RAIZ/<x> without a Content-Length
+  /semtamanho/<x>   RAIZ/<x> without a Content-Length (chunked)
   /semfim/<x>       an endless body without a Content-Length
   /enorme/<x>       an endless body announced as a terabyte
   /gotejar/<x>      RAIZ/<x> with its Content-Length, one byte every 100 ms
@@ -16,10 +18,16 @@ import base64
 import http.server
 import os
 import ssl
+import subprocess
 import sys
+import threading
 import time
 
 raiz, cert, key, usuario, senha, arquivo_porta = sys.argv[1:7]
+if len(sys.argv) > 7:
+    subprocess.run([sys.argv[7], "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
+                    "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 raiz = os.path.abspath(raiz)
 esperado = "Basic " + base64.b64encode(f"{usuario}:{senha}".encode()).decode()
 registro = os.path.join(os.path.dirname(raiz), "pedidos.log")
@@ -72,11 +80,15 @@ class Pedido(http.server.BaseHTTPRequestHandler):
         with open(caminho, "rb") as f:
             corpo = f.read()
         if sem_tamanho:
+            # Chunked: the end is marked in the body itself (a body ended by
+            # the close needs TLS's close_notify, which wine's Schannel misses).
             self.send_response(200)
-            self.send_header("Connection", "close")
+            self.send_header("Transfer-Encoding", "chunked")
             self.end_headers()
-            self.wfile.write(corpo)
-            self.close_connection = True
+            for i in range(0, len(corpo), 1000):
+                parte = corpo[i:i + 1000]
+                self.wfile.write(b"%x\r\n%s\r\n" % (len(parte), parte))
+            self.wfile.write(b"0\r\n\r\n")
             return
         self.responder(200, corpo, {})
 
@@ -116,4 +128,13 @@ servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
 with open(arquivo_porta + ".tmp", "w") as f:
     f.write(str(servidor.server_address[1]))
 os.rename(arquivo_porta + ".tmp", arquivo_porta)
+
+
+def vigiar():
+    while os.path.exists(arquivo_porta):
+        time.sleep(0.5)
+    os._exit(0)
+
+
+threading.Thread(target=vigiar, daemon=True).start()
 servidor.serve_forever()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QImage>
 #include <QMessageBox>
@@ -88,11 +89,17 @@ TEST_F(BotaoTeste, JanelaModalTemCursorNormalEBotaoSegueAguardando) {
   bool ampulhetaNoModal = true;
   QObject::connect(&b, &TBotao::clicked, [&] {
     QDialog modal;
-    QTimer::singleShot(50, &modal, [&] {
+    // The hourglass goes when the modal loop first waits; a busy machine may
+    // keep that loop going for a while, so look until it has, up to 3 s.
+    QElapsedTimer desde;
+    desde.start();
+    QTimer olhar;
+    QObject::connect(&olhar, &QTimer::timeout, &modal, [&] {
       textoNoModal = b.TextoVisivel();
       ampulhetaNoModal = QApplication::overrideCursor() != nullptr;
-      modal.accept();
+      if (!ampulhetaNoModal || desde.elapsed() > 3000) modal.accept();
     });
+    olhar.start(50);
     modal.exec();
   });
   b.Click();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/stat.h>
+#endif
 #include <zip.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <csignal>
 
@@ -24,7 +28,7 @@ using teste::TRelato;
 struct TItemZip {
   std::string nome, conteudo;
   bool link = false;
-  mode_t modo = 0;
+  uint32_t modo = 0;
 };
 
 void CriarZip(const std::string& caminho, const std::vector<TItemZip>& itens) {
@@ -36,7 +40,7 @@ void CriarZip(const std::string& caminho, const std::vector<TItemZip>& itens) {
     const zip_int64_t idx = zip_file_add(z, i.nome.c_str(), s, ZIP_FL_ENC_UTF_8);
     ASSERT_GE(idx, 0) << i.nome;
     if (i.link || i.modo) {
-      const mode_t modo = i.link ? (S_IFLNK | 0777) : (S_IFREG | i.modo);
+      const uint32_t modo = i.link ? (0120000 | 0777) : (0100000 | i.modo);  // Unix link or file
       zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(idx), 0, ZIP_OPSYS_UNIX,
                                        static_cast<zip_uint32_t>(modo) << 16);
     }
@@ -52,18 +56,22 @@ std::string Ler(const fs::path& p) {
 TEST(Descompactar, ExtraiTudoEInformaOProgresso) {
   teste::TPastaTemp pasta;
   const std::string zip = pasta / "FB504-embarcado.zip";
-  CriarZip(zip, {{"leia.txt", "oi"},
-                 {"plugins/libEngine.so", std::string(300000, 'x')},
-                 {"bin/isql", "#!/bin/sh\n", false, 0755},
-                 {"plugins/atalho.so", "libEngine.so", true}});
+  std::vector<TItemZip> itens = {
+      {"leia.txt", "oi"}, {"plugins/libEngine.so", std::string(300000, 'x')}, {"bin/isql", "#!/bin/sh\n", false, 0755}};
+#ifndef _WIN32
+  itens.push_back({"plugins/atalho.so", "libEngine.so", true});
+#endif
+  CriarZip(zip, itens);
   auto prog = std::make_shared<TProgressoGravado>();
   const std::string destino = pasta / "motor";
   Zelu().Descompactar(QString::fromStdString(zip), QString::fromStdString(destino), prog);
   EXPECT_EQ(Ler(fs::path(destino) / "leia.txt"), "oi");
   EXPECT_EQ(fs::file_size(fs::path(destino) / "plugins/libEngine.so"), 300000u);
+#ifndef _WIN32
   EXPECT_TRUE(fs::is_symlink(fs::path(destino) / "plugins/atalho.so"));
   EXPECT_EQ(fs::file_size(fs::path(destino) / "plugins/atalho.so"), 300000u);
   EXPECT_NE(fs::status(fs::path(destino) / "bin/isql").permissions() & fs::perms::owner_exec, fs::perms::none);
+#endif
 
   ASSERT_FALSE(prog->relatos.empty());
   std::vector<std::string> entradas;
@@ -75,7 +83,11 @@ TEST(Descompactar, ExtraiTudoEInformaOProgresso) {
     anterior = r.posicao;
     if (entradas.empty() || entradas.back() != r.detalhe) entradas.push_back(r.detalhe);
   }
-  EXPECT_EQ(entradas, (std::vector<std::string>{"leia.txt", "libEngine.so", "isql", "atalho.so"}));
+  std::vector<std::string> esperadas{"leia.txt", "libEngine.so", "isql"};
+#ifndef _WIN32
+  esperadas.push_back("atalho.so");
+#endif
+  EXPECT_EQ(entradas, esperadas);
   EXPECT_EQ(prog->relatos.front().posicao, 0);
   EXPECT_EQ(prog->relatos.back().posicao, 100);
   // Without a sink it just extracts.
@@ -83,6 +95,7 @@ TEST(Descompactar, ExtraiTudoEInformaOProgresso) {
   EXPECT_EQ(Ler(pasta / "sem/leia.txt"), "oi");
 }
 
+#ifndef _WIN32
 TEST(Descompactar, SubstituiArquivoExistenteSemSeguirAtalho) {
   teste::TPastaTemp pasta;
   const std::string zip = pasta / "a.zip";
@@ -95,9 +108,10 @@ TEST(Descompactar, SubstituiArquivoExistenteSemSeguirAtalho) {
   EXPECT_FALSE(fs::is_symlink(pasta / "d/dados.txt"));
   EXPECT_EQ(Ler(pasta / "alvo.txt"), "intocado");
 }
+#endif
 
 TEST(Descompactar, RecusaArquivoQueSaiDaPastaSemGravarNada) {
-  const std::vector<std::vector<TItemZip>> hostis = {
+  std::vector<std::vector<TItemZip>> hostis = {
       {{"bom.txt", "1"}, {"../fora.txt", "mal"}},
       {{"bom.txt", "1"}, {"sub/../../fora.txt", "mal"}},
       {{"bom.txt", "1"}, {"/tmp/fora-absoluto.txt", "mal"}},
@@ -113,6 +127,15 @@ TEST(Descompactar, RecusaArquivoQueSaiDaPastaSemGravarNada) {
       {{"bom.txt", "1"}, {"l1", "l2", true}, {"l2", "l1", true}, {"l1/f.txt", "laço"}},
       {{"bom.txt", "1"}, {"f", "arquivo"}, {"f/g.txt", "dentro de um arquivo"}},
   };
+#ifdef _WIN32
+  // What Windows reads as another place: drive letters, shares, streams of
+  // another file, devices; and links, which it does not let a user make.
+  for (const char* nome : {"C:\\fora.txt", "C:fora.txt", "c:/fora.txt", "\\\\servidor\\c$\\fora.txt",
+                           "\\fora.txt", "sub\\..\\..\\fora.txt", "bom.txt:fluxo", "NUL", "sub/con.txt",
+                           "COM1", "lpt9.log", "fora.txt.", "fora.txt ", "a<b", "a|b", "a?", "a*"})
+    hostis.push_back({{"bom.txt", "1"}, {nome, "mal"}});
+  hostis.push_back({{"bom.txt", "1"}, {"plugins/", ""}, {"lib", "plugins", true}});
+#endif
   for (size_t i = 0; i < hostis.size(); ++i) {
     teste::TPastaTemp pasta;
     const std::string zip = pasta / "hostil.zip";
@@ -192,6 +215,7 @@ TEST(Descompactar, LimitesDoConteudo) {
   EXPECT_TRUE(!fs::exists(pasta / "bomba") || fs::is_empty(pasta / "bomba"));
 }
 
+#ifndef _WIN32
 // A full disk half-way: what was already written goes away, what the folder
 // held before stays, and the same archive later comes out whole.
 TEST(Descompactar, FalhaNoMeioNaoDeixaNada) {
@@ -245,6 +269,104 @@ TEST(Descompactar, AtalhoQueFicaDentroESeguido) {
   EXPECT_EQ(Ler(d / "intl/fbintl.conf"), "intl");
   EXPECT_EQ(Conteudo(d), (std::vector<std::string>{"intl", "intl/fbintl.conf", "lib", "plugins",
                                                    "plugins/libEngine12.so", "sub", "sub/volta"}));
+}
+
+#endif
+
+// Data that fails its check half-way (the second entry, stored as it is, has
+// a byte changed): the folder keeps what it held, nothing of the archive is left.
+TEST(Descompactar, EntradaCorrompidaNoMeioNaoDeixaNada) {
+  teste::TPastaTemp pasta;
+  const std::string zip = pasta / "FB504-embarcado.zip";
+  const std::string grande(300000, 'm');
+  {
+    int e = 0;
+    zip_t* z = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &e);
+    ASSERT_NE(z, nullptr);
+    const std::string conf = "conf";
+    zip_file_add(z, "firebird.conf", zip_source_buffer(z, conf.data(), conf.size(), 0), 0);
+    const zip_int64_t i = zip_file_add(z, "firebird.msg", zip_source_buffer(z, grande.data(), grande.size(), 0), 0);
+    ASSERT_GE(i, 0);
+    zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+    ASSERT_EQ(zip_close(z), 0);
+  }
+  std::string bytes;
+  {
+    std::ifstream in(zip, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const size_t meio = bytes.find(grande.substr(0, 1000));
+  ASSERT_NE(meio, std::string::npos);
+  bytes[meio + 200000] = 'X';
+  std::ofstream(zip, std::ios::binary | std::ios::trunc) << bytes;
+
+  const fs::path destino = pasta / "Contas";
+  fs::create_directories(destino);
+  std::ofstream(destino / "CONTAS.FDB") << "banco";
+  std::ofstream(destino / "firebird.conf") << "antigo";
+  EXPECT_THROW(Zelu().Descompactar(QString::fromStdString(zip), QString::fromStdString(destino.string()), nullptr),
+               std::runtime_error);
+  EXPECT_EQ(Conteudo(destino), (std::vector<std::string>{"CONTAS.FDB", "firebird.conf"}));
+  EXPECT_EQ(Ler(destino / "firebird.conf"), "antigo");
+}
+
+// A move into place that fails half-way (a folder where the archive has a
+// file; on Windows also a file in use) undoes the ones made: every file
+// keeps its old content, and nothing of the archive stays behind.
+TEST(Descompactar, FalhaAoPorNoLugarDesfazOQueJaFoiPosto) {
+  teste::TPastaTemp pasta;
+  const std::string zip = pasta / "FB504-embarcado.zip";
+  std::vector<TItemZip> itens;
+  for (char c = 'a'; c <= 'j'; ++c) itens.push_back({std::string(1, c) + ".txt", "novo"});
+  itens.push_back({"k", "novo"});
+  CriarZip(zip, itens);
+  const fs::path destino = pasta / "Contas";
+  fs::create_directories(destino / "k");
+  std::ofstream(destino / "k" / "dentro.txt") << "antigo";
+  for (char c = 'a'; c <= 'j'; ++c) std::ofstream(destino / (std::string(1, c) + ".txt")) << "antigo";
+  const auto antes = Conteudo(destino);
+  const auto conferir = [&](const std::string& caso) {
+    EXPECT_EQ(Conteudo(destino), antes) << caso;
+    for (char c = 'a'; c <= 'j'; ++c) EXPECT_EQ(Ler(destino / (std::string(1, c) + ".txt")), "antigo") << caso << c;
+  };
+  EXPECT_THROW(Zelu().Descompactar(QString::fromStdString(zip), QString::fromStdString(destino.string()), nullptr),
+               std::runtime_error);
+  conferir("pasta no lugar");
+#ifdef _WIN32
+  fs::remove_all(destino / "k");
+  std::ofstream(destino / "k") << "antigo";
+  // Open without sharing, as a running engine holds its library.
+  HANDLE emUso = CreateFileW((destino / "f.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(emUso, INVALID_HANDLE_VALUE);
+  const auto antesEmUso = Conteudo(destino);
+  EXPECT_THROW(Zelu().Descompactar(QString::fromStdString(zip), QString::fromStdString(destino.string()), nullptr),
+               std::runtime_error);
+  CloseHandle(emUso);
+  EXPECT_EQ(Conteudo(destino), antesEmUso);
+  for (char c = 'a'; c <= 'j'; ++c) EXPECT_EQ(Ler(destino / (std::string(1, c) + ".txt")), "antigo") << c;
+  EXPECT_EQ(Ler(destino / "k"), "antigo");
+  Zelu().Descompactar(QString::fromStdString(zip), QString::fromStdString(destino.string()), nullptr);
+  EXPECT_EQ(Ler(destino / "f.txt"), "novo");
+  EXPECT_EQ(Ler(destino / "k"), "novo");
+#endif
+}
+
+// A user folder with letters outside ASCII ("João"), for the archive and the
+// destination alike (Windows needs its wide API for them).
+TEST(Descompactar, PastaComAcentos) {
+  teste::TPastaTemp pasta;
+  const fs::path joao = fs::path(pasta.Caminho()) / fs::path(u8"João") / "Vopel";
+  fs::create_directories(joao);
+  const std::string zip = pasta / "m.zip";
+  CriarZip(zip, {{"plugins/fbintl.conf", "intl"}, {"ação.txt", "sim"}});
+  const fs::path noJoao = joao / "FB504-embarcado.zip";
+  fs::copy_file(zip, noJoao);
+  const std::u8string z8 = noJoao.u8string(), d8 = (joao / "Contas").u8string();
+  Zelu().Descompactar(QString::fromUtf8(reinterpret_cast<const char*>(z8.data()), static_cast<qsizetype>(z8.size())),
+                      QString::fromUtf8(reinterpret_cast<const char*>(d8.data()), static_cast<qsizetype>(d8.size())),
+                      nullptr);
+  EXPECT_EQ(Ler(joao / "Contas" / "plugins" / "fbintl.conf"), "intl");
+  EXPECT_EQ(Ler(joao / "Contas" / fs::path(u8"ação.txt")), "sim");
 }
 
 TEST(Descompactar, ArquivoQueNaoEZip) {

@@ -36,6 +36,8 @@ lista() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { $1=$2=$3=$4=$5=""; sub(/^ +/, "")
 cat >"$T/esperado-zelupet" <<FIM
 ./usr/bin/ZeluPet -> ../libexec/zelupet/ZeluPet
 ./usr/libexec/zelupet/ZeluPet
+./usr/libexec/zelupet/ZeluPet-atualizar.so
+./usr/libexec/zelupet/ZeluPet-contas.so
 ./usr/libexec/zelupet/versao.ini
 ./usr/share/applications/br.com.vopel.ZeluPet.Apoie.desktop
 ./usr/share/applications/br.com.vopel.ZeluPet.Contas.desktop
@@ -100,8 +102,8 @@ for p in libqt6sql6-ibase libfbclient2 firebird3.0-server-core firebird3.0-utils
   'fonts-liberation2 \| fonts-dejavu-core'; do
   tem_dependencia "$DEB" "$p"
 done
-# ...and what shlibdeps found in the executable.
-for p in 'libqt6widgets6 \(>= [^)]+\)' 'libc6 \(>= [^)]+\)' 'libicu[0-9]+ \(>= [^)]+\)' 'libxcb-ewmh2( \(>= [^)]+\))?'; do
+# ...and what shlibdeps found in the executable and in the modules beside it.
+for p in 'libqt6widgets6 \(>= [^)]+\)' 'libqt6sql6 \(>= [^)]+\)' 'libcurl4 \(>= [^)]+\)' 'libc6 \(>= [^)]+\)' 'libicu[0-9]+ \(>= [^)]+\)' 'libxcb-ewmh2( \(>= [^)]+\))?'; do
   tem_dependencia "$DEB" "$p"
 done
 tem_dependencia "$FER" "zelupet \(= ${VERSAO//./\\.}\)"

@@ -3,8 +3,6 @@
 #include "Apoio.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -42,13 +40,7 @@ class PetSubstituto : public ::testing::Test {
   void SetUp() override {
     // A stand-in for ZeluPet: notes its command line and lives, like a tool,
     // as long as the pet named by --pid.
-    FScript = FPasta / "ZeluPet";
-    std::ofstream(FScript) << "#!/bin/sh\n"
-                              "echo \"$@\" >> \"$REGISTRO_ABERTURAS\"\n"
-                              "pid=0; ant=\"\"\n"
-                              "for a in \"$@\"; do [ \"$ant\" = --pid ] && pid=$a; ant=$a; done\n"
-                              "while kill -0 \"$pid\" 2>/dev/null; do sleep 0.1; done\n";
-    chmod(FScript.c_str(), 0755);
+    FFigurante = zelu::teste::Binario("figurante");
     FAberturas = FPasta / "aberturas.txt";
     Iniciar();
   }
@@ -62,7 +54,7 @@ class PetSubstituto : public ::testing::Test {
                                      "--velocidade",
                                      "20",
                                      "--zelupet",
-                                     FScript};
+                                     FFigurante};
     argv.insert(argv.end(), extras.begin(), extras.end());
     FPet = std::make_unique<TProcessoFilho>(
         argv, std::vector<std::string>{"APPDATA=" + FPasta.Caminho(), "REGISTRO_ABERTURAS=" + FAberturas});
@@ -107,7 +99,7 @@ class PetSubstituto : public ::testing::Test {
   }
 
   TPastaTemp FPasta;
-  std::string FScript, FAberturas;
+  std::string FFigurante, FAberturas;
   uint16_t FBase = 0;
   std::unique_ptr<TProcessoFilho> FPet;
 };

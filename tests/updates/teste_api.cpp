@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <zip.h>
+#ifdef _WIN32
+#include <windows.h>
+#include <wincrypt.h>
+#endif
 
 #include <QFile>
 #include <QLocale>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "../apoio/ProgressoGravado.h"
 #include "../apoio/ServidorTeste.h"
@@ -19,7 +24,7 @@ namespace {
 using teste::TProgressoGravado;
 using teste::TRelato;
 
-std::string Ler(const std::string& p) {
+std::string Ler(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
@@ -183,13 +188,15 @@ TEST_F(ApiTeste, MotorBaixadoEDescompactadoNaPastaDasContas) {
   zip_file_add(z, "plugins/libEngine12.so", zip_source_buffer(z, kMotor, 5, 0), 0);
   ASSERT_EQ(zip_close(z), 0);
   FServidor->Publicar("/api/download/FB504-embarcado.zip", Ler(zip));
-  const std::string contas = FPasta / "Contas";
-  fs::create_directories(contas);
+  // A user folder with letters outside ASCII, on the way down and in.
+  const std::string contas = FPasta / "João/Vopel/Contas";
+  fs::create_directories(fs::path(std::u8string(contas.begin(), contas.end())));
   TZelu::DefinirPastaContas(QString::fromStdString(contas));
   EXPECT_TRUE(FApi->BaixarMotor());
   TZelu::DefinirPastaContas({});
-  EXPECT_EQ(Ler(contas + "/plugins/libEngine12.so"), "motor");
-  EXPECT_FALSE(fs::exists(contas + "/FB504-embarcado.zip"));
+  const fs::path pasta(std::u8string(contas.begin(), contas.end()));
+  EXPECT_EQ(Ler(pasta / "plugins/libEngine12.so"), "motor");
+  EXPECT_FALSE(fs::exists(pasta / "FB504-embarcado.zip"));
   EXPECT_EQ(FProgresso->relatos.back().titulo, "Descompactando FB504-embarcado.zip...");
   EXPECT_EQ(FProgresso->relatos.back().posicao, 100);
 }
@@ -208,6 +215,59 @@ TEST_F(ApiTeste, ServidorComCertificadoNaoConfiavelERecusado) {
   EXPECT_EQ(TZeluApi(outro.Configuracao()).VersaoServidor(), "2099.01.01");
   EXPECT_TRUE(outro.Pedidos().find("Vopel-versao.txt") != std::string::npos);
 }
+
+// The extra CA file is read by its name as given, letters outside ASCII
+// included (a user folder "João" on Windows); a file without certificates is
+// an error before anything is asked of the server.
+TEST_F(ApiTeste, ArquivoDeCertificadosPeloNome) {
+  const fs::path joao = fs::path(FPasta.Caminho()) / fs::path(u8"João");
+  fs::create_directories(joao);
+  fs::copy_file(FServidor->Certificado(), joao / "ca.pem");
+  std::ofstream(joao / "vazio.pem") << "sem certificado nenhum";
+  FServidor->Escrever("/api/download/ca.txt", "2099.01.01.0000");
+  TConfiguracao c = FServidor->Configuracao();
+  const std::u8string ca = (joao / "ca.pem").u8string(), vazio = (joao / "vazio.pem").u8string();
+  c.certificados.assign(ca.begin(), ca.end());
+  EXPECT_EQ(TZeluApi(c).PegarTexto("/api/download/ca.txt"), "2099.01.01.0000");
+  FServidor->Escrever("/api/download/vazio.txt", "x");
+  c.certificados.assign(vazio.begin(), vazio.end());
+  EXPECT_NE(Erro([&] { TZeluApi(c).PegarTexto("/api/download/vazio.txt"); }), "(nada lançado)");
+  c.certificados = (FPasta / "nao-existe.pem");
+  EXPECT_NE(Erro([&] { TZeluApi(c).PegarTexto("/api/download/vazio.txt"); }), "(nada lançado)");
+  EXPECT_EQ(FServidor->Pedidos().find("/api/download/vazio.txt"), std::string::npos);
+}
+
+#ifdef _WIN32
+// With the setting's file, the system's roots still count: a server whose
+// root is in the user's store answers while the file names another CA.
+TEST_F(ApiTeste, RaizesDoSistemaValemJuntoComOArquivo) {
+  teste::TServidorHttps outro;
+  outro.Escrever("/api/download/raiz.txt", "2099.01.01.0000");
+  const std::string pem = Ler(outro.Certificado());
+  DWORD n = 0;
+  ASSERT_TRUE(CryptStringToBinaryA(pem.c_str(), 0, CRYPT_STRING_BASE64HEADER, nullptr, &n, nullptr, nullptr));
+  std::vector<BYTE> der(n);
+  ASSERT_TRUE(CryptStringToBinaryA(pem.c_str(), 0, CRYPT_STRING_BASE64HEADER, der.data(), &n, nullptr, nullptr));
+  TConfiguracao c = outro.Configuracao();
+  c.certificados = FServidor->Certificado();
+  EXPECT_NE(Erro([&] { TZeluApi(c).PegarTexto("/api/download/raiz.txt"); }), "(nada lançado)");
+  const auto abrirRaizes = [] {
+    return CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"ROOT");
+  };
+  HCERTSTORE loja = abrirRaizes();
+  ASSERT_NE(loja, nullptr);
+  ASSERT_TRUE(CertAddEncodedCertificateToStore(loja, X509_ASN_ENCODING, der.data(), n, CERT_STORE_ADD_REPLACE_EXISTING,
+                                               nullptr));
+  CertCloseStore(loja, 0);  // written through on closing
+  EXPECT_EQ(Erro([&] { TZeluApi(c).PegarTexto("/api/download/raiz.txt"); }), "(nada lançado)");
+  loja = abrirRaizes();
+  PCCERT_CONTEXT posto = CertCreateCertificateContext(X509_ASN_ENCODING, der.data(), n);
+  if (PCCERT_CONTEXT achado = CertFindCertificateInStore(loja, X509_ASN_ENCODING, 0, CERT_FIND_EXISTING, posto, nullptr))
+    CertDeleteCertificateFromStore(achado);
+  CertFreeCertificateContext(posto);
+  CertCloseStore(loja, 0);
+}
+#endif
 
 TEST_F(ApiTeste, ConfiguracaoVemDoAmbiente) {
   setenv("ZELU_SERVIDOR", FServidor->Origem().c_str(), 1);
@@ -319,9 +379,13 @@ TEST_F(ApiTeste, PrazoDoPedidoEServidorQueGoteja) {
 TEST_F(ApiTeste, EsperaChamadaECancelamento) {
   int chamadas = 0;
   const auto inicio = Relogio::now();
+  // Half a second from the first call, whatever the connection took to set up
+  // (under wine the trust store alone costs some 100 ms a request).
+  std::optional<Relogio::time_point> primeira;
   FApi->FEspera = [&] {
     ++chamadas;
-    return Segundos(inicio) < 0.5;
+    if (!primeira) primeira = Relogio::now();
+    return Segundos(*primeira) < 0.5;
   };
   FServidor->Publicar("/api/download/p.bin", "p");
   const std::string destino = FPasta / "p.bin";

@@ -1,4 +1,5 @@
-// The real ZeluPet --atualizar against a local HTTPS server and a fake pet.
+// The real ZeluPet --atualizar against a local HTTPS server and a fake pet;
+// the installer it downloads is the stand-in that writes down how it ran.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -29,17 +30,26 @@ bool EsperarArquivo(const fs::path& p, std::chrono::milliseconds limite) {
 
 const std::string kNova = "2026.07.21.2010";
 
+#ifdef _WIN32
+const std::string kExe = ".exe";
+// A Windows program the updater can watch as its pet (wine's processes are
+// not Linux processes).
+const std::vector<std::string> kPet{"C:\\windows\\system32\\notepad.exe"};
+#else
+const std::string kExe;
+const std::vector<std::string> kPet{"/bin/sleep", "120"};
+#endif
+
 class AtualizarTeste : public ::testing::Test {
  protected:
   void SetUp() override {
     FProg = FPasta / "programa";
     fs::create_directories(FProg);
-    fs::copy_file(teste::Binario("ZeluPet"), FProg + "/ZeluPet");
+    teste::CopiarPrograma(FProg);
     fs::create_directories(FPasta / "run");
     fs::permissions(FPasta / "run", fs::perms::owner_all);
     FMarca = FPasta / "instalador-rodou";
-    // Writes its parameters where the test looks for them.
-    FInstalador = "#!/bin/sh\necho \"$@\" > " + FMarca + "\n";
+    FInstalador = Ler(ZELU_SUBSTITUTO);
     FServidor.Escrever("/api/download/Vopel-versao.txt", kNova + "\n");
     FServidor.Publicar("/api/download/Vopel-Setup.exe", FInstalador);
   }
@@ -50,36 +60,63 @@ class AtualizarTeste : public ::testing::Test {
 
   // Runs the mode to its end; its standard output (the boxes) is returned.
   std::string Rodar(std::vector<std::string> extra, uint32_t pid = 0, const std::string& origem = {}) {
-    std::string linha = "exec \"$0\" --atualizar --porta-pet " + std::to_string(FPet.Porta());
-    if (pid) linha += " --pid " + std::to_string(pid);
-    for (const auto& e : extra) linha += " " + e;
-    linha += " > \"$1\" 2>&1";
-    const std::string saida = FPasta / "saida.txt";
+    std::string args = " --atualizar --porta-pet " + std::to_string(FPet.Porta());
+    if (pid) args += " --pid " + std::to_string(pid);
+    for (const auto& e : extra) args += " " + e;
+    // A file per run: under wine the desktop process that the first window
+    // starts keeps that program's output file open.
+    const std::string saida = FPasta / ("saida" + std::to_string(++FRodadas) + ".txt");
+#ifdef _WIN32
+    // The shell's redirection, through a batch file of its own.
+    const std::string lote = FPasta / "rodar.cmd";
+    std::ofstream(lote, std::ios::binary)
+        << "@\"" << FProg << "/ZeluPet.exe\"" << args << " > \"" << saida << "\" 2>&1\r\n";
+    const std::vector<std::string> argv{"C:\\windows\\system32\\cmd.exe", "/c", lote};
+#else
+    const std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\"" + args + " > \"$1\" 2>&1", FProg + "/ZeluPet",
+                                        saida};
+#endif
     teste::TProcessoFilho p(
-        {"/bin/sh", "-c", linha, FProg + "/ZeluPet", saida},
-        {"APPDATA=" + FPasta.Caminho() + "/appdata", "XDG_RUNTIME_DIR=" + FPasta.Caminho() + "/run",
-         "ZELU_SERVIDOR=" + (origem.empty() ? FServidor.Origem() : origem),
-         std::string("ZELU_SERVIDOR_USUARIO=") + teste::TServidorHttps::kUsuario,
-         std::string("ZELU_SERVIDOR_SENHA=") + teste::TServidorHttps::kSenha,
-         "ZELU_CERTIFICADOS=" + FServidor.Certificado(), "ZELU_CAIXA_AUTOMATICA=1", "QT_QPA_PLATFORM=offscreen"});
+        argv, {"APPDATA=" + FPasta.Caminho() + "/appdata", "XDG_RUNTIME_DIR=" + FPasta.Caminho() + "/run",
+               "ZELU_MARCA_INSTALADOR=" + FMarca, "ZELU_SERVIDOR=" + (origem.empty() ? FServidor.Origem() : origem),
+               std::string("ZELU_SERVIDOR_USUARIO=") + teste::TServidorHttps::kUsuario,
+               std::string("ZELU_SERVIDOR_SENHA=") + teste::TServidorHttps::kSenha,
+               "ZELU_CERTIFICADOS=" + FServidor.Certificado(), "ZELU_CAIXA_AUTOMATICA=1", "QT_QPA_PLATFORM=offscreen"});
     const auto r = p.Esperar(60s);
     EXPECT_TRUE(r.has_value());
-    return Ler(saida);
+    // Windows' C runtime writes a text stream's line ends as "\r\n".
+    std::string texto = Ler(saida);
+    std::erase(texto, '\r');
+    return texto;
   }
 
   std::string PastaAtualizar() const { return FPasta / "appdata/Vopel/Atualizar"; }
+
+  // The stand-in `quem` ran in `pasta` with the updater's three switches.
+  void ConfereQueRodou(const std::string& quem, const std::string& pasta, const std::vector<std::string>& args) {
+    ASSERT_TRUE(EsperarArquivo(FMarca, 10s));
+    const std::vector<std::string> r = teste::Linhas(Ler(FMarca));
+    ASSERT_GE(r.size(), 3u) << Ler(FMarca);
+    EXPECT_EQ(r[0], quem);
+    EXPECT_TRUE(fs::equivalent(r[1], pasta)) << r[1];
+    EXPECT_EQ(std::vector<std::string>(r.begin() + 3, r.end()), args);
+  }
+  void ConfereQueOInstaladorRodou() {
+    ConfereQueRodou("original", PastaAtualizar(), {"/VERYSILENT", "/SUPPRESSMSGBOXES", "/NORESTART"});
+  }
   std::string Hoje() const { return QDate::currentDate().toString("yyyy-MM-dd").toStdString(); }
 
   teste::TPastaTemp FPasta;
   teste::TServidorHttps FServidor;
   teste::TSocketUdp FPet;
   std::string FProg, FMarca, FInstalador;
+  int FRodadas = 0;
 };
 
 TEST_F(AtualizarTeste, VersaoMaisNovaEOferecidaBaixadaEInstalada) {
   Instalada("2026.07.21.1957");
   // A pet that quits on "SAIR".
-  teste::TProcessoFilho pet({"/bin/sleep", "60"});
+  teste::TProcessoFilho pet(kPet);
   std::atomic<bool> pediuSair = false;
   std::thread t([&] {
     if (FPet.EsperarPrefixo("SAIR", 30s)) {
@@ -94,9 +131,8 @@ TEST_F(AtualizarTeste, VersaoMaisNovaEOferecidaBaixadaEInstalada) {
             std::string::npos)
       << saida;
   EXPECT_TRUE(pediuSair);
-  ASSERT_TRUE(EsperarArquivo(FMarca, 10s)) << saida;
-  EXPECT_EQ(Ler(FMarca), "/VERYSILENT /SUPPRESSMSGBOXES /NORESTART\n");
-  EXPECT_EQ(saida.find("demorou"), std::string::npos);
+  ConfereQueOInstaladorRodou();
+  EXPECT_EQ(saida.find("demorou"), std::string::npos) << saida;
   EXPECT_EQ(Ler(PastaAtualizar() + "/Vopel-Setup.exe"), FInstalador);
   EXPECT_NE(Ler(PastaAtualizar() + "/atualizar.ini").find("dia=" + Hoje()), std::string::npos);
 }
@@ -160,9 +196,11 @@ TEST_F(AtualizarTeste, AutoSemServidorNaoRegistraODia) {
 }
 
 TEST_F(AtualizarTeste, SemVersaoIniExplicaComoInstalar) {
-  // On Linux the program beside versao.ini is "ZeluPet", not the Windows name.
+  // The program beside versao.ini is named as this system names it.
   EXPECT_NE(Rodar({}).find("caixa: Atualizar o Vopel: Este pet não veio do instalador (não tem o versao.ini ao lado do "
-                           "ZeluPet), então não se atualiza pelo servidor.\nInstale pelo Vopel-Setup para ele "
+                           "ZeluPet" +
+                           kExe +
+                           "), então não se atualiza pelo servidor.\nInstale pelo Vopel-Setup para ele "
                            "passar a se atualizar."),
             std::string::npos);
   EXPECT_EQ(Rodar({"--auto"}), "");
@@ -171,46 +209,48 @@ TEST_F(AtualizarTeste, SemVersaoIniExplicaComoInstalar) {
 
 TEST_F(AtualizarTeste, PetQueNaoFechaRecebeAvisoEInstaladorRodaMesmoAssim) {
   Instalada("2026.07.21.1957");
-  teste::TProcessoFilho pet({"/bin/sleep", "120"});  // ignores "SAIR"
+  teste::TProcessoFilho pet(kPet);  // ignores "SAIR"
   const std::string saida = Rodar({}, static_cast<uint32_t>(pet.Pid()));
   EXPECT_EQ(FPet.Receber(1s), "SAIR");
   EXPECT_NE(saida.find("caixa: Atualizar o Vopel: O pet demorou para fechar; o instalador vai fechá-lo."),
             std::string::npos)
       << saida;
-  EXPECT_TRUE(EsperarArquivo(FMarca, 10s));
+  ConfereQueOInstaladorRodou();
 }
 
 // The installer that runs is the one that was checked, even when the file is
 // changed (in place or replaced) while the pet takes its time to quit.
 TEST_F(AtualizarTeste, InstaladorTrocadoDuranteAEsperaNaoRoda) {
   Instalada("2026.07.21.1957");
-  const std::string trocado = "#!/bin/sh\necho trocado > " + FMarca + "\n";
+  const std::string trocado = Ler(ZELU_TROCADO);
   for (bool noLugar : {true, false}) {
+    SCOPED_TRACE(noLugar ? "no lugar" : "renomeado");
     fs::remove(FMarca);
-    teste::TProcessoFilho pet({"/bin/sleep", "60"});
+    teste::TProcessoFilho pet(kPet);
     std::thread t([&] {
       if (!FPet.EsperarPrefixo("SAIR", 30s)) return;
+      // On Windows the checked file is held against both: they fail.
       const std::string arquivo = PastaAtualizar() + "/Vopel-Setup.exe";
+      std::error_code e;
       if (noLugar) {
         std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << trocado;
       } else {
         std::ofstream(arquivo + ".novo", std::ios::binary) << trocado;
-        fs::rename(arquivo + ".novo", arquivo);
+        fs::rename(arquivo + ".novo", arquivo, e);
       }
-      fs::permissions(arquivo, fs::perms::owner_all);
+      fs::permissions(arquivo, fs::perms::owner_all, e);
       pet.Terminar();
     });
     const std::string saida = Rodar({}, static_cast<uint32_t>(pet.Pid()));
     t.join();
-    ASSERT_TRUE(EsperarArquivo(FMarca, 10s)) << saida;
-    EXPECT_EQ(Ler(FMarca), "/VERYSILENT /SUPPRESSMSGBOXES /NORESTART\n") << (noLugar ? "no lugar" : "renomeado");
+    ConfereQueOInstaladorRodou();
   }
 }
 
 TEST_F(AtualizarTeste, InstaladorAdulteradoNuncaRoda) {
   Instalada("2026.07.21.1957");
   FServidor.Escrever("/api/download/hash/Vopel-Setup.exe", "{\"hash\":\"" + teste::Sha1("outro conteúdo") + "\"}");
-  teste::TProcessoFilho pet({"/bin/sleep", "60"});
+  teste::TProcessoFilho pet(kPet);
   const std::string saida = Rodar({}, static_cast<uint32_t>(pet.Pid()));
   EXPECT_NE(saida.find("caixa: Atualizar o Vopel: Não consegui baixar a versão nova.\n\nDownload concluído, mas o "
                        "arquivo está adulterado: /api/download/Vopel-Setup.exe"),
@@ -225,15 +265,14 @@ TEST_F(AtualizarTeste, InstaladorAdulteradoNuncaRoda) {
 TEST_F(AtualizarTeste, InstaladorQueNaoAbreTrazOPetDeVolta) {
   Instalada("2026.07.21.1957");
   FServidor.Publicar("/api/download/Vopel-Setup.exe", "isto não é um programa\n");
-  const std::string volta = FPasta / "pet-voltou";
-  std::ofstream(FProg + "/Vopel") << "#!/bin/sh\necho voltei > " << volta << "\n";
-  fs::permissions(FProg + "/Vopel", fs::perms::owner_all);
+  // The pet beside ZeluPet: the other stand-in, which writes down that it started.
+  fs::copy_file(ZELU_TROCADO, FProg + "/Vopel" + kExe);
   const std::string saida = Rodar({});
-  EXPECT_NE(saida.find("caixa: Atualizar o Vopel: Não consegui abrir o instalador baixado:\n" + PastaAtualizar() +
-                       "/Vopel-Setup.exe"),
+  EXPECT_NE(saida.find("caixa: Atualizar o Vopel: Não consegui abrir o instalador baixado:\n" +
+                       fs::path(PastaAtualizar() + "/Vopel-Setup.exe").make_preferred().string()),
             std::string::npos)
       << saida;
-  EXPECT_TRUE(EsperarArquivo(volta, 10s));
+  ConfereQueRodou("trocado", FProg, {});
 }
 
 }  // namespace

@@ -76,10 +76,16 @@ TEST_F(EsperaTeste, FimDaEsperaDizOQueHouve) {
 
   viuJanela = false;
   TZeluApi rapido(FServidor.Configuracao());
+  const auto antes = Relogio::now();
   v = ConsultarVersao(rapido, true);
+  const auto levou = Relogio::now() - antes;
   EXPECT_EQ(v.versao, "2026.07.21.2010");
   EXPECT_EQ(v.erro, "");
-  EXPECT_FALSE(viuJanela);
+  // On a loaded machine (under wine above all) even this answer can take
+  // longer than the window waits before it shows.
+  if (levou < 250ms) {
+    EXPECT_FALSE(viuJanela);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "Arrumacao.h"
 
+#include "core/base/Arquivo.h"
 #include "core/base/Ini.h"
 
-#include <sys/stat.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace zelu::pet {
 namespace {
@@ -26,8 +27,8 @@ constexpr int kMargem = 8;   // between windows and from the area's sides
 constexpr int kTitulo = 40;  // room above each client area for its title bar
 
 bool Existe(const std::string& caminho) {
-  struct stat st {};
-  return stat(caminho.c_str(), &st) == 0;
+  std::error_code e;
+  return std::filesystem::exists(CaminhoNativo(caminho), e);
 }
 
 }  // namespace

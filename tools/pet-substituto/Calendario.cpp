@@ -1,6 +1,9 @@
 #include "Calendario.h"
 
+#include "core/base/HoraLocal.h"
+
 #include <cctype>
+#include <chrono>
 
 #include <cmath>
 #include <cstdio>
@@ -9,12 +12,12 @@
 namespace zelu::pet {
 
 double RelogioLocal() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  tm t{};
-  localtime_r(&ts.tv_sec, &t);
+  const auto agora = std::chrono::system_clock::now();
+  const std::time_t s = std::chrono::system_clock::to_time_t(agora);
+  const tm t = HoraLocal(s);
+  const double fracao = std::chrono::duration<double>(agora - std::chrono::system_clock::from_time_t(s)).count();
   int64_t dias = DiasDeCivil(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-  return static_cast<double>(dias * 86400 + t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec) + ts.tv_nsec / 1e9;
+  return static_cast<double>(dias * 86400 + t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec) + fracao;
 }
 
 // Howard Hinnant's days-from-civil, proleptic Gregorian.

@@ -9,31 +9,11 @@
 #include "core/contrato/Mensagens.h"
 #include "platform/Pastas.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-
-extern char** environ;
 
 namespace zelu::pet {
 namespace {
-
-volatile sig_atomic_t gParar = 0;
-void AoSinal(int) { gParar = 1; }
-
-std::string ProgramaPadrao() {
-  std::error_code e;
-  auto eu = std::filesystem::read_symlink("/proc/self/exe", e);
-  return (e ? std::filesystem::path(".") : eu.parent_path()).string() + "/ZeluPet";
-}
 
 // Names padded so that the messages line up.
 std::string Preencher(std::string n) {
@@ -66,13 +46,13 @@ const char* kUso =
     "  --registro-completo  registra também os relatórios repetidos do rastreador\n"
     "No terminal, digite \"ajuda\" para ver os comandos.\n";
 
-bool LerOpcoes(int argc, char** argv, TOpcoes& o) {
+bool LerOpcoes(const std::vector<std::string>& args, TOpcoes& o) {
   bool semJanela = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
     auto valor = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
     };
     if (a == "--sem-rastreador") {
       o.rastreador = false;
@@ -126,14 +106,6 @@ bool LerOpcoes(int argc, char** argv, TOpcoes& o) {
   return true;
 }
 
-void InstalarSinais() {
-  struct sigaction sa {};
-  sa.sa_handler = AoSinal;
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-  signal(SIGPIPE, SIG_IGN);
-}
-
 TLaco::TLaco(TOpcoes o) : FOpcoes(std::move(o)), FPet(Agora()) {
   if (FOpcoes.zelupet.empty()) FOpcoes.zelupet = ProgramaPadrao();
   if (FOpcoes.dinheiro) FPet.Estado().dinheiro = *FOpcoes.dinheiro;
@@ -141,7 +113,7 @@ TLaco::TLaco(TOpcoes o) : FOpcoes(std::move(o)), FPet(Agora()) {
 }
 
 void TLaco::Registrar(const std::string& linha) const {
-  std::printf("%s %s\n", CarimboDeHora().c_str(), linha.c_str());
+  EscreverLinha(CarimboDeHora() + " " + linha);
 }
 
 bool TLaco::Abrir() {
@@ -154,7 +126,7 @@ bool TLaco::Abrir() {
     }
     FLinks[f] = std::move(link);
   }
-  Registrar("pet substituto no ar: pid " + std::to_string(getpid()) + ", portas a partir de " +
+  Registrar("pet substituto no ar: pid " + std::to_string(PidProprio()) + ", portas a partir de " +
             std::to_string(FOpcoes.base) + ", ferramentas de " + FOpcoes.zelupet);
   TSaidas s;
   if (FOpcoes.rastreador) s.abrir.push_back({TFerramenta::Rastreador, {}});
@@ -181,7 +153,7 @@ TInstante TLaco::Agora() {
   return {FVida, Relogio()};
 }
 
-bool TLaco::Terminou() const { return gParar || FPet.Encerrar(); }
+bool TLaco::Terminou() const { return ParadaPedida() || FPet.Encerrar(); }
 
 std::vector<std::pair<int, TFerramenta>> TLaco::Sockets() const {
   std::vector<std::pair<int, TFerramenta>> r;
@@ -192,20 +164,21 @@ std::vector<std::pair<int, TFerramenta>> TLaco::Sockets() const {
 void TLaco::Rodar() {
   auto proximoTique = std::chrono::steady_clock::now();
   while (!Terminou()) {
-    std::vector<pollfd> fds;
+    std::vector<int> fds;
     std::vector<TFerramenta> deQuem;
     for (auto& [fd, f] : Sockets()) {
-      fds.push_back({fd, POLLIN, 0});
+      fds.push_back(fd);
       deQuem.push_back(f);
     }
-    if (FConsole) fds.push_back({STDIN_FILENO, POLLIN, 0});
+    if (FConsole) fds.push_back(DescritorDoConsole());
     auto falta = std::chrono::duration_cast<std::chrono::milliseconds>(proximoTique - std::chrono::steady_clock::now());
     int espera = static_cast<int>(std::max<int64_t>(0, falta.count()));
-    int n = poll(fds.data(), fds.size(), espera);
-    if (n < 0 && errno != EINTR) break;
+    std::vector<bool> prontos;
+    int n = Esperar(fds, espera, prontos);
+    if (n < 0) break;
     for (size_t i = 0; n > 0 && i < deQuem.size(); ++i)
-      if (fds[i].revents & POLLIN) Ler(deQuem[i]);
-    if (FConsole && n > 0 && (fds.back().revents & (POLLIN | POLLHUP | POLLERR))) LerConsole();
+      if (prontos[i]) Ler(deQuem[i]);
+    if (FConsole && n > 0 && prontos.back()) LerConsole();
     if (std::chrono::steady_clock::now() >= proximoTique) {
       proximoTique = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
       Tique();
@@ -243,15 +216,16 @@ bool TLaco::RelatorioRepetido(TFerramenta f, std::string_view m) {
 
 void TLaco::LerConsole() {
   char buf[4096];
-  ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
-  if (n <= 0) {
+  size_t n = LerDoConsole(buf, sizeof buf);
+  if (n == 0) {
     FConsole = false;  // end of input: the pet goes on without a console
     return;
   }
-  FLinhaConsole.append(buf, static_cast<size_t>(n));
+  FLinhaConsole.append(buf, n);
   for (size_t p; (p = FLinhaConsole.find('\n')) != std::string::npos;) {
     std::string linha = FLinhaConsole.substr(0, p);
     FLinhaConsole.erase(0, p + 1);
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();  // a Windows console's line end
     TSaidas s;
     if (!FPet.Console(linha, Agora(), s)) s.eventos.push_back("não entendi; digite \"ajuda\"");
     Executar(s);
@@ -302,23 +276,18 @@ void TLaco::AbrirFerramenta(TFerramenta f, const std::string& pagina) {
   // The bills and support windows are raised by a second start of their
   // own; one such start at a time is enough.
   if (Rodando(f) && FLevantando.count(f)) return;
-  auto args = LinhaDeComando(FOpcoes.zelupet, f, FOpcoes.base, static_cast<uint32_t>(getpid()), pagina);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int erro = posix_spawn(&pid, FOpcoes.zelupet.c_str(), nullptr, nullptr, argv.data(), environ);
-  std::string linha;
+  auto args = LinhaDeComando(FOpcoes.zelupet, f, FOpcoes.base, PidProprio(), pagina);
+  std::string linha, erro;
   for (auto& a : args) linha += (linha.empty() ? "" : " ") + a;
-  if (erro != 0) {
-    Registrar("· não consegui abrir " + std::string(Info(f).nome) + ": " + std::strerror(erro) + " (" + linha + ")");
+  const uint32_t pid = FProcessos.Iniciar(args, erro);
+  if (pid == 0) {
+    Registrar("· não consegui abrir " + std::string(Info(f).nome) + ": " + erro + " (" + linha + ")");
     return;
   }
   if (!Rodando(f))
     FFilhos[f] = pid;
   else
     FLevantando[f] = pid;
-  FOutros.push_back(pid);
   Registrar("· abrindo " + std::string(Info(f).nome) + " (pid " + std::to_string(pid) + "): " + linha);
 }
 
@@ -328,29 +297,21 @@ void TLaco::FecharFerramenta(TFerramenta f) {
     Registrar("· " + std::string(Info(f).nome) + " não foi aberta por mim; nada a fechar");
     return;
   }
-  kill(it->second, SIGTERM);
+  FProcessos.PedirFim(it->second);
   Registrar("· fechando " + std::string(Info(f).nome) + " (pid " + std::to_string(it->second) + ")");
 }
 
 void TLaco::Colher() {
-  for (auto it = FOutros.begin(); it != FOutros.end();) {
-    int st = 0;
-    if (waitpid(*it, &st, WNOHANG) != *it) {
-      ++it;
-      continue;
-    }
+  for (auto& [pid, como] : FProcessos.Colher()) {
     std::string nome = "uma ferramenta";
-    std::erase_if(FLevantando, [&](const auto& l) { return l.second == *it; });
+    std::erase_if(FLevantando, [&](const auto& l) { return l.second == pid; });
     for (auto f = FFilhos.begin(); f != FFilhos.end(); ++f)
-      if (f->second == *it) {
+      if (f->second == pid) {
         nome = Info(f->first).nome;
         FFilhos.erase(f);
         break;
       }
-    Registrar("· " + nome + " terminou (" +
-              (WIFEXITED(st) ? "status " + std::to_string(WEXITSTATUS(st)) : "sinal " + std::to_string(WTERMSIG(st))) +
-              ")");
-    it = FOutros.erase(it);
+    Registrar("· " + nome + " terminou (" + como + ")");
   }
 }
 
@@ -358,14 +319,15 @@ void TLaco::OlharVencimentos() {
   auto agora = std::chrono::steady_clock::now();
   if (FProximaOlhada && agora < *FProximaOlhada) return;
   FProximaOlhada = agora + std::chrono::seconds(5);
-  struct stat st {};
-  if (stat(FVencimentos.c_str(), &st) != 0) {
+  std::error_code e;
+  const auto hora = std::filesystem::last_write_time(CaminhoNativo(FVencimentos), e);
+  if (e) {
     if (!FAvisouSemContas) Registrar("· contas: ainda não há " + FVencimentos);
     FAvisouSemContas = true;
-    FMarcaContas = {};
+    FMarcaContas = 0;
     return;
   }
-  auto marca = std::make_pair(static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec));
+  const int64_t marca = hora.time_since_epoch().count();
   // A new day changes which bills are near, even when the file did not change.
   auto dia = static_cast<int64_t>(Relogio() / 86400);
   if (marca == FMarcaContas && dia == FDiaContas) return;

@@ -3,11 +3,11 @@
 #include "Ferramentas.h"
 #include "PetSubstituto.h"
 #include "Registro.h"
+#include "Sistema.h"
 #include "core/base/Retangulo.h"
 #include "core/contrato/Mensagens.h"
 #include "platform/LinkPet.h"
 
-#include <sys/types.h>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -33,12 +33,11 @@ struct TOpcoes {
 };
 
 extern const char* kUso;
-bool LerOpcoes(int argc, char** argv, TOpcoes& o);
-// SIGINT and SIGTERM end the loop; SIGPIPE is ignored.
-void InstalarSinais();
+// The arguments after the program name.
+bool LerOpcoes(const std::vector<std::string>& args, TOpcoes& o);
 
 // The pet's side of the ports, the console, the tools it starts and its
-// 100 ms tick, around the model. Without a window it runs its own poll()
+// 100 ms tick, around the model. Without a window it runs its own wait
 // loop; with one, the window's event loop calls the same steps.
 class TLaco {
  public:
@@ -84,14 +83,14 @@ class TLaco {
   std::optional<std::chrono::steady_clock::time_point> FUltimoReal;
   TPetSubstituto FPet;
   std::map<TFerramenta, std::unique_ptr<TLinkPet>> FLinks;
-  std::map<TFerramenta, pid_t> FFilhos;      // the tool windows this pet opened
-  std::vector<pid_t> FOutros;                // every child, to be reaped
-  std::map<TFerramenta, pid_t> FLevantando;  // a second start raising a running window
+  TFilhos FProcessos;                           // every child, to be reaped
+  std::map<TFerramenta, uint32_t> FFilhos;      // the tool windows this pet opened
+  std::map<TFerramenta, uint32_t> FLevantando;  // a second start raising a running window
   bool FConsole = true;
   std::string FLinhaConsole;
   std::string FVencimentos;
   std::optional<std::chrono::steady_clock::time_point> FProximaOlhada;
-  std::pair<int64_t, int64_t> FMarcaContas{};
+  int64_t FMarcaContas = 0;  // the due-date file's modification time
   int64_t FDiaContas = 0;
   std::string FUltimoRelatorio;
   TMudancas FMudancas;

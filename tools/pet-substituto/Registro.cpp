@@ -1,10 +1,12 @@
 #include "Registro.h"
 
 #include "Texto.h"
+#include "core/base/HoraLocal.h"
 #include "core/contrato/Mensagens.h"
 #include "core/documentos/Documento.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -128,12 +130,12 @@ std::string ResumoMensagem(std::string_view m) {
 }
 
 std::string CarimboDeHora() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  tm t{};
-  localtime_r(&ts.tv_sec, &t);
+  const auto agora = std::chrono::system_clock::now();
+  const std::time_t s = std::chrono::system_clock::to_time_t(agora);
+  const tm t = HoraLocal(s);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(agora - std::chrono::system_clock::from_time_t(s));
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%03ld", t.tm_hour, t.tm_min, t.tm_sec, ts.tv_nsec / 1000000);
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%03d", t.tm_hour, t.tm_min, t.tm_sec, static_cast<int>(ms.count()));
   return buf;
 }
 

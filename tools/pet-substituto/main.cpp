@@ -1,28 +1,26 @@
 // The substitute pet: plays the pet's side of every tool's messages so that
 // the tools can be run, shown and tested on one machine. Without a window it
-// runs a poll() loop over the pet's UDP ports, the console and a 100 ms tick;
+// runs a loop that waits on the pet's UDP ports, the console and a 100 ms tick;
 // with --visivel the same steps run under her window on the desktop.
 
 #include "Laco.h"
+#include "Sistema.h"
 #include "janela/LacoVisivel.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
   using namespace zelu::pet;
-  setvbuf(stdout, nullptr, _IOLBF, 0);
+  PrepararProcesso();
   TOpcoes opcoes;
-  if (!LerOpcoes(argc, argv, opcoes)) {
+  if (!LerOpcoes(Argumentos(argc, argv), opcoes)) {
     std::fputs(kUso, stderr);
     return 2;
   }
-  const char* tela = std::getenv("DISPLAY");
-  if (opcoes.visivel && (!tela || !*tela)) {
+  if (opcoes.visivel && !TemTela()) {
     std::fputs("pet-substituto: sem tela (DISPLAY vazio): ela fica sem janela\n", stderr);
     opcoes.visivel = false;
   }
-  InstalarSinais();
   TLaco laco(std::move(opcoes));
   int status = 0;
   if (laco.Opcoes().visivel) {

@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QProcess>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 
 #include "contas/ZeluContas.h"
 #include "core/base/Arquivo.h"
 #include "platform/Pastas.h"
+#include "platform/Sinais.h"
 
 #ifndef ZELU_LIB_SISTEMA
 #define ZELU_LIB_SISTEMA "/usr/lib/x86_64-linux-gnu"
@@ -178,6 +181,46 @@ std::vector<std::pair<std::string, std::string>> TMotorBanco::AmbienteIsql(const
   // The tool loads the folder's client library, not the system's.
   if (origem == TOrigem::Pasta) r.push_back({"LD_LIBRARY_PATH", pasta});
   return r;
+}
+
+const char* TMotorBanco::NomeIsql() { return "isql-fb"; }
+
+bool TMotorBanco::CriaSemIsql() { return false; }
+
+std::optional<std::pair<uint64_t, uint64_t>> TMotorBanco::IdDoArquivo(const std::string& caminho) {
+  struct stat st {};
+  if (stat(caminho.c_str(), &st) != 0) return std::nullopt;
+  return std::pair<uint64_t, uint64_t>{st.st_dev, st.st_ino};
+}
+
+void* TMotorBanco::FuncaoDoCliente(const char* nome) {
+  // The client the SQL driver uses (the folder's one is loaded by Preparar
+  // before the driver); held for the process.
+  static void* cliente = dlopen("libfbclient.so.2", RTLD_NOW | RTLD_GLOBAL);
+  return cliente ? dlsym(cliente, nome) : nullptr;
+}
+
+void TMotorBanco::Desligar() {
+  using TFbShutdown = int (*)(unsigned int, int);
+  if (void* cliente = dlopen("libfbclient.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+    if (auto desligar = reinterpret_cast<TFbShutdown>(dlsym(cliente, "fb_shutdown"))) desligar(0, 0);
+    dlclose(cliente);
+  }
+}
+
+void TMotorBanco::PrepararProcesso(QProcess& processo) { processo.setChildProcessModifier(DevolverSinaisAoFilho); }
+
+bool TMotorBanco::EscreverPrivado(const std::string& caminho, const std::string& texto) {
+  std::error_code ec;
+  fs::remove(caminho, ec);
+  const mode_t antes = umask(077);
+  std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+  umask(antes);
+  f << texto;
+  f.close();
+  if (f) return true;
+  fs::remove(caminho, ec);
+  return false;
 }
 
 }  // namespace zelu

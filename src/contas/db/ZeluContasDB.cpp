@@ -1,8 +1,5 @@
 #include "contas/db/ZeluContasDB.h"
 
-#include <dlfcn.h>
-#include <sys/stat.h>
-
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,14 +7,13 @@
 #include <QSqlRecord>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
 
 #include "contas/ZeluContas.h"
 #include "contas/db/TMotorBanco.h"
-#include "platform/Sinais.h"
+#include "core/base/Arquivo.h"
 
 namespace zelu {
 
@@ -28,19 +24,9 @@ namespace {
 std::atomic<unsigned> gConexoes{0};
 
 // The database file each path pointed to at its last attach in this process.
-struct TIdArquivo {
-  dev_t FDispositivo;
-  ino_t FInode;
-  bool operator!=(const TIdArquivo& o) const { return FDispositivo != o.FDispositivo || FInode != o.FInode; }
-};
+using TIdArquivo = std::pair<uint64_t, uint64_t>;
 std::mutex gVistosTrava;
 std::map<std::string, TIdArquivo> gVistos;
-
-std::optional<TIdArquivo> IdDoArquivo(const std::string& caminho) {
-  struct stat st {};
-  if (stat(caminho.c_str(), &st) != 0) return std::nullopt;
-  return TIdArquivo{st.st_dev, st.st_ino};
-}
 
 std::string TextoDoErro(const QSqlError& e) {
   QString t = e.databaseText().trimmed();
@@ -109,7 +95,7 @@ void TZeluDB::Conectar() {
   // finds it again by path: a file deleted or replaced in the meantime must
   // never be answered (or written) from the old one.
   const std::string caminho = CaminhoBanco();
-  const auto id = IdDoArquivo(caminho);
+  const auto id = TMotorBanco::IdDoArquivo(caminho);
   if (!id) throw TErroBanco("O arquivo do banco de dados não foi encontrado: " + caminho);
   bool trocado = false;
   {
@@ -141,11 +127,7 @@ void TZeluDB::Soltar() {
   }
   // Detaching only starts the engine's closing of the file; shutting it down
   // waits until the file is free.
-  using TFbShutdown = int (*)(unsigned int, int);
-  if (void* cliente = dlopen("libfbclient.so.2", RTLD_NOW | RTLD_NOLOAD)) {
-    if (auto desligar = reinterpret_cast<TFbShutdown>(dlsym(cliente, "fb_shutdown"))) desligar(0, 0);
-    dlclose(cliente);
-  }
+  TMotorBanco::Desligar();
 }
 
 void TZeluDB::Descarregar() {
@@ -274,11 +256,17 @@ void TZeluDB::CriarBanco(std::string& saida) {
   const std::string pasta = Pasta();
   const std::string banco = CaminhoBanco();
   std::error_code ec;
-  if (fs::exists(banco, ec)) throw std::runtime_error("O banco \"" + banco + "\" já existe!");
+  if (fs::exists(CaminhoNativo(banco), ec)) throw std::runtime_error("O banco \"" + banco + "\" já existe!");
 
   const std::string isql = TMotorBanco::CaminhoIsql(pasta);
-  if (!fs::is_regular_file(isql, ec)) {
-    const std::string onde = fs::path(isql).parent_path().string();
+  if (!fs::is_regular_file(CaminhoNativo(isql), ec) && TMotorBanco::CriaSemIsql()) {
+    TMotorBanco::Preparar(pasta);
+    TMotorBanco::CriarPeloCliente(banco, Zelu().Configuracao().senhaBanco);
+    if (!fs::exists(CaminhoNativo(banco), ec)) throw std::runtime_error("O banco de dados não foi criado: " + banco);
+    return;
+  }
+  if (!fs::is_regular_file(CaminhoNativo(isql), ec)) {
+    const std::string onde = isql.substr(0, isql.find_last_of("/\\"));
     throw std::runtime_error(std::string("É necessário ter o arquivo \"") + TMotorBanco::NomeIsql() + "\" na pasta " +
                              onde + " para se criar o banco de dados!");
   }
@@ -287,23 +275,11 @@ void TZeluDB::CriarBanco(std::string& saida) {
   // The script holds the password: only its owner may read it, and it is
   // removed as soon as the tool has run.
   const std::string script = pasta + "/cria_banco.sql";
-  {
-    fs::remove(script, ec);
-    const mode_t antes = umask(077);
-    std::ofstream f(script, std::ios::binary | std::ios::trunc);
-    umask(antes);
-    f << "CREATE DATABASE " << Literal(banco) << "\n"
-      << "USER 'SYSDBA'\n"
-      << "PASSWORD " << Literal(Zelu().Configuracao().senhaBanco) << "\n"
-      << "DEFAULT CHARACTER SET UTF8;\n"
-      << "COMMIT;\n"
-      << "QUIT;\n";
-    if (!f) {
-      f.close();
-      fs::remove(script, ec);
-      throw std::runtime_error("Erro ao criar o banco de dados!\nNão foi possível escrever " + script);
-    }
-  }
+  const std::string texto = "CREATE DATABASE " + Literal(banco) + "\nUSER 'SYSDBA'\nPASSWORD " +
+                            Literal(Zelu().Configuracao().senhaBanco) +
+                            "\nDEFAULT CHARACTER SET UTF8;\nCOMMIT;\nQUIT;\n";
+  if (!TMotorBanco::EscreverPrivado(script, texto))
+    throw std::runtime_error("Erro ao criar o banco de dados!\nNão foi possível escrever " + script);
 
   QProcess processo;
   processo.setWorkingDirectory(QString::fromStdString(pasta));
@@ -313,7 +289,7 @@ void TZeluDB::CriarBanco(std::string& saida) {
     ambiente.insert(QString::fromStdString(nome), QString::fromStdString(valor));
   processo.setProcessEnvironment(ambiente);
   processo.setStandardInputFile(QProcess::nullDevice());
-  processo.setChildProcessModifier(DevolverSinaisAoFilho);
+  TMotorBanco::PrepararProcesso(processo);
   processo.start(QString::fromStdString(isql),
                  {QStringLiteral("-q"), QStringLiteral("-i"), QString::fromStdString(script)});
   const bool iniciou = processo.waitForStarted(30000);
@@ -323,14 +299,14 @@ void TZeluDB::CriarBanco(std::string& saida) {
     processo.waitForFinished(5000);
   }
   saida = QString::fromUtf8(processo.readAll()).toStdString();
-  fs::remove(script, ec);
+  fs::remove(CaminhoNativo(script), ec);
 
   if (!iniciou || !terminou || processo.exitStatus() != QProcess::NormalExit) {
     std::string detalhe = saida;
     if (detalhe.empty()) detalhe = processo.errorString().toStdString();
     throw std::runtime_error("Erro ao criar o banco de dados!\n" + detalhe);
   }
-  if (!fs::exists(banco, ec)) throw std::runtime_error("O isql não criou o banco de dados!\n" + saida);
+  if (!fs::exists(CaminhoNativo(banco), ec)) throw std::runtime_error("O isql não criou o banco de dados!\n" + saida);
 }
 
 bool TZeluDB::FaltaMotor() { return TMotorBanco::Origem(Pasta()) == TMotorBanco::TOrigem::Nenhuma; }
@@ -347,7 +323,7 @@ void TZeluDB::PrepararMotor(const TBaixarMotor& baixarMotor) {
   }
   TMotorBanco::Preparar(Pasta());
   std::error_code ec;
-  if (!fs::exists(CaminhoBanco(), ec)) {
+  if (!fs::exists(CaminhoNativo(CaminhoBanco()), ec)) {
     std::string saida;
     CriarBanco(saida);
   }

@@ -10,6 +10,7 @@
 #include "BancoTemp.h"
 #include "MotorTeste.h"
 #include "contas/db/TMotorBanco.h"
+#include "contas/ZeluContas.h"
 #include "contas/db/ZeluContasDB.h"
 
 namespace zelu {
@@ -126,6 +127,36 @@ TEST(ZeluDB, FaltaMotorSoQuandoNenhumMotorEstaCompleto) {
   EXPECT_EQ(TMotorBanco::Origem(b.Pasta()), TMotorBanco::TOrigem::Pasta);
   escondido.reset();
   EXPECT_EQ(TMotorBanco::Origem(b.Pasta()), TMotorBanco::TOrigem::Sistema);
+}
+// Where no SQL tool comes with the program (Windows), the client itself
+// creates the database: the same user, default character set and dialect
+// the creation script gives.
+TEST(ZeluDB, ClienteCriaOBancoComoOScript) {
+  TBancoTemp b(false);
+  TMotorBanco::Preparar(b.Pasta());
+  TMotorBanco::CriarPeloCliente(b.Banco(), Zelu().Configuracao().senhaBanco);
+  ASSERT_TRUE(fs::exists(b.Banco()));
+  TZeluDB::PrepararBanco({});
+  {
+    TZeluDB db;
+    db.OpenSQL("SELECT TRIM(RDB$CHARACTER_SET_NAME), (SELECT MON$SQL_DIALECT FROM MON$DATABASE), CURRENT_USER "
+               "FROM RDB$DATABASE");
+    ASSERT_TRUE(db.Consulta().next());
+    EXPECT_EQ(db.Consulta().value(0).toString().toStdString(), "UTF8");
+    EXPECT_EQ(db.Consulta().value(1).toInt(), 3);
+    EXPECT_EQ(db.Consulta().value(2).toString().trimmed().toStdString(), "SYSDBA");
+    db.Consulta().finish();
+    db.ExecuteSQL("INSERT INTO CONTAS_PAGAR(DESCR) VALUES('ÁGUA')", true);
+    EXPECT_EQ(Contar(db, "SELECT COUNT(*) FROM CONTAS_PAGAR WHERE DESCR = 'agua'"), 1);
+  }
+  // An existing file is never created over: the engine's refusal comes back.
+  try {
+    TMotorBanco::CriarPeloCliente(b.Banco(), Zelu().Configuracao().senhaBanco);
+    ADD_FAILURE() << "criou de novo";
+  } catch (const std::runtime_error& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("Erro ao criar o banco de dados!\n")) << e.what();
+    EXPECT_GT(std::string(e.what()).size(), std::string("Erro ao criar o banco de dados!\n").size());
+  }
 }
 
 // The system engine hidden and a folder "engine" whose SQL tool is a script

@@ -1,7 +1,12 @@
 #include "apoio_relatorio.h"
 
-#include <cstdio>
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <thread>
+
+#include "Apoio.h"
 
 namespace zelu::teste {
 
@@ -11,22 +16,37 @@ QVariant TDadosFixos::ValorCampo(int linha, const QString& campo) const {
   return it == FLinhas[linha].end() ? QVariant() : it->second;
 }
 
-std::string SaidaDoComando(const std::string& comando) {
-  std::string saida;
-  FILE* p = popen(comando.c_str(), "r");
-  if (!p) return saida;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
-  pclose(p);
-  return saida;
+std::string SaidaDoPrograma(const std::string& programa, const std::vector<std::string>& args,
+                            const std::vector<std::string>& arquivos, const std::vector<std::string>& fim) {
+  // Through sh into a file that gets its name only when whole: under wine a
+  // Linux program has neither pipes to the test nor a handle to wait on.
+  TPastaTemp pasta;
+  const std::string saida = pasta / "saida";
+  std::vector<std::string> argv = {ProgramaLinux("/bin/sh"),
+                                   "-c",
+                                   "s=$1; shift; \"$@\" >\"$s.parcial\" 2>/dev/null; mv \"$s.parcial\" \"$s\"",
+                                   "sh",
+                                   NomeLinux(saida),
+                                   programa};
+  argv.insert(argv.end(), args.begin(), args.end());
+  for (const auto& a : arquivos) argv.push_back(NomeLinux(a));
+  argv.insert(argv.end(), fim.begin(), fim.end());
+  TProcessoFilho p(argv);
+  for (int i = 0; i < 3000; ++i) {
+    std::ifstream f(saida, std::ios::binary);
+    if (f) return std::string(std::istreambuf_iterator<char>(f), {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return {};
 }
 
-std::string TextoDoPdf(const std::string& pdf) { return SaidaDoComando("pdftotext -layout '" + pdf + "' -"); }
+std::string TextoDoPdf(const std::string& pdf) {
+  return SaidaDoPrograma("/usr/bin/pdftotext", {"-layout"}, {pdf}, {"-"});
+}
 
 int PaginasDoPdf(const std::string& pdf) {
   std::smatch m;
-  const std::string info = SaidaDoComando("pdfinfo '" + pdf + "'");
+  const std::string info = SaidaDoPrograma("/usr/bin/pdfinfo", {}, {pdf});
   if (std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))"))) return std::stoi(m[1]);
   return -1;
 }
@@ -34,7 +54,7 @@ int PaginasDoPdf(const std::string& pdf) {
 QImage PaginaDoPdf(const std::string& pdf, int pagina) {
   const std::string base = pdf + ".pagina";
   const std::string n = std::to_string(pagina);
-  SaidaDoComando("pdftoppm -r 96 -png -singlefile -f " + n + " -l " + n + " '" + pdf + "' '" + base + "'");
+  SaidaDoPrograma("/usr/bin/pdftoppm", {"-r", "96", "-png", "-singlefile", "-f", n, "-l", n}, {pdf, base});
   return QImage(QString::fromStdString(base + ".png"));
 }
 

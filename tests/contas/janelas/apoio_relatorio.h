@@ -6,6 +6,7 @@
 #include <QVector>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "contas/relatorio/IDadosRelatorio.h"
 
@@ -25,8 +26,11 @@ class TDadosFixos : public IDadosRelatorio {
   QVector<std::map<QString, QVariant>> FLinhas;
 };
 
-// Output of a command run through the shell (stdout only).
-std::string SaidaDoComando(const std::string& comando);
+// Standard output of a Linux program (poppler's) given the test's files:
+// `arquivos` go between `args` and `fim`, by their Linux names (under wine
+// too).
+std::string SaidaDoPrograma(const std::string& programa, const std::vector<std::string>& args,
+                            const std::vector<std::string>& arquivos, const std::vector<std::string>& fim = {});
 std::string TextoDoPdf(const std::string& pdf);          // pdftotext -layout
 int PaginasDoPdf(const std::string& pdf);                // from pdfinfo
 QImage PaginaDoPdf(const std::string& pdf, int pagina);  // pdftoppm at 96 dpi

@@ -3,13 +3,12 @@
 #include "JanelaPet.h"
 #include "Laco.h"
 #include "Relevo.h"
+#include "Sistema.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
-
-#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -76,7 +75,7 @@ int RodarComJanela(TLaco& laco) {
   }
   if (!laco.Abrir()) return kPortaOcupada;
 
-  TJanelaPet janela{static_cast<uint32_t>(getpid())};
+  TJanelaPet janela{PidProprio()};
   TPonte ponte(laco, janela);
   janela.AoClicar = [&] {
     TSaidas s;
@@ -100,7 +99,7 @@ int RodarComJanela(TLaco& laco) {
     });
     avisos.push_back(std::move(aviso));
   }
-  QSocketNotifier console(STDIN_FILENO, QSocketNotifier::Read);
+  QSocketNotifier console(DescritorDoConsole(), QSocketNotifier::Read);
   QObject::connect(&console, &QSocketNotifier::activated, &app, [&] {
     laco.LerConsole();
     if (!laco.TemConsole()) console.setEnabled(false);

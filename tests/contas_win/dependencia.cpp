@@ -1,0 +1,1 @@
+extern "C" __declspec(dllexport) int dependencia_ausente(void) { return 1; }
