@@ -8,8 +8,11 @@
 
 namespace zelu {
 
-// How long a tool has to close its own way after a request (ms).
-inline constexpr int kPrazoDoFim = 900;
+// How long a tool has to close its own way after a request (ms). A tool
+// closes in tens of ms; the margin is for a machine so busy that a tool in the
+// middle of a TLS handshake is not scheduled for a while (and stays inside the
+// 5 s Windows gives a console program after its close event).
+inline constexpr int kPrazoDoFim = 3000;
 
 // First thing in main, before any thread starts (threads inherit what this
 // sets up). Harmless when called again.
