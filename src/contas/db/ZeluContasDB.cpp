@@ -120,14 +120,25 @@ void TZeluDB::Conectar() {
 }
 
 void TZeluDB::Soltar() {
-  TMotorBanco::Preparar(Pasta());
+  // Only a database this process attached can be held here. Attaching one it
+  // never opened would take the file (the engine locks it whole) from the
+  // ZeluPet that may be opening it at this very moment.
+  bool anexado = false;
   {
+    std::lock_guard<std::mutex> t(gVistosTrava);
+    anexado = gVistos.count(CaminhoBanco()) > 0;
+  }
+  if (anexado) {
+    TMotorBanco::Preparar(Pasta());
     TZeluDB db;
     db.Descarregar();
   }
   // Detaching only starts the engine's closing of the file; shutting it down
   // waits until the file is free.
   TMotorBanco::Desligar();
+  // The engine is down: it holds no database now.
+  std::lock_guard<std::mutex> t(gVistosTrava);
+  gVistos.clear();
 }
 
 void TZeluDB::Descarregar() {

@@ -49,8 +49,10 @@ class TZeluDB {
   static constexpr int kSegundosAberto = 60;
   // Hands the database to another process: this process's engine otherwise
   // keeps it loaded, and locked, for kSegundosAberto after the last detach.
-  // The engine of this process is shut down; nothing here may use the
-  // database afterwards (tests that start a ZeluPet on their database).
+  // A database this process never attached is not touched: another process
+  // may be opening it. The engine of this process is shut down; nothing here
+  // may use the database afterwards (tests that start a ZeluPet on their
+  // database).
   static void Soltar();
   void ManterAberto();
 

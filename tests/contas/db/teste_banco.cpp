@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +130,43 @@ TEST(ZeluDB, FaltaMotorSoQuandoNenhumMotorEstaCompleto) {
   escondido.reset();
   EXPECT_EQ(TMotorBanco::Origem(b.Pasta()), TMotorBanco::TOrigem::Sistema);
 }
+// The SQL tool, a process and engine of its own, on the bills database:
+// what another program sees, without this process ever attaching it.
+std::string NoIsql(const std::string& sql) {
+  const std::string pasta = TZeluDB::Pasta();
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  for (const auto& [nome, valor] : TMotorBanco::AmbienteIsql(pasta))
+    ambiente.insert(QString::fromStdString(nome), QString::fromStdString(valor));
+  QProcess p;
+  p.setProcessEnvironment(ambiente);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QString::fromStdString(TMotorBanco::CaminhoIsql(pasta)), {QStringLiteral("-q")});
+  p.write(("CONNECT '" + TZeluDB::CaminhoBanco() + "' USER 'SYSDBA';\n" + sql + "\nQUIT;\n").c_str());
+  p.closeWriteChannel();
+  EXPECT_TRUE(p.waitForFinished(60000));
+  return p.readAll().toStdString();
+}
+
+// Soltar runs in a test while a ZeluPet may be opening the database: the
+// engine locks the whole file, so Soltar touches only a database this
+// process attached, and leaves that one free for another process.
+TEST(ZeluDB, SoltarSoMexeNoBancoQueEsteProcessoAbriu) {
+  TBancoTemp b(false);
+  TZeluDB::PrepararMotor({});  // created by the SQL tool, never attached here
+  const std::string linger = "SELECT 'LINGER=' || COALESCE(RDB$LINGER, 0) FROM RDB$DATABASE;";
+  NoIsql("ALTER DATABASE SET LINGER TO 7;");
+  TZeluDB::Soltar();
+  std::string visto = NoIsql(linger);
+  EXPECT_NE(visto.find("LINGER=7"), std::string::npos) << visto;  // never attached, never written
+
+  TZeluDB::AbrirBanco();
+  visto = NoIsql(linger);
+  EXPECT_NE(visto.find("Database already opened with engine instance"), std::string::npos) << visto;
+  TZeluDB::Soltar();
+  visto = NoIsql(linger);
+  EXPECT_NE(visto.find("LINGER="), std::string::npos) << visto;  // free for another engine
+}
+
 // Where no SQL tool comes with the program (Windows), the client itself
 // creates the database: the same user, default character set and dialect
 // the creation script gives.
