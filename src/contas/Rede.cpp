@@ -1,0 +1,47 @@
+// Linux: ZeluPet-rede.so beside the program, opened on the first download or
+// unpacking and kept for the rest of the process.
+#include "contas/Rede.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace zelu {
+namespace {
+
+struct TAberta {
+  const TRede* rede = nullptr;
+  std::string erro;
+};
+
+TAberta Abrir() {
+  std::error_code e;
+  // /usr/bin/ZeluPet is a link to the real program.
+  const auto caminho = std::filesystem::read_symlink("/proc/self/exe", e).parent_path() / "ZeluPet-rede.so";
+  void* modulo = dlopen(caminho.c_str(), RTLD_LAZY | RTLD_LOCAL);
+  const char* porque = nullptr;
+  const TRede* rede = nullptr;
+  if (!modulo) {
+    porque = dlerror();
+  } else if (auto f = reinterpret_cast<const TRede* (*)()>(dlsym(modulo, "ZeluPetRede")); f) {
+    rede = f();
+  } else {
+    porque = "sem ZeluPetRede";
+  }
+  if (rede) return {rede, {}};
+  return {nullptr, "Não foi possível abrir o cliente de downloads do ZeluPet (" + caminho.string() + ": " +
+                       (porque ? porque : "?") + "); reinstale o ZeluPet."};
+}
+
+}  // namespace
+
+const TRede& Rede() {
+  static const TAberta aberta = Abrir();
+  if (!aberta.rede) throw std::runtime_error(aberta.erro);
+  return *aberta.rede;
+}
+
+}  // namespace zelu
