@@ -22,18 +22,16 @@ TAberta Abrir() {
   // /usr/bin/ZeluPet is a link to the real program.
   const auto caminho = std::filesystem::read_symlink("/proc/self/exe", e).parent_path() / "ZeluPet-rede.so";
   void* modulo = dlopen(caminho.c_str(), RTLD_LAZY | RTLD_LOCAL);
-  const char* porque = nullptr;
-  const TRede* rede = nullptr;
+  std::string porque;
   if (!modulo) {
-    porque = dlerror();
+    const char* texto = dlerror();  // names the file
+    porque = texto ? texto : caminho.string();
   } else if (auto f = reinterpret_cast<const TRede* (*)()>(dlsym(modulo, "ZeluPetRede")); f) {
-    rede = f();
+    return {f(), {}};
   } else {
-    porque = "sem ZeluPetRede";
+    porque = caminho.string() + ": sem ZeluPetRede";
   }
-  if (rede) return {rede, {}};
-  return {nullptr, "Não foi possível abrir o cliente de downloads do ZeluPet (" + caminho.string() + ": " +
-                       (porque ? porque : "?") + "); reinstale o ZeluPet."};
+  return {nullptr, "Não foi possível abrir o cliente de downloads do ZeluPet (" + porque + "); reinstale o ZeluPet."};
 }
 
 }  // namespace
