@@ -52,6 +52,8 @@ size_t Escrever(char* dados, size_t, size_t n, void* p) {
 long Obter(TPedidoHttps& pedido) {
   static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   if (!iniciado) Falhar("Não foi possível iniciar o cliente HTTPS.");
+  // Outlives the handle, which may point into it until cleaned up.
+  TConfiancaExtra confianca{pedido.certificados, {}};
   std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), &curl_easy_cleanup);
   std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), &curl_multi_cleanup);
   if (!c || !multi) Falhar("Não foi possível iniciar o cliente HTTPS.");
@@ -61,7 +63,6 @@ long Obter(TPedidoHttps& pedido) {
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> guarda(cabecalhos, &curl_slist_free_all);
   CURL* h = c.get();
   TTransferencia t{pedido, h};
-  TConfiancaExtra confianca{pedido.certificados, {}};
   curl_easy_setopt(h, CURLOPT_URL, pedido.url.c_str());
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
