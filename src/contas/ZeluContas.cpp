@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 #include "contas/CoresContas.h"
+#include "contas/Rede.h"
 #include "core/contas/Codigo.h"
 #include "core/contas/Datas.h"
 #include "core/contas/Numeros.h"
@@ -176,12 +177,12 @@ QString TZelu::ExtraiSha1(const QString& caminho) const {
 }
 
 void TZelu::Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso) const {
-  ExtrairZip(zip.toStdString(), destino.toStdString(), progresso);
+  Rede().extrair(zip.toStdString(), destino.toStdString(), progresso, TLimitesZip{});
 }
 
 void TZelu::Descompactar(const QString& zip, const QString& destino, const TProgresso& progresso,
                          const TLimitesZip& limites) const {
-  ExtrairZip(zip.toStdString(), destino.toStdString(), progresso, limites);
+  Rede().extrair(zip.toStdString(), destino.toStdString(), progresso, limites);
 }
 
 void TZelu::ExtrairResource(const QString& caminho) const { SalvarRecursoEmArquivo(caminho); }

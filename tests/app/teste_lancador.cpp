@@ -116,6 +116,20 @@ TEST(Lancador, ModuloQueFaltaMostraOErro) {
   EXPECT_EQ(pet.Receber(10s).value_or(""), "OI");
 }
 
+TEST(Lancador, ClienteDeDownloadsQueFaltaMostraOErro) {
+  // The updater beside its program, but without the download client's
+  // module: the version check says what is missing instead of crashing.
+  teste::TPastaTemp pasta;
+  const std::string programa = pasta / "ZeluPet";
+  std::filesystem::copy_file(teste::Binario("ZeluPet"), programa);
+  std::filesystem::copy_file(teste::Binario("ZeluPet-atualizar.so"), pasta / "ZeluPet-atualizar.so");
+  { std::ofstream(pasta / "versao.ini") << "[pet]\nversao=2026.01.01.0000\n"; }
+  auto r = Rodar(pasta, {"--atualizar"}, programa);
+  EXPECT_NE(r.saida.find("Não foi possível abrir o cliente de downloads do ZeluPet ("), std::string::npos) << r.saida;
+  EXPECT_NE(r.saida.find(pasta / "ZeluPet-rede.so"), std::string::npos) << r.saida;
+  EXPECT_NE(r.saida.find("); reinstale o ZeluPet."), std::string::npos) << r.saida;
+}
+
 TEST(Lancador, ContasSemPastaMostraOErro) {
   teste::TPastaTemp pasta;
   // APPDATA under a plain file: the bills folder cannot be created.

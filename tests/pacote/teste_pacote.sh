@@ -38,6 +38,7 @@ cat >"$T/esperado-zelupet" <<FIM
 ./usr/libexec/zelupet/ZeluPet
 ./usr/libexec/zelupet/ZeluPet-atualizar.so
 ./usr/libexec/zelupet/ZeluPet-contas.so
+./usr/libexec/zelupet/ZeluPet-rede.so
 ./usr/libexec/zelupet/versao.ini
 ./usr/share/applications/br.com.vopel.ZeluPet.Apoie.desktop
 ./usr/share/applications/br.com.vopel.ZeluPet.Contas.desktop

@@ -42,6 +42,13 @@ bool Existe(const std::string& caminho) {
 // (the tool, the SQL tool it runs) coordinates on the same database files.
 std::string PastaMotor() { return PastaExecucao() + "/firebird"; }
 
+// Rewritten only when it differs: every start comes here before the window
+// paints, and the atomic write waits for the disk.
+bool Garantir(const std::string& caminho, const std::string& texto) {
+  const auto atual = LerArquivo(caminho);
+  return (atual && *atual == texto) || EscreverArquivoAtomico(caminho, texto);
+}
+
 // A root of our own for the system engine: only the embedded provider (never
 // a network attempt), the engine module by its absolute path, and links to
 // the system's character-set modules.
@@ -57,8 +64,7 @@ std::string PrepararRaizSistema() {
       kRaizSistema +
       "/plugins/libEngine12\n"
       "}\n";
-  if (!EscreverArquivoAtomico(raiz + "/firebird.conf", conf) ||
-      !EscreverArquivoAtomico(raiz + "/plugins.conf", plugins))
+  if (!Garantir(raiz + "/firebird.conf", conf) || !Garantir(raiz + "/plugins.conf", plugins))
     throw std::runtime_error("Não foi possível escrever a configuração do banco em " + raiz + "!");
   for (const char* nome : {"intl", "firebird.msg"}) {
     const std::string link = raiz + "/" + nome;
