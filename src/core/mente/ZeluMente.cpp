@@ -200,6 +200,8 @@ std::string PerguntaDeCalendario(std::string_view frase) {
   if (n.find(" DEPOIS DE AMANHA ") != std::string::npos && (tem(kDia) || n.find(" E DIA ") != std::string::npos))
     return "p_data_depois";
   if (n.find(" AMANHA E DIA ") != std::string::npos) return "p_data_amanha";
+  if (n.find(" ONTEM ") != std::string::npos && (tem(kDia) || n.find(" ONTEM FOI DIA ") != std::string::npos))
+    return "p_data_ontem";
   if (n.find(" HOJE E DIA ") != std::string::npos) return "p_data";
   if (n.find(" AMANHA ") != std::string::npos && n.find(" DEPOIS DE AMANHA ") == std::string::npos && tem(kDia))
     return "p_data_amanha";
@@ -703,12 +705,15 @@ bool PerguntaDoQueEla(const TStringArray& p) {
     if (x != "?" && x != "!" && x != "AI" && x != "HOJE" && x != "AFINAL" && x != "ENTAO") w.push_back(x);
   if (w.size() < 3 || w.size() > 6) return false;
   const std::string& ult = w.back();
-  const bool dela = EstaEm(w, "VOCE") || EstaEm(w, "TU");
+  const bool dela = EstaEm(w, "VOCE") || EstaEm(w, "TU") || EstaEm(w, "CONTIGO") || EstaEm(w, "CNTG");
   if (!dela) return false;
-  if (ult == "TEM" && (EstaEm(w, "QUE") || EstaEm(w, "QUE?"))) return true;
+  // "o que você tem?", not "que idade você tem?": the "que" asks the thing she has.
+  for (size_t i = 1; ult == "TEM" && i < w.size(); ++i)
+    if ((w[i] == "VOCE" || w[i] == "TU") && w[i - 1] == "QUE") return true;
   if ((ult == "SENTINDO" || ult == "SENTE") && EstaEm(w, "QUE")) return true;
   // "aconteceu alguma coisa com você?", "o que houve com você?"
-  return (EstaEm(w, "HOUVE") || EstaEm(w, "ACONTECEU")) && w[w.size() - 2] == "COM";
+  return (EstaEm(w, "HOUVE") || EstaEm(w, "ACONTECEU")) &&
+         (w[w.size() - 2] == "COM" || EstaEm({"CONTIGO", "CNTG"}, ult));
 }
 
 // "pq vc morreu?", "pq vc tá dormindo até agora?", "por que você ficou
@@ -956,6 +961,83 @@ std::string InglesDoDia(std::string_view frase) {
 }
 
 // Start of a prefix's match at position s, at least one word after it.
+// "boa sorte pra nós dois", "boa sorte na prova!": luck wished to her.
+bool SorteDesejada(const TStringArray& p) {
+  return p.size() >= 2 && p.size() <= 8 && p[0] == "BOA" && p[1] == "SORTE" && !EstaEm(p, "?");
+}
+
+// "tá ganhando bem?", "vc ganha muito?": her money, not her health.
+bool GanhoPerguntado(const TStringArray& p) {
+  if (!EstaEm(p, "?") || p.size() > 6) return false;
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    if (EstaEm({"GANHANDO", "GANHA", "FATURANDO"}, p[i]) && EstaEm({"BEM", "MUITO", "POUCO", "MAL", "?"}, p[i + 1]))
+      return true;
+  return false;
+}
+
+// "tudo certo?", "opa, blz?", "e aí, tudo bem?": how she is, with or without a hello.
+bool ComoVaiCurto(const TStringArray& p) {
+  if (!EstaEm(p, "?")) return false;
+  std::string n = " ";
+  for (const std::string& w : p)
+    if (!EstaEm({"?", "!", ",", ".", "E", "AI", "OPA", "OI", "OLA", "OIE", "FALA", "POR", "AQUI", "ENTAO"}, w))
+      n += w + " ";
+  for (const char* f : {" TUDO CERTO ", " TUDO BEM ", " TUDO BOM ", " BELEZA ", " TUDO BELEZA ", " TUDO JOIA ",
+                        " JOIA ", " TUDO EM CIMA ", " TUDO TRANQUILO ", " TUDO OK ", " TUDO NOS CONFORMES "})
+    if (n == f) return true;
+  return false;
+}
+
+// "a água é de graça?", "o café é grátis?": its price.
+bool GratisPerguntado(const TStringArray& p) {
+  if (!EstaEm(p, "?")) return false;
+  for (size_t i = 0; i < p.size(); ++i)
+    if (EstaEm({"GRATIS", "GRATUITA", "GRATUITO", "FREE"}, p[i]) ||
+        (p[i] == "DE" && i + 1 < p.size() && p[i + 1] == "GRACA"))
+      return true;
+  return false;
+}
+
+// "tem pizza?", "e a azul, você tem?", "o video game você já tem?": whether
+// she has a thing; not "o que tem na geladeira?" nor "quanto tem?".
+bool TemPerguntado(const TStringArray& p) {
+  if (!EstaEm(p, "?") || p.size() > 8 || !EstaEm(p, "TEM")) return false;
+  return std::none_of(p.begin(), p.end(), [](const std::string& w) {
+    return EstaEm({"QUE", "QUANTO", "QUANTOS", "QUANTA", "QUANTAS", "QUAL", "QUAIS", "ONDE", "GELADEIRA", "NAO",
+                   "EU", "ESTOU", "MEU", "MINHA", "COMPRAR", "FOME", "SEDE", "SONO", "ANOS", "MEDO", "VONTADE"},
+                  w);
+  });
+}
+
+// "dá pra comprar a ioga?", "consegue comprar uma pizza?": whether her money is enough.
+bool PodeComprarPerguntado(const TStringArray& p) {
+  if (!EstaEm(p, "?") || p.size() > 9 || EstaEm(p, "EU")) return false;
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    if (EstaEm({"DA", "CONSEGUE", "PODE", "DARIA", "ROLA"}, p[i]) &&
+        (p[i + 1] == "COMPRAR" || (p[i + 1] == "PARA" && i + 2 < p.size() && p[i + 2] == "COMPRAR")))
+      return true;
+  return false;
+}
+
+// "umas 10", "não, pera, às 6 e meia", "10h": only an hour, after a "wait" or a "no".
+bool SoUmaHora(const TStringArray& p) {
+  TStringArray w;
+  for (const std::string& x : p)
+    if (!EstaEm({"NAO", "PERA", "PERAI", "ESPERA", "OPA", ",", "!", ".", "?"}, x)) w.push_back(x);
+  if (w.empty() || w.size() > 6) return false;
+  bool numero = false;
+  for (const std::string& x : w) {
+    const bool digito = !x.empty() && x[0] >= '0' && x[0] <= '9';
+    // "de manhã", "à noite": the part of the day is an hour too.
+    numero = numero || digito || (w.size() <= 3 && EstaEm({"MANHA", "TARDE", "NOITE"}, x) && w[0] != x);
+    if (!digito && !EstaEm({"AS", "A", "UMAS", "LA", "PELAS", "PRAS", "E", "MEIA", "H", "HS", "HRS", "HORAS", "DA", "DE",
+                            "MANHA", "TARDE", "NOITE", "MELHOR", "ENTAO", "QUINZE"},
+                           x))
+      return false;
+  }
+  return numero;
+}
+
 bool CasaPrefixo(const TStringArray& canonicas, const TStringArray& prefixo, size_t s) {
   for (size_t j = 0; j < prefixo.size(); ++j)
     if (canonicas[s + j] != prefixo[j]) return false;
@@ -1267,6 +1349,13 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     if (const std::string dia = DiaDele(p); !dia.empty())
       return regra(dia == "ruim" || dia == "bom" ? "dia_" + dia : "usuario_" + dia);
     if (DespedidaCurta(p)) return regra("tchau");
+    if (SorteDesejada(p)) return regra("sorte_recebida");
+    if (GanhoPerguntado(p)) return regra("p_dinheiro");
+    if (ComoVaiCurto(p)) return regra("p_como_esta");
+    // "qual a sua idade?", "q idade vc tem?": her age, whatever else the phrase holds.
+    if (EstaEm(p, "IDADE") && EstaEm(p, "?") &&
+        std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm({"VOCE", "TU", "SUA", "TUA"}, w); }))
+      return regra("p_idade");
     if (OQueEleE(p)) return regra("usuario_sou");
     // "minha cachorra teve filhotes": puppies or kittens born.
     if (!EstaEm(p, "?") && !EstaEm(p, "NAO") &&
@@ -1513,6 +1602,32 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.confianca = 1;
     return c;
   }
+  if (GratisPerguntado(Separar(frase))) {
+    if (auto o = AcharItem(frase, {}, true)) {
+      c.intencao = "p_preco";
+      c.confianca = 1;
+      c.detalhe = o->id;
+      return c;
+    }
+  }
+  if (PodeComprarPerguntado(Separar(frase))) {
+    if (auto o = AcharItem(frase, {}, true)) {
+      c.intencao = "p_pode_comprar";
+      c.confianca = 1;
+      c.detalhe = o->id;
+      return c;
+    }
+  }
+  if (TemPerguntado(Separar(frase))) {
+    auto o = AcharItem(frase, {}, true);
+    if (!o) o = AcharRemedio(frase);
+    if (o) {
+      c.intencao = "p_tem_item";
+      c.confianca = 1;
+      c.detalhe = o->id;
+      return c;
+    }
+  }
   // "quanto custa o chocolate?": the price of an item of the catalog.
   if (PerguntaDePreco(frase)) {
     if (auto o = AcharItem(frase, {}, true)) {
@@ -1523,7 +1638,8 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     }
   }
   // "quanto é?", "e quanto custa?" right after an item was spoken of: its price.
-  if (EstaEm({"p_preco", "comer", "beber", "comprar"}, FUltimoAssunto) && !FUltimoContexto.item.empty()) {
+  if (EstaEm({"p_preco", "comer", "beber", "comprar", "p_tem_item", "p_pode_comprar", "remedio"}, FUltimoAssunto) &&
+      !FUltimoContexto.item.empty()) {
     const TStringArray p = Separar(frase);
     const bool soQuanto =
         p.size() <= 5 && EstaEm(p, "QUANTO") && std::all_of(p.begin(), p.end(), [](const std::string& w) {
@@ -1719,6 +1835,8 @@ TClassificacao TMente::Classificar(std::string_view frase) {
 
 bool TMente::ResponderPerguntas(std::string_view frase, TResposta& r) {
   if (EhPedido(frase)) return false;
+  // "e pizza, tem?" is one question about one thing.
+  if (TemPerguntado(Separar(frase))) return false;
   const TStringArray partes = DividirPedidos(frase);
   if (partes.size() < 2) return false;
   TStringArray assuntos;
@@ -1775,8 +1893,11 @@ TClassificacao TMente::OutroItemDoPedido(std::string_view frase) const {
   p.erase(std::remove_if(p.begin(), p.end(), [](const std::string& w) { return w == "?" || w == "!" || w == ","; }),
           p.end());
   const std::string& u = FUltimoAssunto;
-  if (p.size() < 2 || p.size() > 5 || !EstaEm({"comer", "beber", "comprar", "remedio"}, u)) return c;
-  if (p[0] != "E" && p.back() != "TAMBEM") return c;
+  if (p.size() < 2 || p.size() > 7 || !EstaEm({"comer", "beber", "comprar", "remedio"}, u)) return c;
+  // "a verde, que é pra saúde": the article and the thing, then why.
+  const bool outro = (p[0] == "A" || p[0] == "O") && (p.size() == 2 || EstaEm({"QUE", "PORQUE", "PARA"}, p[2]));
+  if (p.size() > 5 && !outro) return c;
+  if (p[0] != "E" && p.back() != "TAMBEM" && !outro) return c;
   if (FalaComEla(p) || EstaEm(p, "NAO")) return c;
   std::optional<TItemCatalogo> o;
   if (u == "remedio")
@@ -1818,6 +1939,7 @@ TClassificacao TMente::Continuacao(std::string_view frase) const {
     if (tem(" ANIVERSARIO ") || tem(" NIVER ")) return responde("p_aniversario_usuario");
     if (tem(" DEPOIS DE AMANHA ")) return responde("p_data_depois");
     if (tem(" AMANHA ")) return responde("p_data_amanha");
+    if (tem(" ONTEM ")) return responde("p_data_ontem");
     if (tem(" HOJE ")) return responde("p_data");
     static const char* const kSemana[] = {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
     const TDataHora hoje = FRelogio();
@@ -2235,26 +2357,51 @@ bool TMente::CorrigirHoraDoLembrete(TTurno& t, TResposta& r) {
   const TStringArray p = Separar(t.frase);
   const bool correcao = (p.size() >= 2 && p[0] == "NA" && (p[1] == "VERDADE" || p[1] == "VD")) ||
                         (!p.empty() && EstaEm({"MELHOR", "OPS", "ALIAS", "ERREI", "CORRIGE", "CORRIGINDO"}, p[0])) ||
-                        (p.size() >= 2 && p[0] == "QUER" && p[1] == "DIZER");
+                        (p.size() >= 2 && p[0] == "QUER" && p[1] == "DIZER") || SoUmaHora(p);
   if (!correcao || p.size() > 8) return false;
   TPedidoTempo proprio;
   if (LerPedidoTempo(t.frase, proprio, FRelogio())) return false;  // a request of its own
   const TPedidoTempo anterior = TextoParaPedidoTempo(FUltimoItem);
-  std::string pedido = "me lembra " + t.frase;
+  // "não, pera, às 6 e meia": the hour without the "wait" before it.
+  std::string hora = t.frase;
+  if (SoUmaHora(p)) {
+    hora.clear();
+    for (const std::string& w : p)
+      if (!EstaEm({"NAO", "PERA", "PERAI", "ESPERA", "OPA", ",", "!", ".", "?"}, w)) hora += (hora.empty() ? "" : " ") + w;
+    if (TemDigito(hora) && !EstaEm(p, "AS") && !EstaEm(p, "UMAS") && !EstaEm(p, "PELAS") && !EstaEm(p, "PRAS"))
+      hora = "AS " + hora;
+  }
   // A new hour alone keeps the day of the reminder it corrects.
+  std::string dia;
   TTokens tokens = TokensDoTexto(t.frase);
   const size_t d = anterior.comando.find("\"data\" : \"");
   if (DiasPedidos(tokens, t.frase, FRelogio()).deslocamento < 0 && d != std::string::npos &&
       d + 20 <= anterior.comando.size()) {
     const std::string data = anterior.comando.substr(d + 10, 10);  // aaaa-mm-dd
-    pedido += " dia " + std::to_string(std::atoi(data.substr(8, 2).c_str())) + "/" +
-              std::to_string(std::atoi(data.substr(5, 2).c_str()));
+    dia = " dia " + std::to_string(std::atoi(data.substr(8, 2).c_str())) + "/" +
+          std::to_string(std::atoi(data.substr(5, 2).c_str()));
   }
-  if (!anterior.texto.empty()) pedido += " de " + anterior.texto;
+  std::string pedido;
+  if (SoUmaHora(p) && !TemDigito(hora)) {  // "de manhã" after the text, or it would read as the text
+    pedido = "me lembra" + (anterior.texto.empty() ? std::string() : " de " + anterior.texto) + dia + " " +
+             MinusculasAscii(hora);
+  } else {
+    pedido = "me lembra " + hora + dia;
+    if (!anterior.texto.empty()) pedido += " de " + anterior.texto;
+  }
   TPedidoTempo pt;
   if (!LerPedidoTempo(pedido, pt, FRelogio()) || pt.acao != "criar_lembrete") return false;
+  // What it reminds of stays the same; a correction never rewrites it.
+  if (!IguaisSemCaixa(pt.texto, anterior.texto)) return false;
   r.intencao = "criar_lembrete";
   r.confianca = 1;
+  // "9h" when it was saved for 09:00 already: the same time confirmed, nothing saved twice.
+  if (pt.comando == anterior.comando) {
+    FTempo = anterior.quando;
+    r.texto = ResponderAssunto("lembrete_confirmado", r);
+    Lembrar("criar_lembrete", FUltimoItem, t.frase);
+    return true;
+  }
   ResponderTempo("criar_lembrete", PedidoTempoParaTexto(pt), r);
   TResposta rascunho;
   r.texto = Aparado(r.texto + " " + ResponderAssunto("lembrete_corrigido", rascunho));
@@ -2356,9 +2503,14 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     // "Dormiu bem?" then "sim": the yes answers her own question.
     t.assuntoForcado = t.intencao == "sim" ? "sim_a_pergunta" : "nao_a_pergunta";
   } else if (t.intencao == "corrigir") {
-    FAprendida = FFraseRespondida.empty() ? std::string("isso") : FFraseRespondida;
-    FNaoEntendida = FFraseRespondida;
-    t.assuntoForcado = "corrigir";
+    // "colei errado" after a paste: it is dropped, never quoted back nor kept for a lesson.
+    if (Separar(FFraseRespondida).size() > kMaxPalavrasParaAprender || FFraseRespondida.size() > kMaxBytesParaCitar) {
+      t.assuntoForcado = "corrigir_colado";
+    } else {
+      FAprendida = FFraseRespondida.empty() ? std::string("isso") : FFraseRespondida;
+      FNaoEntendida = FFraseRespondida;
+      t.assuntoForcado = "corrigir";
+    }
   } else if (!t.naoEntendida.empty() && c >= kConfiancaParaAprender && !Significado(t.intencao).empty() &&
              t.canonica != Normalizar(t.naoEntendida) && t.segundosDesdeAnterior <= kSegundosParaAprender &&
              PodeReformular(t.intencao) && EhPergunta(t.naoEntendida) == ComecaCom(t.intencao, "p_") &&
@@ -2465,8 +2617,13 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     }
     // "boa noite, cheguei": the evening's hello, not a good-night wish.
     static const TStringArray kChegada = {"CHEGUEI", "VOLTEI", "OI", "OLA", "OIE", "CHEGANDO", "VOLTANDO"};
+    // "boa noite" opening the talk in the evening is its hello too; from 22h on
+    // it is the night's farewell.
+    const int hora = FRelogio().hora;
+    const bool abre = t.textoAnterior.empty() || t.segundosDesdeAnterior > kSegundosParaNovaConversa;
     if (intencao == "boa_noite" &&
-        std::any_of(palavras.begin(), palavras.end(), [](const std::string& w) { return EstaEm(kChegada, w); }))
+        (std::any_of(palavras.begin(), palavras.end(), [](const std::string& w) { return EstaEm(kChegada, w); }) ||
+         (abre && hora >= 18 && hora < 22 && Numero("dormindo") != 1)))
       secao = "boa_noite_oi";
     if (intencao == "por_que_nao") {
       // Her reason, from her state: the same check that refuses the request.
@@ -2480,11 +2637,28 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
       FOpcao = Significado(t.detalhe);
     }
     if (intencao == "nao_faz") FOpcao = DescreverPasso(t.detalhe, "");
-    if (intencao == "p_preco") {
+    if (intencao == "p_preco" || intencao == "p_tem_item" || intencao == "p_pode_comprar") {
       if (auto o = ItemPorId(t.detalhe)) {
         FUltimoContexto.item = NomeDoItem(*o);
         FUltimoContexto.semArtigo = o->tipo == "atividade";
         FUltimoContexto.preco = TextoPreco(static_cast<int64_t>(std::nearbyint(o->preco)));
+        // "tem pizza?": yes with how many, or no with its price in the shop.
+        if (intencao == "p_tem_item") {
+          const int32_t n = Estoque(o->id);
+          secao = n == 0 ? "tem_item_nao" : o->tipo == "atividade" ? "tem_item_atividade" : "tem_item_sim";
+          FUltimoContexto.lista = n < 0 ? std::string("à vontade") : std::to_string(n);
+        }
+        if (intencao == "p_pode_comprar") {
+          const double d = FEstado.Numero("dinheiro", 50);
+          if (o->tipo == "atividade" && Estoque(o->id) > 0)
+            secao = "tem_item_atividade";
+          else if (d >= o->preco)
+            secao = "pode_comprar_sim";
+          else {
+            secao = "pode_comprar_nao";
+            FUltimoContexto.falta = TextoPreco(Inteiro64(std::ceil(o->preco - d)));
+          }
+        }
       }
     }
     // A price or a "por quê?" speaks of the last request; a taste asked of, of that thing.
