@@ -1954,6 +1954,7 @@ TClassificacao TMente::Continuacao(std::string_view frase) const {
     return c;
   }
   if (u == "p_preco") {
+    if (TemPerguntado(Separar(frase))) return c;  // "e a pizza, tem?": whether she has it
     if (auto o = AcharItem(frase, {}, true)) return responde("p_preco", o->id);
     return c;
   }
