@@ -458,7 +458,10 @@ const TStringArray SecoesDeResposta = {"criar_timer",
                                        "corrigir_colado",
                                        "pode_comprar_sim",
                                        "pode_comprar_nao",
-                                       "lembrete_confirmado"};
+                                       "lembrete_confirmado",
+                                       "preco_gratis",
+                                       "comentario_chato",
+                                       "comentario_vago"};
 
 const TStringArray SecoesSemCondicao = [] {
   TStringArray r;

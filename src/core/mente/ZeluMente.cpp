@@ -190,7 +190,10 @@ std::string PerguntaDeCalendario(std::string_view frase) {
       if (n.find(p) != std::string::npos) return true;
     return false;
   };
-  if (n.find(" NATAL ") != std::string::npos) return tem(kNatal) ? "p_natal" : "";
+  // "sexta é natal, né?": which weekday it falls on.
+  static const char* const kSemanaNatal[] = {" DOMINGO ", " SEGUNDA ", " TERCA ", " QUARTA ", " QUINTA ", " SEXTA ",
+                                             " SABADO "};
+  if (n.find(" NATAL ") != std::string::npos) return tem(kNatal) || tem(kSemanaNatal) ? "p_natal" : "";
   if (n.find(" ANO NOVO ") != std::string::npos || n.find(" REVEILLON ") != std::string::npos ||
       n.find(" VIRADA ") != std::string::npos)
     return tem(kNatal) ? "p_ano_novo" : "";
@@ -432,9 +435,15 @@ std::string TomDaNoticia(const TStringArray& p) {
                                       "ADOTEI",     "ADOTAMOS",   "CONSEGUI", "CONSEGUIU",   "VOLTOU",    "CHEGOU",
                                       "CONTRATADO", "CONTRATADA", "ACHEI",    "COMPREI",     "AUMENTO",   "TIREI"};
   static const TStringArray kSaindo = {"SAINDO", "INDO", "INDOO"};
+  // "meu chefe é um chato": a complaint, to be heard out, not mourned.
+  static const TStringArray kChato = {"CHATO",       "CHATA",    "CHATOS",     "CHATAS",  "INSUPORTAVEL", "IRRITANTE",
+                                      "CHATICE",     "SACO",     "ESTRESSADO", "ESTRESSADA", "ESTRESSANTE", "PESSIMO",
+                                      "PESSIMA",     "HORRIVEL", "CHATEADO",   "CHATEADA",   "IRRITADO",    "IRRITADA"};
   if (EstaEm(p, "NAO")) return {};
   for (const std::string& w : p)
     if (EstaEm(kTriste, w)) return "triste";
+  for (const std::string& w : p)
+    if (EstaEm(kChato, w)) return "chato";
   for (size_t i = 0; i + 1 < p.size(); ++i)  // "terminei com ela", not "terminei o TCC"
     if ((p[i] == "TERMINEI" || p[i] == "TERMINAMOS") && p[i + 1] == "COM") return "triste";
   for (size_t i = 0; i < p.size(); ++i)
@@ -1127,6 +1136,11 @@ TStringArray TMente::PalavrasParaPrever(std::string_view frase) const {
   std::unordered_set<std::string> intocaveis(PalavrasDePasso().begin(), PalavrasDePasso().end());
   for (const std::string* nome : {&FNome, &FUsuario})
     for (std::string& w : Separar(*nome)) intocaveis.insert(std::move(w));
+  // Days and months are words of their own ("sexta" is no "senta").
+  for (const char* w : {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO", "JANEIRO", "FEVEREIRO",
+                        "MARCO", "ABRIL", "MAIO", "JUNHO", "JULHO", "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO",
+                        "DEZEMBRO"})
+    intocaveis.insert(w);
   TStringArray palavras = FVocabulario.CorrigirPalavras(Separar(frase), intocaveis);
   // "vem cá, dorminhoca": a nickname that names an action is address, not the
   // action; it is left out when other words say what is meant.
@@ -1350,6 +1364,25 @@ TClassificacao TMente::Classificar(std::string_view frase) {
       return regra(dia == "ruim" || dia == "bom" ? "dia_" + dia : "usuario_" + dia);
     if (DespedidaCurta(p)) return regra("tchau");
     if (SorteDesejada(p)) return regra("sorte_recebida");
+    // "foi mal, colei errado", "ignora isso": what he sent was a slip.
+    {
+      std::string n = " ";
+      for (const std::string& w : p) n += w + " ";
+      for (const char* f : {" COLEI ERRADO ", " COLEI A COISA ERRADA ", " COLEI O TEXTO ERRADO ", " MANDEI ERRADO ",
+                            " DIGITEI ERRADO ", " ESCREVI ERRADO ", " ENVIEI ERRADO ", " IGNORA ", " IGNORE ",
+                            " DESCONSIDERA ", " DESCONSIDERE ", " MSG ERRADA ", " MENSAGEM ERRADA ", " CONVERSA ERRADA "})
+        if (n.find(f) != std::string::npos && p.size() <= 10) return regra("corrigir");
+    }
+    // "vem brincar comigo", "bora brincar?": playing together, when no toy is named.
+    if (p.size() <= 8 && !EstaEm(p, "NAO") &&
+        std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm({"BRINCAR", "BRINCA"}, w); }) &&
+        std::any_of(p.begin(), p.end(),
+                    [](const std::string& w) { return EstaEm({"COMIGO", "CMG", "BORA", "VAMOS", "VEM", "QUER"}, w); }) &&
+        !AcharItem(frase, {}, false) && !PulaPulaPedido(p) &&
+        std::none_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm({"BOLA", "FUTEBOL", "PULAR"}, w); })) {
+      regra("jogar");
+      return c;
+    }
     if (GanhoPerguntado(p)) return regra("p_dinheiro");
     if (ComoVaiCurto(p)) return regra("p_como_esta");
     // "qual a sua idade?", "q idade vc tem?": her age, whatever else the phrase holds.
@@ -1397,7 +1430,10 @@ TClassificacao TMente::Classificar(std::string_view frase) {
           }))
         return regra("usuario_cansado");
       const std::string tom = TomDaNoticia(p);
-      return regra(tom == "triste" ? "comentario_triste" : tom == "feliz" ? "comentario_feliz" : "comentario");
+      return regra(tom == "triste"  ? "comentario_triste"
+                   : tom == "feliz" ? "comentario_feliz"
+                   : tom == "chato" ? "comentario_chato"
+                                    : "comentario");
     }
     for (size_t i = 0; i + 2 < p.size(); ++i)
       if (p[i] == "VOU" && p[i + 1] == "SER" &&
@@ -1603,7 +1639,7 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     return c;
   }
   if (GratisPerguntado(Separar(frase))) {
-    if (auto o = AcharItem(frase, {}, true)) {
+    if (auto o = AcharItem(frase, {}, false)) {
       c.intencao = "p_preco";
       c.confianca = 1;
       c.detalhe = o->id;
@@ -1688,6 +1724,25 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.intencao = "nao_entendi";
   } else if ((ComecaCom(c.intencao, "abrir_") || c.intencao == "fechar_barras") && TemNegacao(frase)) {
     c.intencao = "nao_entendi";
+  }
+
+  // An insult is only read where an insulting word is: the network's
+  // "insulto" for a phrase it half knows ("e sexta é natal") is a slur she never heard.
+  if (c.intencao == "insulto") {
+    static const TStringArray kOfensa = {
+        "BURRA",   "BURRO",   "IDIOTA",     "CHATA",  "CHATO",   "FEIA",    "FEIO",     "BESTA",   "SERVE",
+        "CALA",    "ESTUPIDA", "ESTUPIDO",  "ODEIO",  "IRRITANTE", "LIXO",  "INUTIL",   "BOBA",    "BOBO",
+        "IMPRESTAVEL", "PORCARIA", "DROGA", "FERRAR", "VSF",     "INFERNO", "OTARIA",   "OTARIO",  "IMBECIL",
+        "COQUINHO", "RIDICULA", "NOJENTA",  "ESCROTA", "TONTA",  "LESADA",  "MALDITA",  "HORROROSA", "PESTE"};
+    const TStringArray lidas = PalavrasParaPrever(frase);
+    const TStringArray ditas = Separar(frase);
+    if (std::none_of(lidas.begin(), lidas.end(), [](const std::string& w) { return EstaEm(kOfensa, w); }) &&
+        std::none_of(ditas.begin(), ditas.end(), [](const std::string& w) { return EstaEm(kOfensa, w); }) &&
+        !TemPalavrao(ditas)) {
+      c.intencao = "nao_entendi";
+      c.bruta = c.segunda;
+      c.confianca = c.confiancaSegunda;
+    }
   }
 
   // Only the time rules make a reminder: the network's "lembrete_quando" for
@@ -1785,6 +1840,8 @@ TClassificacao TMente::Classificar(std::string_view frase) {
       c.intencao = "comentario";
     } else if (tom == "triste" && !EstaEm(kJaEmpatica, c.intencao)) {
       c.intencao = "comentario_triste";
+    } else if (tom == "chato" && !EstaEm(kJaEmpatica, c.intencao) && c.intencao != "usuario_bravo") {
+      c.intencao = "comentario_chato";
     } else if (tom == "feliz" && !EstaEm(kJaAlegre, c.intencao) &&
                (c.intencao != "usuario_aniversario" || foraDoAssunto)) {
       c.intencao = "comentario_feliz";
@@ -2520,6 +2577,16 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     FOpcao = Significado(t.intencao);
     t.sufixo = TextoEmRascunho("aprender_pergunta");
     FPerguntaPendente = t.naoEntendida + "\t" + t.intencao;
+  } else if (ComentarioVago(t)) {
+    // A remark of his she could not place: a gentle word back, neither a wrong
+    // guess asked back nor "não entendi".
+    r.intencao = "comentario_vago";
+    r.confianca = std::min(c, kConfiancaSemDuvida / 2);
+    r.opcao = t.intencao == "nao_entendi" ? t.bruta : t.intencao;
+    r.texto = ResponderAssunto("comentario_vago", r);
+    FFraseRespondida = t.frase;
+    if (t.intencao == "nao_entendi") FNaoEntendida = t.frase;  // a clearer phrase may still say what it meant
+    return true;
   } else if (((t.intencao == "nao_entendi" && c >= kConfiancaPalpite && !Significado(t.bruta).empty()) ||
               (t.intencao != "nao_entendi" && c < kConfiancaSemDuvida && !Significado(t.intencao).empty())) &&
              !TemPalavrao(Separar(t.frase)) && !OutraLingua(t.frase)) {
@@ -2536,6 +2603,22 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     return true;
   }
   return false;
+}
+
+// A short remark, no question, mostly of words she knows, that the network only
+// weakly guesses to be about him ("tô preocupado" read as his studies).
+bool TMente::ComentarioVago(const TTurno& t) const {
+  const TStringArray p = Separar(t.frase);
+  if (p.empty() || p.size() > 8 || EstaEm(p, "?") || OutraLingua(t.frase) || TemPalavrao(p) ||
+      !t.ofertaAcao.empty() || !TemLetra(t.frase))
+    return false;
+  // Mostly her words: "ufa, que susto" is a remark; "xablau pimpolho" is not.
+  size_t conhecidas = 0, desconhecidas = 0;
+  for (const std::string& w : PalavrasParaPrever(t.frase))
+    if (TemLetra(w)) ++(ConhecePalavra(w) ? conhecidas : desconhecidas);
+  if (conhecidas == 0 || desconhecidas > conhecidas + 1) return false;
+  const std::string& palpite = t.intencao == "nao_entendi" ? t.bruta : t.intencao;
+  return t.confianca < kConfiancaSemDuvida && (ComecaCom(palpite, "usuario_") || ComecaCom(palpite, "comentario"));
 }
 
 void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
@@ -2643,6 +2726,7 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
         FUltimoContexto.item = NomeDoItem(*o);
         FUltimoContexto.semArtigo = o->tipo == "atividade";
         FUltimoContexto.preco = TextoPreco(static_cast<int64_t>(std::nearbyint(o->preco)));
+        if (intencao == "p_preco" && o->preco <= 0) secao = "preco_gratis";
         // "tem pizza?": yes with how many, or no with its price in the shop.
         if (intencao == "p_tem_item") {
           const int32_t n = Estoque(o->id);

@@ -316,6 +316,7 @@ class TMente {
   bool ResponderPerguntaDeAprender(TTurno& t, TResposta& r);
   bool EsquecerUltimaLicao(TTurno& t, TResposta& r);
   bool SeguirDialogo(TTurno& t, TResposta& r);
+  bool ComentarioVago(const TTurno& t) const;
   void ResponderIntencao(TTurno& t, TResposta& r);
 
   struct TLinhaSecao {
