@@ -1371,7 +1371,11 @@ TClassificacao TMente::Classificar(std::string_view frase) {
       for (const char* f : {" COLEI ERRADO ", " COLEI A COISA ERRADA ", " COLEI O TEXTO ERRADO ", " MANDEI ERRADO ",
                             " DIGITEI ERRADO ", " ESCREVI ERRADO ", " ENVIEI ERRADO ", " IGNORA ", " IGNORE ",
                             " DESCONSIDERA ", " DESCONSIDERE ", " MSG ERRADA ", " MENSAGEM ERRADA ", " CONVERSA ERRADA "})
-        if (n.find(f) != std::string::npos && p.size() <= 10) return regra("corrigir");
+        if (n.find(f) != std::string::npos && p.size() <= 10) {
+          regra("corrigir");
+          c.detalhe = "deslize";
+          return c;
+        }
     }
     // "vem brincar comigo", "bora brincar?": playing together, when no toy is named.
     if (p.size() <= 8 && !EstaEm(p, "NAO") &&
@@ -2561,8 +2565,10 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     // "Dormiu bem?" then "sim": the yes answers her own question.
     t.assuntoForcado = t.intencao == "sim" ? "sim_a_pergunta" : "nao_a_pergunta";
   } else if (t.intencao == "corrigir") {
-    // "colei errado" after a paste: it is dropped, never quoted back nor kept for a lesson.
-    if (Separar(FFraseRespondida).size() > kMaxPalavrasParaAprender || FFraseRespondida.size() > kMaxBytesParaCitar) {
+    // After a paste it is dropped, never quoted back nor kept for a lesson.
+    // "ignora, mandei errado" owns up to a slip: nothing to ask back either.
+    if (t.detalhe == "deslize" || Separar(FFraseRespondida).size() > kMaxPalavrasParaAprender ||
+        FFraseRespondida.size() > kMaxBytesParaCitar) {
       t.assuntoForcado = "corrigir_colado";
     } else {
       FAprendida = FFraseRespondida.empty() ? std::string("isso") : FFraseRespondida;

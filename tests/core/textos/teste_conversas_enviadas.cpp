@@ -1040,6 +1040,33 @@ TEST_F(ConversasEnviadas, PerguntasCurtasDoDiaADia) {
   EXPECT_TRUE(mente->PerguntaPendente().empty());
 }
 
+// A slip owned up to, playing together, an outfit put on, insults only where
+// an insulting word is, weekdays never typo-read, complaints heard out.
+TEST_F(ConversasEnviadas, DeslizesBrincadeirasEQueixas) {
+  Conversar({
+      {"come uma pizza", "comer"},
+      {"ignora, mandei errado", "corrigir", "", "pizza"},
+      {"bora brincar comigo?", "jogar", "video game"},
+      {"bota o pijama", "roupa", "", "", "roupa"},
+  });
+  EXPECT_EQ(ultima.item, "pijama");
+  Conversar({
+      {"sua tonta", "insulto"},
+      {"e sábado é natal?", "p_natal", "sexta-feira"},
+      {"sexta tem festa lá em casa", "!sentar", "", "", ""},
+      {"a gente se fala na sexta", "tchau"},
+      {"minha vizinha é muito chata", "comentario_chato"},
+      {"to preocupado", "!duvida", "", "", ""},
+  });
+  // A free thing is said to be free; one with a price, its price.
+  std::string catalogo = kCatalogo;
+  for (const auto& [preco, diz] : {std::pair{"\"preco\": 0", "graça"}, std::pair{"\"preco\": 2", "$2"}}) {
+    catalogo.replace(catalogo.find("\"preco\"", catalogo.find("\"agua\"")), 10, preco);
+    ASSERT_TRUE(mente->AtualizarCatalogo(catalogo));
+    Conversar({{"a água é grátis?", "p_preco", diz}});
+  }
+}
+
 // English she gets when it is most of the phrase; emoji by their face, food
 // only as a question.
 TEST_F(ConversasEnviadas, InglesEEmoji) {
