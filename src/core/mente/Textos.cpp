@@ -461,7 +461,11 @@ const TStringArray SecoesDeResposta = {"criar_timer",
                                        "lembrete_confirmado",
                                        "preco_gratis",
                                        "comentario_chato",
-                                       "comentario_vago"};
+                                       "comentario_vago",
+                                       "provocacao",
+                                       "p_time",
+                                       "falta_pouco",
+                                       "lembrete_quando_foi"};
 
 const TStringArray SecoesSemCondicao = [] {
   TStringArray r;

@@ -857,6 +857,10 @@ bool DespedidaCurta(const TStringArray& p) {
   for (size_t i = 0; i < w.size(); ++i) {
     if (EstaEm(kAdeus, w[i])) return true;
     if (w[i] == "FUI" && i + 1 == w.size()) return true;  // "bjs, fui", not "fui ao médico"
+    if (w[i] == "FUI" && std::all_of(w.begin() + static_cast<std::ptrdiff_t>(i) + 1, w.end(), [](const std::string& x) {
+          return EstaEm({"BJO", "BJS", "BJ", "BEIJO", "BEIJOS", "BEIJAO", "ABRACO", "ABRACOS", "FLW", "VLW"}, x);
+        }))
+      return true;  // "fui, bjo"
     if ((w[i] == "VEJO" || w[i] == "FALO") && i > 0 && w[i - 1] == "TE" && i + 1 < w.size() &&
         EstaEm({"MAIS", "DEPOIS", "AMANHA", "LOGO", "JA", "DAQUI", "DE", "A", "NA", "NO", "HOJE", "SEGUNDA"}, w[i + 1]))
       return true;
@@ -1026,6 +1030,46 @@ bool PodeComprarPerguntado(const TStringArray& p) {
         (p[i + 1] == "COMPRAR" || (p[i + 1] == "PARA" && i + 2 < p.size() && p[i + 2] == "COMPRAR")))
       return true;
   return false;
+}
+
+// "vc é mt preguiçosa", "sua gulosa": teasing, not praise nor an insult.
+bool ProvocacaoDita(const TStringArray& p) {
+  static const TStringArray kJeito = {"PREGUICOSA", "GULOSA",     "COMILONA", "DORMINHOCA", "BAGUNCEIRA",
+                                      "TEIMOSA",    "FOFOQUEIRA", "MIMADA",   "ESPERTINHA", "FOLGADA"};
+  if (p.size() > 8 || EstaEm(p, "NAO")) return false;
+  const bool dela = EstaEm(p, "VOCE") || EstaEm(p, "SUA") || EstaEm(p, "TU") || EstaEm(p, "QUE");
+  return dela && std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kJeito, w); });
+}
+
+// "agora sim, cheirosa!", "que fofa": one word of praise said alone.
+bool ElogioSolto(const TStringArray& p) {
+  static const TStringArray kElogio = {"CHEIROSA", "CHEIROSINHA", "LINDA",   "LINDINHA", "FOFA",
+                                       "FOFINHA",  "LIMPINHA",    "GATINHA", "PERFEITA", "MARAVILHOSA"};
+  TStringArray w;
+  for (const std::string& x : p)
+    if (!EstaEm({"AGORA", "SIM", "QUE", "ESTA", "FICOU", "HEIN", "!", ",", ".", "TAO", "MUITO", "MAIS"}, x))
+      w.push_back(x);
+  if (w.size() == 3 && w[0] == "GENTE" && EstaEm({"BOA", "FINA"}, w[1])) return false;
+  // "vc é mó gente boa": the same praise in slang.
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    if (p[i] == "GENTE" && EstaEm({"BOA", "FINA"}, p[i + 1]) && (EstaEm(p, "VOCE") || EstaEm(p, "TU"))) return true;
+  return w.size() == 1 && EstaEm(kElogio, w[0]) && !EstaEm(p, "?");
+}
+
+// "bora dar um rolê de bike?", "vamos passear?": an outing proposed.
+bool PasseioProposto(const TStringArray& p) {
+  static const TStringArray kPasseio = {"ROLE",   "ROLEZINHO", "PASSEAR",   "PEDALAR", "BIKE",
+                                        "BICICLETA", "CAMINHAR", "PASSEIO", "PASSEIOZINHO"};
+  return p.size() <= 9 && !EstaEm(p, "NAO") && (EstaEm(p, "BORA") || EstaEm(p, "VAMOS") || EstaEm(p, "VAMO")) &&
+         std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kPasseio, w); });
+}
+
+// "vou tomar um remédio e deitar", "vou capotar": he goes to lie down.
+bool VaiDeitar(const TStringArray& p) {
+  if (EstaEm(p, "?") || EstaEm(p, "NAO") || !EstaEm(p, "VOU")) return false;
+  return std::any_of(p.begin(), p.end(), [](const std::string& w) {
+    return EstaEm({"DEITAR", "CAPOTAR", "DESCANSAR", "NANAR", "APAGAR"}, w);
+  });
 }
 
 // "umas 10", "não, pera, às 6 e meia", "10h": only an hour, after a "wait" or a "no".
@@ -1364,6 +1408,21 @@ TClassificacao TMente::Classificar(std::string_view frase) {
       return regra(dia == "ruim" || dia == "bom" ? "dia_" + dia : "usuario_" + dia);
     if (DespedidaCurta(p)) return regra("tchau");
     if (SorteDesejada(p)) return regra("sorte_recebida");
+    if (std::string a1, d1; ProvocacaoDita(p) && !(AcaoPedida(frase, a1, d1) && !a1.empty())) return regra("provocacao");
+    if (ElogioSolto(p)) return regra("elogio");
+    if (PasseioProposto(p)) return regra("convite");
+    if (VaiDeitar(p) && !FalaComEla(p) && !EstaEm(p, "NOITE")) return regra("usuario_vai_dormir");
+    // "torce pra quem?": her team.
+    if (EstaEm(p, "?") && (EstaEm(p, "TORCE") || EstaEm(p, "TORCEDORA")) && !EstaEm(p, "EU")) return regra("p_time");
+    // "quanto tempo falta?" while she is busy: how long her task still takes.
+    if (EstaEm(p, "QUANTO") && (EstaEm(p, "FALTA") || EstaEm(p, "DEMORA")) && EstaEm(p, "?") && p.size() <= 6 &&
+        Numero("ocupada") == 1 && !EstaEm(p, "NATAL"))
+      return regra("falta_pouco");
+    // "que dia vai ser isso?" right after a reminder: when it was saved for.
+    if (FUltimoAssunto == "criar_lembrete" && EstaEm(p, "?") && p.size() <= 7 &&
+        (EstaEm(p, "ISSO") || EstaEm(p, "SER") || EstaEm(p, "LEMBRETE")) &&
+        (EstaEm(p, "DIA") || EstaEm(p, "QUANDO") || EstaEm(p, "HORAS")))
+      return regra("lembrete_quando_foi");
     // "foi mal, colei errado", "ignora isso": what he sent was a slip.
     {
       std::string n = " ";
@@ -2675,6 +2734,7 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     else if ((intencao == "p_saude" || intencao == "usuario_doente") && SobreAlguemDele(palavras))
       secao = "alguem_doente";
     if (intencao == "p_dia_semana") FDiaPedido = std::atoi(t.detalhe.c_str());
+    if (intencao == "lembrete_quando_foi") FTempo = TextoParaPedidoTempo(FUltimoItem).quando;
     // "amanhã é terça?": yes or no first, then the date.
     if (EstaEm({"p_data", "p_data_amanha", "p_data_depois"}, intencao) && ComecaCom(t.detalhe, "semana ")) {
       const int dias = intencao == "p_data" ? 0 : intencao == "p_data_amanha" ? 1 : 2;
