@@ -1067,6 +1067,33 @@ TEST_F(ConversasEnviadas, DeslizesBrincadeirasEQueixas) {
   }
 }
 
+// Teasing, praise said alone, an outing, his bedtime and her team are read as
+// said; an order after the teasing still stands.
+TEST_F(ConversasEnviadas, ProvocacaoElogioEPasseio) {
+  Conversar({
+      {"vc é muito gulosa", "provocacao"},
+      {"sua dorminhoca, vai estudar", "estudar", "", "", "estudar"},
+      {"que fofinha", "elogio"},
+      {"vamos dar um passeio de bicicleta?", "convite"},
+      {"vou capotar, tô moído", "usuario_vai_dormir"},
+      {"boa noite, vou deitar", "boa_noite"},
+      {"e você torce pra qual time?", "p_time"},
+      {"fui, beijos", "tchau"},
+  });
+  // How long her task takes, only while she is at one.
+  for (const auto& [fazendo, intencao] :
+       {std::pair{"estudando", "falta_pouco"}, std::pair{"à toa", "!falta_pouco"}}) {
+    std::string estado = Estado(fazendo, 70, 70, R"({"pizza": 2})");
+    estado.replace(estado.find("\"ocupada\": false"), 16, std::string("\"ocupada\": ") + (fazendo[0] == 'e' ? "true" : "false"));
+    ASSERT_TRUE(mente->AtualizarEstado(estado));
+    Conversar({{"quanto tempo falta?", intencao, "", "", ""}});
+  }
+  // When the reminder just made is.
+  Conversar({{"me lembra de buscar as fotos amanhã às 16h", "criar_lembrete"},
+             {"que dia vai ser isso?", "lembrete_quando_foi", "amanhã às 16:00"}});
+  Conversar({{"oi", "oi"}, {"que dia vai ser isso?", "!lembrete_quando_foi", "", "", ""}});
+}
+
 // English she gets when it is most of the phrase; emoji by their face, food
 // only as a question.
 TEST_F(ConversasEnviadas, InglesEEmoji) {
