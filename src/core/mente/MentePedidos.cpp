@@ -505,7 +505,7 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
 void TMente::ResponderTempo(const std::string& assunto, const std::string& textoPedido, TResposta& r) {
   const TPedidoTempo pt = TextoParaPedidoTempo(textoPedido);
   FTempo = pt.quando;
-  FLembrete = PrimeiraMinuscula(ComAcentos(pt.texto));
+  FLembrete = ComAcentos(PrimeiraMinuscula(pt.texto));  // "CNH" stays in capitals
   r.item = textoPedido;
 
   if (pt.comando.empty() && assunto != "lembrete_quando") {

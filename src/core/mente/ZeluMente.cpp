@@ -1701,36 +1701,26 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.confianca = 1;
     return c;
   }
-  if (GratisPerguntado(Separar(frase))) {
-    if (auto o = AcharItem(frase, {}, false)) {
-      c.intencao = "p_preco";
-      c.confianca = 1;
-      c.detalhe = o->id;
-      return c;
-    }
-  }
-  if (PodeComprarPerguntado(Separar(frase))) {
-    if (auto o = AcharItem(frase, {}, true)) {
-      c.intencao = "p_pode_comprar";
-      c.confianca = 1;
-      c.detalhe = o->id;
-      return c;
-    }
-  }
-  if (TemPerguntado(Separar(frase))) {
-    auto o = AcharItem(frase, {}, true);
-    if (!o) o = AcharRemedio(frase);
-    if (o) {
-      c.intencao = "p_tem_item";
-      c.confianca = 1;
-      c.detalhe = o->id;
-      return c;
-    }
-  }
-  // "quanto custa o chocolate?": the price of an item of the catalog.
-  if (PerguntaDePreco(frase)) {
-    if (auto o = AcharItem(frase, {}, true)) {
-      c.intencao = "p_preco";
+  // One item of the catalog asked of: free? can she buy it? has she got it? its
+  // price ("quanto custa o chocolate?").
+  {
+    const TStringArray p = Separar(frase);
+    struct TPerguntaDeItem {
+      bool vale;
+      const char* intencao;
+      bool soComPreco;
+      bool remedio;  // "e a azul, tem?": a remedy by its word
+    };
+    const TPerguntaDeItem perguntas[] = {{GratisPerguntado(p), "p_preco", false, false},
+                                         {PodeComprarPerguntado(p), "p_pode_comprar", true, false},
+                                         {TemPerguntado(p), "p_tem_item", true, true},
+                                         {PerguntaDePreco(frase), "p_preco", true, false}};
+    for (const TPerguntaDeItem& q : perguntas) {
+      if (!q.vale) continue;
+      auto o = AcharItem(frase, {}, q.soComPreco);
+      if (!o && q.remedio) o = AcharRemedio(frase);
+      if (!o) continue;
+      c.intencao = q.intencao;
       c.confianca = 1;
       c.detalhe = o->id;
       return c;
@@ -2240,8 +2230,13 @@ std::string TMente::ComAcentos(std::string_view texto) const {
     if (palavra.empty()) return;
     const bool ascii =
         std::all_of(palavra.begin(), palavra.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
+    // "cnh", "rg", "enem": acronyms are written in capitals, whatever he typed.
+    static const TStringArray kSiglas = {"cnh", "rg",  "cpf", "enem", "ipva", "iptu", "inss", "fgts", "tcc",
+                                         "sus", "cep", "cnpj", "detran", "ibge", "ong", "irpf", "sat", "vpn"};
     const auto it = ascii ? FAcentos.find(MinusculasAscii(palavra)) : FAcentos.end();
-    if (it == FAcentos.end()) {
+    if (ascii && EstaEm(kSiglas, MinusculasAscii(palavra))) {
+      for (char ch : palavra) r += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+    } else if (it == FAcentos.end()) {
       r += palavra;
     } else if (palavra[0] >= 'A' && palavra[0] <= 'Z') {
       r += PrimeiraMaiuscula(it->second);

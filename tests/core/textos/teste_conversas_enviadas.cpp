@@ -1014,9 +1014,15 @@ TEST_F(ConversasEnviadas, HoraSoltaDepoisDoLembrete) {
   Conversar({{"me lembra sexta de pagar o gás", "criar_lembrete"},
              {"umas 10", "!criar_lembrete", "", "", "-", static_cast<int>(kSegundosParaAprender) + 1}});
   EXPECT_TRUE(ultima.comando.empty()) << ultima.comando;
+  // Acronyms in capitals, in the bubble and in the saved text; other short words as typed.
+  Conversar({{"me lembra de levar o rg amanhã às 9", "criar_lembrete", "levar o RG"},
+             {"me lembra de ir no banco amanhã às 10", "criar_lembrete", "de ir no banco"}});
+  EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "Ir no banco")")) << ultima.comando;
+  Conversar({{"amanhã às 11 me lembra: cnh vence", "criar_lembrete", "CNH vence"}});
+  EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "CNH vence")")) << ultima.comando;
   // "q vem" is the day's, not the text's; "niver" takes its article.
   Conversar({{"me lembra na terça q vem às 10 de buscar o bolo", "criar_lembrete", "", "q vem"},
-             {"me lembra dia 3 do niver da minha tia", "criar_lembrete", "do niver da sua tia"}});
+             {"me lembra dia 3 do niver da minha tia", "criar_lembrete", "niver da sua tia", "de niver"}});
 }
 
 // Short everyday questions and wishes read as said.
