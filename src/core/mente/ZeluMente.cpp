@@ -1630,7 +1630,9 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     return c;
   }
   std::string acao, detalhe;
-  if (AcaoPedida(frase, acao, detalhe) && !acao.empty() && !PassadoDele(Separar(frase))) {
+  // "quanto é o pula-pula?" asks its price; it orders no jumping.
+  if (AcaoPedida(frase, acao, detalhe) && !acao.empty() && !PassadoDele(Separar(frase)) &&
+      !(PerguntaDePreco(frase) && AcharItem(frase, {}, true))) {
     const TStringArray p = Separar(frase);
     c.intencao = FalaDoPlanoDele(p) ? AssuntoDoPlanoDele(acao, p) : acao;
     c.confianca = 1;

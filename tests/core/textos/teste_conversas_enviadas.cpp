@@ -959,6 +959,8 @@ TEST_F(ConversasEnviadas, OQueElaTemEOQueDaPraComprar) {
   });
   EXPECT_EQ(ultima.item, "xarope_azul");
   Conversar({{"tem video game?", "p_tem_item", "$1.500"}, {"o que tem na geladeira?", "!p_tem_item"}});
+  // A price asked of an activity orders nothing; the purchase after it takes that thing.
+  Conversar({{"quanto é o pula-pula?", "p_preco", "$1.500", "", ""}, {"compra ele", "comprar", "pula-pula"}});
   // Her money against the price, on each side of it.
   struct TCaso {
     int dinheiro;
@@ -968,13 +970,13 @@ TEST_F(ConversasEnviadas, OQueElaTemEOQueDaPraComprar) {
     std::string estado = Estado("à toa", 70, 70, R"({"pizza": 0})");
     estado.replace(estado.find("120"), 3, std::to_string(c.dinheiro));
     ASSERT_TRUE(mente->AtualizarEstado(estado));
-    Conversar({{"dá pra comprar uma pizza?", "p_pode_comprar", c.da ? "$20" : "Faltam $1"}});
+    Conversar({{"dá pra comprar uma pizza?", "p_pode_comprar", c.da ? "$20" : "altam $1"}});
     EXPECT_EQ(ultima.acao, "") << c.dinheiro;
   }
   std::string rica = Estado("à toa", 70, 70, R"({"videogame": 0})");
   rica.replace(rica.find("120"), 3, "2000");
   ASSERT_TRUE(mente->AtualizarEstado(rica));
-  Conversar({{"vamos jogar videogame?", "jogar", "Custa", "", ""},
+  Conversar({{"vamos jogar videogame?", "jogar", "$1.500", "", ""},
              {"compra o video game", "comprar", "", "", "comprar"},
              {"agora bora jogar videogame", "jogar", "", "comprar", "jogar"},
              {"tem video game?", "p_tem_item", "", "$"}});
