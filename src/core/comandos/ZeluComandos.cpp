@@ -166,7 +166,9 @@ bool TemNegacao(std::string_view frase) {
 }
 
 std::string RoupaPedida(const TStringArray& p) {
-  if (!TemAlguma(p, {"ROUPA", "VESTE", "VISTA", "VESTIR", "TROCA", "TROCAR", "POE", "COLOCA", "USA"})) return {};
+  if (!TemAlguma(p, {"ROUPA", "VESTE", "VISTA", "VESTIR", "TROCA", "TROCAR", "POE", "COLOCA", "COLOCAR", "USA", "USAR",
+                     "BOTA", "BOTAR"}))
+    return {};
   const bool roupa = Tem(p, "ROUPA");
   if (Tem(p, "PIJAMA")) return "pijama";
   if (Tem(p, "FUTEBOL")) return "futebol";

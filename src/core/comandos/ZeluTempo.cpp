@@ -461,7 +461,7 @@ TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHor
       // "feira", "na", "que vem", a clock time or at the end.
       const bool feira = Normal(tokens, i + 1, "FEIRA");
       const size_t depois = i + (feira ? 2 : 1);
-      const bool queVem = Normal(tokens, depois, "QUE") && Normal(tokens, depois + 1, "VEM");
+      const bool queVem = NormalEm(tokens, depois, {"QUE", "Q"}) && Normal(tokens, depois + 1, "VEM");
       const bool antes = i > 0 && Em(tokens[i - 1].normal, {"NA", "NESTA", "NESSA", "PROXIMA", "ATE", "NO", "PROXIMO"});
       // "quarta 14:30", "sexta 9h": a clock time without "às" right after.
       const bool relogio = depois < tokens.size() && tokens[depois].numero &&
@@ -482,10 +482,10 @@ TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHor
       if (i > 0 && Em(tokens[i - 1].normal, {"PROXIMA", "PROXIMO"})) tokens[i - 1].usado = true;
       ConsumirAntesDoDia(tokens, i > 0 && tokens[i - 1].usado ? i - 1 : i);
       parteDoDia(fim + 1);
-    } else if (w == "SEMANA" && ((Normal(tokens, i + 1, "QUE") && Normal(tokens, i + 2, "VEM")) ||
+    } else if (w == "SEMANA" && ((NormalEm(tokens, i + 1, {"QUE", "Q"}) && Normal(tokens, i + 2, "VEM")) ||
                                  (i > 0 && Em(tokens[i - 1].normal, {"PROXIMA"})))) {
       r.deslocamento = 7;
-      const bool queVem = Normal(tokens, i + 1, "QUE");
+      const bool queVem = NormalEm(tokens, i + 1, {"QUE", "Q"});
       Consumir(tokens, i, queVem ? i + 2 : i);
       if (!queVem) tokens[i - 1].usado = true;
       for (size_t k = queVem ? i : i - 1; k > 0 && !tokens[k - 1].usado && Em(tokens[k - 1].normal, {"NA", "DA"}); --k)

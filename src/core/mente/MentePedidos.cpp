@@ -276,7 +276,8 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
   } else if (acao == "comprar") {
     auto o = AcharItem(frase, {}, true);
     // "quanto custa a pizza?" ... "compra": the item just talked about.
-    if (!o && EstaEm({"p_preco", "comer", "beber", "comprar"}, FUltimoAssunto) && !FUltimoContexto.item.empty() &&
+    if (!o && EstaEm({"p_preco", "comer", "beber", "comprar", "p_tem_item", "p_pode_comprar", "remedio"}, FUltimoAssunto) &&
+        !FUltimoContexto.item.empty() &&
         !AcharItem(frase, {}, false))
       o = AcharItem(FUltimoContexto.item, {}, true);
     if (!o) {
@@ -296,6 +297,9 @@ void TMente::ResponderAcao(const std::string& acao, const std::string& item, std
       } else if (d >= p) {
         // The first is bought now, the others queued after it.
         for (int k = 1; k < n; ++k) r.fila.push_back({"comprar", o->id});
+        // Until the pet's next state, she knows she has it ("vamo jogar bola" after buying the ball).
+        if (const int32_t tem = Estoque(o->id); tem >= 0 && o->id.find('.') == std::string::npos)
+          FEstado.Definir("estoque." + o->id, TJson(static_cast<int64_t>(tem) + 1));
         // Answers before the pet's next state already see the money spent.
         const double resta = d - p;
         if (resta == std::floor(resta) && std::fabs(resta) < 9e15)
@@ -501,7 +505,7 @@ bool TMente::ResponderFila(std::string_view frase, TResposta& r) {
 void TMente::ResponderTempo(const std::string& assunto, const std::string& textoPedido, TResposta& r) {
   const TPedidoTempo pt = TextoParaPedidoTempo(textoPedido);
   FTempo = pt.quando;
-  FLembrete = PrimeiraMinuscula(ComAcentos(pt.texto));
+  FLembrete = ComAcentos(PrimeiraMinuscula(pt.texto));  // "CNH" stays in capitals
   r.item = textoPedido;
 
   if (pt.comando.empty() && assunto != "lembrete_quando") {

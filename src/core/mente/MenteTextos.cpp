@@ -91,8 +91,14 @@ std::string ComPreposicao(const std::string& texto) {
       "outro", "outra",  "meio",  "bem",   "mal"};
   if (EstaEm(kSemArtigo, primeira)) return "de " + texto;
   auto termina = [&](std::string_view fim) { return TerminaCom(primeira, fim); };
-  // A verb in the infinitive ("ligar", "beber", "ir", "pôr") takes a plain "de".
-  if (termina("ar") || termina("er") || termina("ir") || termina("or") || termina("ôr") || termina("ur"))
+  // A verb in the infinitive ("ligar", "beber", "ir", "pôr") takes a plain "de";
+  // nouns that only look like one ("niver", "doutor", "mulher") take the article.
+  static const TStringArray kNomesEmR = {"niver",     "aniver",   "doutor",    "doutora", "mulher",  "colher",
+                                         "professor", "celular",  "computador", "cobertor", "bar",     "lar",
+                                         "carregador", "elevador", "ventilador", "açúcar"};
+  const bool nomeEmR = EstaEm(kNomesEmR, primeira);
+  if (!nomeEmR &&
+      (termina("ar") || termina("er") || termina("ir") || termina("or") || termina("ôr") || termina("ur")))
     return "de " + texto;
   if (primeira == "sua" || primeira == "suas") return (primeira == "sua" ? "da " : "das ") + texto;
   if (primeira == "seu" || primeira == "seus") return (primeira == "seu" ? "do " : "dos ") + texto;
@@ -270,7 +276,7 @@ std::string TMente::Valor(std::string_view nome, const TContextoResposta& c) con
   }
   if (nome == "data" || nome == "semana" || nome == "amanha" || nome == "amanha_semana" || nome == "ano" ||
       nome == "mes" || nome == "natal" || nome == "natal_semana" || nome == "anonovo" || nome == "depois_amanha" ||
-      nome == "depois_amanha_semana") {
+      nome == "depois_amanha_semana" || nome == "ontem" || nome == "ontem_semana") {
     TDataHora dia = FRelogio();
     if (nome == "ano") return std::to_string(dia.ano);
     if (nome == "natal") return TextoInteiro(Numero("natal"));
@@ -287,7 +293,8 @@ std::string TMente::Valor(std::string_view nome, const TContextoResposta& c) con
     }
     if (nome == "amanha" || nome == "amanha_semana") dia = SomarDias(dia, 1);
     if (nome == "depois_amanha" || nome == "depois_amanha_semana") dia = SomarDias(dia, 2);
-    if (nome == "semana" || nome == "amanha_semana" || nome == "depois_amanha_semana")
+    if (nome == "ontem" || nome == "ontem_semana") dia = SomarDias(dia, -1);
+    if (nome == "semana" || nome == "amanha_semana" || nome == "depois_amanha_semana" || nome == "ontem_semana")
       return kDias[DiaDaSemana(dia.ano, dia.mes, dia.dia) % 7];
     if (dia.mes < 1 || dia.mes > 12) return {};
     if (nome == "mes") return kMeses[dia.mes - 1];

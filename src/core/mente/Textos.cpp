@@ -195,7 +195,8 @@ const TStringArray NomesDeMarcador = {"saude",         "banho",         "energia
                                       "amanha_semana", "ano",           "mes",
                                       "natal",         "natal_semana",  "delembrete",
                                       "anonovo",       "depois_amanha", "depois_amanha_semana",
-                                      "dia_pedido",    "aniversario",   "aniversario_falta"};
+                                      "dia_pedido",    "aniversario",   "aniversario_falta",
+                                      "ontem",         "ontem_semana"};
 
 const TStringArray NomesDePose = {"Pose_V", "Pose_V_Um",      "Pose_V_Olhos",  "Pose_Piscadela",
                                   "Pose_X", "Pose_Bailarina", "Pose_Descanso", "Tossir"};
@@ -448,7 +449,23 @@ const TStringArray SecoesDeResposta = {"criar_timer",
                                        "esqueci",
                                        "esqueci_nada",
                                        "o_que_quis_dizer",
-                                       "ja_fazendo"};
+                                       "ja_fazendo",
+                                       "sorte_recebida",
+                                       "tem_item_sim",
+                                       "tem_item_nao",
+                                       "tem_item_atividade",
+                                       "p_data_ontem",
+                                       "corrigir_colado",
+                                       "pode_comprar_sim",
+                                       "pode_comprar_nao",
+                                       "lembrete_confirmado",
+                                       "preco_gratis",
+                                       "comentario_chato",
+                                       "comentario_vago",
+                                       "provocacao",
+                                       "p_time",
+                                       "falta_pouco",
+                                       "lembrete_quando_foi"};
 
 const TStringArray SecoesSemCondicao = [] {
   TStringArray r;

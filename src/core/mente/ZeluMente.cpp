@@ -190,7 +190,10 @@ std::string PerguntaDeCalendario(std::string_view frase) {
       if (n.find(p) != std::string::npos) return true;
     return false;
   };
-  if (n.find(" NATAL ") != std::string::npos) return tem(kNatal) ? "p_natal" : "";
+  // "sexta é natal, né?": which weekday it falls on.
+  static const char* const kSemanaNatal[] = {" DOMINGO ", " SEGUNDA ", " TERCA ", " QUARTA ", " QUINTA ", " SEXTA ",
+                                             " SABADO "};
+  if (n.find(" NATAL ") != std::string::npos) return tem(kNatal) || tem(kSemanaNatal) ? "p_natal" : "";
   if (n.find(" ANO NOVO ") != std::string::npos || n.find(" REVEILLON ") != std::string::npos ||
       n.find(" VIRADA ") != std::string::npos)
     return tem(kNatal) ? "p_ano_novo" : "";
@@ -200,6 +203,8 @@ std::string PerguntaDeCalendario(std::string_view frase) {
   if (n.find(" DEPOIS DE AMANHA ") != std::string::npos && (tem(kDia) || n.find(" E DIA ") != std::string::npos))
     return "p_data_depois";
   if (n.find(" AMANHA E DIA ") != std::string::npos) return "p_data_amanha";
+  if (n.find(" ONTEM ") != std::string::npos && (tem(kDia) || n.find(" ONTEM FOI DIA ") != std::string::npos))
+    return "p_data_ontem";
   if (n.find(" HOJE E DIA ") != std::string::npos) return "p_data";
   if (n.find(" AMANHA ") != std::string::npos && n.find(" DEPOIS DE AMANHA ") == std::string::npos && tem(kDia))
     return "p_data_amanha";
@@ -430,9 +435,15 @@ std::string TomDaNoticia(const TStringArray& p) {
                                       "ADOTEI",     "ADOTAMOS",   "CONSEGUI", "CONSEGUIU",   "VOLTOU",    "CHEGOU",
                                       "CONTRATADO", "CONTRATADA", "ACHEI",    "COMPREI",     "AUMENTO",   "TIREI"};
   static const TStringArray kSaindo = {"SAINDO", "INDO", "INDOO"};
+  // "meu chefe é um chato": a complaint, to be heard out, not mourned.
+  static const TStringArray kChato = {"CHATO",       "CHATA",    "CHATOS",     "CHATAS",  "INSUPORTAVEL", "IRRITANTE",
+                                      "CHATICE",     "SACO",     "ESTRESSADO", "ESTRESSADA", "ESTRESSANTE", "PESSIMO",
+                                      "PESSIMA",     "HORRIVEL", "CHATEADO",   "CHATEADA",   "IRRITADO",    "IRRITADA"};
   if (EstaEm(p, "NAO")) return {};
   for (const std::string& w : p)
     if (EstaEm(kTriste, w)) return "triste";
+  for (const std::string& w : p)
+    if (EstaEm(kChato, w)) return "chato";
   for (size_t i = 0; i + 1 < p.size(); ++i)  // "terminei com ela", not "terminei o TCC"
     if ((p[i] == "TERMINEI" || p[i] == "TERMINAMOS") && p[i + 1] == "COM") return "triste";
   for (size_t i = 0; i < p.size(); ++i)
@@ -703,12 +714,15 @@ bool PerguntaDoQueEla(const TStringArray& p) {
     if (x != "?" && x != "!" && x != "AI" && x != "HOJE" && x != "AFINAL" && x != "ENTAO") w.push_back(x);
   if (w.size() < 3 || w.size() > 6) return false;
   const std::string& ult = w.back();
-  const bool dela = EstaEm(w, "VOCE") || EstaEm(w, "TU");
+  const bool dela = EstaEm(w, "VOCE") || EstaEm(w, "TU") || EstaEm(w, "CONTIGO") || EstaEm(w, "CNTG");
   if (!dela) return false;
-  if (ult == "TEM" && (EstaEm(w, "QUE") || EstaEm(w, "QUE?"))) return true;
+  // "o que você tem?", not "que idade você tem?": the "que" asks the thing she has.
+  for (size_t i = 1; ult == "TEM" && i < w.size(); ++i)
+    if ((w[i] == "VOCE" || w[i] == "TU") && w[i - 1] == "QUE") return true;
   if ((ult == "SENTINDO" || ult == "SENTE") && EstaEm(w, "QUE")) return true;
   // "aconteceu alguma coisa com você?", "o que houve com você?"
-  return (EstaEm(w, "HOUVE") || EstaEm(w, "ACONTECEU")) && w[w.size() - 2] == "COM";
+  return (EstaEm(w, "HOUVE") || EstaEm(w, "ACONTECEU")) &&
+         (w[w.size() - 2] == "COM" || EstaEm({"CONTIGO", "CNTG"}, ult));
 }
 
 // "pq vc morreu?", "pq vc tá dormindo até agora?", "por que você ficou
@@ -843,6 +857,10 @@ bool DespedidaCurta(const TStringArray& p) {
   for (size_t i = 0; i < w.size(); ++i) {
     if (EstaEm(kAdeus, w[i])) return true;
     if (w[i] == "FUI" && i + 1 == w.size()) return true;  // "bjs, fui", not "fui ao médico"
+    if (w[i] == "FUI" && std::all_of(w.begin() + static_cast<std::ptrdiff_t>(i) + 1, w.end(), [](const std::string& x) {
+          return EstaEm({"BJO", "BJS", "BJ", "BEIJO", "BEIJOS", "BEIJAO", "ABRACO", "ABRACOS", "FLW", "VLW"}, x);
+        }))
+      return true;  // "fui, bjo"
     if ((w[i] == "VEJO" || w[i] == "FALO") && i > 0 && w[i - 1] == "TE" && i + 1 < w.size() &&
         EstaEm({"MAIS", "DEPOIS", "AMANHA", "LOGO", "JA", "DAQUI", "DE", "A", "NA", "NO", "HOJE", "SEGUNDA"}, w[i + 1]))
       return true;
@@ -956,6 +974,123 @@ std::string InglesDoDia(std::string_view frase) {
 }
 
 // Start of a prefix's match at position s, at least one word after it.
+// "boa sorte pra nós dois", "boa sorte na prova!": luck wished to her.
+bool SorteDesejada(const TStringArray& p) {
+  return p.size() >= 2 && p.size() <= 8 && p[0] == "BOA" && p[1] == "SORTE" && !EstaEm(p, "?");
+}
+
+// "tá ganhando bem?", "vc ganha muito?": her money, not her health.
+bool GanhoPerguntado(const TStringArray& p) {
+  if (!EstaEm(p, "?") || p.size() > 6) return false;
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    if (EstaEm({"GANHANDO", "GANHA", "FATURANDO"}, p[i]) && EstaEm({"BEM", "MUITO", "POUCO", "MAL", "?"}, p[i + 1]))
+      return true;
+  return false;
+}
+
+// "tudo certo?", "opa, blz?", "e aí, tudo bem?": how she is, with or without a hello.
+bool ComoVaiCurto(const TStringArray& p) {
+  if (!EstaEm(p, "?")) return false;
+  std::string n = " ";
+  for (const std::string& w : p)
+    if (!EstaEm({"?", "!", ",", ".", "E", "AI", "OPA", "OI", "OLA", "OIE", "FALA", "POR", "AQUI", "ENTAO"}, w))
+      n += w + " ";
+  for (const char* f : {" TUDO CERTO ", " TUDO BEM ", " TUDO BOM ", " BELEZA ", " TUDO BELEZA ", " TUDO JOIA ",
+                        " JOIA ", " TUDO EM CIMA ", " TUDO TRANQUILO ", " TUDO OK ", " TUDO NOS CONFORMES "})
+    if (n == f) return true;
+  return false;
+}
+
+// "a água é de graça?", "o café é grátis?": its price.
+bool GratisPerguntado(const TStringArray& p) {
+  if (!EstaEm(p, "?")) return false;
+  for (size_t i = 0; i < p.size(); ++i)
+    if (EstaEm({"GRATIS", "GRATUITA", "GRATUITO", "FREE"}, p[i]) ||
+        (p[i] == "DE" && i + 1 < p.size() && p[i + 1] == "GRACA"))
+      return true;
+  return false;
+}
+
+// "tem pizza?", "e a azul, você tem?", "o video game você já tem?": whether
+// she has a thing; not "o que tem na geladeira?" nor "quanto tem?".
+bool TemPerguntado(const TStringArray& p) {
+  if (!EstaEm(p, "?") || p.size() > 8 || !EstaEm(p, "TEM")) return false;
+  return std::none_of(p.begin(), p.end(), [](const std::string& w) {
+    return EstaEm({"QUE", "QUANTO", "QUANTOS", "QUANTA", "QUANTAS", "QUAL", "QUAIS", "ONDE", "GELADEIRA", "NAO",
+                   "EU", "ESTOU", "MEU", "MINHA", "COMPRAR", "FOME", "SEDE", "SONO", "ANOS", "MEDO", "VONTADE"},
+                  w);
+  });
+}
+
+// "dá pra comprar a ioga?", "consegue comprar uma pizza?": whether her money is enough.
+bool PodeComprarPerguntado(const TStringArray& p) {
+  if (!EstaEm(p, "?") || p.size() > 9 || EstaEm(p, "EU")) return false;
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    if (EstaEm({"DA", "CONSEGUE", "PODE", "DARIA", "ROLA"}, p[i]) &&
+        (p[i + 1] == "COMPRAR" || (p[i + 1] == "PARA" && i + 2 < p.size() && p[i + 2] == "COMPRAR")))
+      return true;
+  return false;
+}
+
+// "vc é mt preguiçosa", "sua gulosa": teasing, not praise nor an insult.
+bool ProvocacaoDita(const TStringArray& p) {
+  static const TStringArray kJeito = {"PREGUICOSA", "GULOSA",     "COMILONA", "DORMINHOCA", "BAGUNCEIRA",
+                                      "TEIMOSA",    "FOFOQUEIRA", "MIMADA",   "ESPERTINHA", "FOLGADA"};
+  if (p.size() > 8 || EstaEm(p, "NAO")) return false;
+  const bool dela = EstaEm(p, "VOCE") || EstaEm(p, "SUA") || EstaEm(p, "TU") || EstaEm(p, "QUE");
+  return dela && std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kJeito, w); });
+}
+
+// "agora sim, cheirosa!", "que fofa": one word of praise said alone.
+bool ElogioSolto(const TStringArray& p) {
+  static const TStringArray kElogio = {"CHEIROSA", "CHEIROSINHA", "LINDA",   "LINDINHA", "FOFA",
+                                       "FOFINHA",  "LIMPINHA",    "GATINHA", "PERFEITA", "MARAVILHOSA"};
+  TStringArray w;
+  for (const std::string& x : p)
+    if (!EstaEm({"AGORA", "SIM", "QUE", "ESTA", "FICOU", "HEIN", "!", ",", ".", "TAO", "MUITO", "MAIS"}, x))
+      w.push_back(x);
+  if (w.size() == 3 && w[0] == "GENTE" && EstaEm({"BOA", "FINA"}, w[1])) return false;
+  // "vc é mó gente boa": the same praise in slang.
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    if (p[i] == "GENTE" && EstaEm({"BOA", "FINA"}, p[i + 1]) && (EstaEm(p, "VOCE") || EstaEm(p, "TU"))) return true;
+  return w.size() == 1 && EstaEm(kElogio, w[0]) && !EstaEm(p, "?");
+}
+
+// "bora dar um rolê de bike?", "vamos passear?": an outing proposed.
+bool PasseioProposto(const TStringArray& p) {
+  static const TStringArray kPasseio = {"ROLE",   "ROLEZINHO", "PASSEAR",   "PEDALAR", "BIKE",
+                                        "BICICLETA", "CAMINHAR", "PASSEIO", "PASSEIOZINHO"};
+  return p.size() <= 9 && !EstaEm(p, "NAO") && (EstaEm(p, "BORA") || EstaEm(p, "VAMOS") || EstaEm(p, "VAMO")) &&
+         std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kPasseio, w); });
+}
+
+// "vou tomar um remédio e deitar", "vou capotar": he goes to lie down.
+bool VaiDeitar(const TStringArray& p) {
+  if (EstaEm(p, "?") || EstaEm(p, "NAO") || !EstaEm(p, "VOU")) return false;
+  return std::any_of(p.begin(), p.end(), [](const std::string& w) {
+    return EstaEm({"DEITAR", "CAPOTAR", "DESCANSAR", "NANAR", "APAGAR"}, w);
+  });
+}
+
+// "umas 10", "não, pera, às 6 e meia", "10h": only an hour, after a "wait" or a "no".
+bool SoUmaHora(const TStringArray& p) {
+  TStringArray w;
+  for (const std::string& x : p)
+    if (!EstaEm({"NAO", "PERA", "PERAI", "ESPERA", "OPA", ",", "!", ".", "?"}, x)) w.push_back(x);
+  if (w.empty() || w.size() > 6) return false;
+  bool numero = false;
+  for (const std::string& x : w) {
+    const bool digito = !x.empty() && x[0] >= '0' && x[0] <= '9';
+    // "de manhã", "à noite": the part of the day is an hour too.
+    numero = numero || digito || (w.size() <= 3 && EstaEm({"MANHA", "TARDE", "NOITE"}, x) && w[0] != x);
+    if (!digito && !EstaEm({"AS", "A", "UMAS", "LA", "PELAS", "PRAS", "E", "MEIA", "H", "HS", "HRS", "HORAS", "DA", "DE",
+                            "MANHA", "TARDE", "NOITE", "MELHOR", "ENTAO", "QUINZE"},
+                           x))
+      return false;
+  }
+  return numero;
+}
+
 bool CasaPrefixo(const TStringArray& canonicas, const TStringArray& prefixo, size_t s) {
   for (size_t j = 0; j < prefixo.size(); ++j)
     if (canonicas[s + j] != prefixo[j]) return false;
@@ -1045,6 +1180,11 @@ TStringArray TMente::PalavrasParaPrever(std::string_view frase) const {
   std::unordered_set<std::string> intocaveis(PalavrasDePasso().begin(), PalavrasDePasso().end());
   for (const std::string* nome : {&FNome, &FUsuario})
     for (std::string& w : Separar(*nome)) intocaveis.insert(std::move(w));
+  // Days and months are words of their own ("sexta" is no "senta").
+  for (const char* w : {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO", "JANEIRO", "FEVEREIRO",
+                        "MARCO", "ABRIL", "MAIO", "JUNHO", "JULHO", "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO",
+                        "DEZEMBRO"})
+    intocaveis.insert(w);
   TStringArray palavras = FVocabulario.CorrigirPalavras(Separar(frase), intocaveis);
   // "vem cá, dorminhoca": a nickname that names an action is address, not the
   // action; it is left out when other words say what is meant.
@@ -1267,6 +1407,51 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     if (const std::string dia = DiaDele(p); !dia.empty())
       return regra(dia == "ruim" || dia == "bom" ? "dia_" + dia : "usuario_" + dia);
     if (DespedidaCurta(p)) return regra("tchau");
+    if (SorteDesejada(p)) return regra("sorte_recebida");
+    if (std::string a1, d1; ProvocacaoDita(p) && !(AcaoPedida(frase, a1, d1) && !a1.empty())) return regra("provocacao");
+    if (ElogioSolto(p)) return regra("elogio");
+    if (PasseioProposto(p)) return regra("convite");
+    if (VaiDeitar(p) && !FalaComEla(p) && !EstaEm(p, "NOITE")) return regra("usuario_vai_dormir");
+    // "torce pra quem?": her team.
+    if (EstaEm(p, "?") && (EstaEm(p, "TORCE") || EstaEm(p, "TORCEDORA")) && !EstaEm(p, "EU")) return regra("p_time");
+    // "quanto tempo falta?" while she is busy: how long her task still takes.
+    if (EstaEm(p, "QUANTO") && (EstaEm(p, "FALTA") || EstaEm(p, "DEMORA")) && EstaEm(p, "?") && p.size() <= 6 &&
+        Numero("ocupada") == 1 && !EstaEm(p, "NATAL"))
+      return regra("falta_pouco");
+    // "que dia vai ser isso?" right after a reminder: when it was saved for.
+    if (FUltimoAssunto == "criar_lembrete" && EstaEm(p, "?") && p.size() <= 7 &&
+        (EstaEm(p, "ISSO") || EstaEm(p, "SER") || EstaEm(p, "LEMBRETE")) &&
+        (EstaEm(p, "DIA") || EstaEm(p, "QUANDO") || EstaEm(p, "HORAS")))
+      return regra("lembrete_quando_foi");
+    // "foi mal, colei errado", "ignora isso": what he sent was a slip.
+    {
+      std::string n = " ";
+      for (const std::string& w : p) n += w + " ";
+      for (const char* f : {" COLEI ERRADO ", " COLEI A COISA ERRADA ", " COLEI O TEXTO ERRADO ", " MANDEI ERRADO ",
+                            " DIGITEI ERRADO ", " ESCREVI ERRADO ", " ENVIEI ERRADO ", " IGNORA ", " IGNORE ",
+                            " DESCONSIDERA ", " DESCONSIDERE ", " MSG ERRADA ", " MENSAGEM ERRADA ", " CONVERSA ERRADA "})
+        if (n.find(f) != std::string::npos && p.size() <= 10) {
+          regra("corrigir");
+          c.detalhe = "deslize";
+          return c;
+        }
+    }
+    // "vem brincar comigo", "bora brincar?": playing together, when no toy is named.
+    if (p.size() <= 8 && !EstaEm(p, "NAO") &&
+        std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm({"BRINCAR", "BRINCA"}, w); }) &&
+        std::any_of(p.begin(), p.end(),
+                    [](const std::string& w) { return EstaEm({"COMIGO", "CMG", "BORA", "VAMOS", "VEM", "QUER"}, w); }) &&
+        !AcharItem(frase, {}, false) && !PulaPulaPedido(p) &&
+        std::none_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm({"BOLA", "FUTEBOL", "PULAR"}, w); })) {
+      regra("jogar");
+      return c;
+    }
+    if (GanhoPerguntado(p)) return regra("p_dinheiro");
+    if (ComoVaiCurto(p)) return regra("p_como_esta");
+    // "qual a sua idade?", "q idade vc tem?": her age, whatever else the phrase holds.
+    if (EstaEm(p, "IDADE") && EstaEm(p, "?") &&
+        std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm({"VOCE", "TU", "SUA", "TUA"}, w); }))
+      return regra("p_idade");
     if (OQueEleE(p)) return regra("usuario_sou");
     // "minha cachorra teve filhotes": puppies or kittens born.
     if (!EstaEm(p, "?") && !EstaEm(p, "NAO") &&
@@ -1308,7 +1493,10 @@ TClassificacao TMente::Classificar(std::string_view frase) {
           }))
         return regra("usuario_cansado");
       const std::string tom = TomDaNoticia(p);
-      return regra(tom == "triste" ? "comentario_triste" : tom == "feliz" ? "comentario_feliz" : "comentario");
+      return regra(tom == "triste"  ? "comentario_triste"
+                   : tom == "feliz" ? "comentario_feliz"
+                   : tom == "chato" ? "comentario_chato"
+                                    : "comentario");
     }
     for (size_t i = 0; i + 2 < p.size(); ++i)
       if (p[i] == "VOU" && p[i + 1] == "SER" &&
@@ -1442,7 +1630,9 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     return c;
   }
   std::string acao, detalhe;
-  if (AcaoPedida(frase, acao, detalhe) && !acao.empty() && !PassadoDele(Separar(frase))) {
+  // "quanto é o pula-pula?" asks its price; it orders no jumping.
+  if (AcaoPedida(frase, acao, detalhe) && !acao.empty() && !PassadoDele(Separar(frase)) &&
+      !(PerguntaDePreco(frase) && AcharItem(frase, {}, true))) {
     const TStringArray p = Separar(frase);
     c.intencao = FalaDoPlanoDele(p) ? AssuntoDoPlanoDele(acao, p) : acao;
     c.confianca = 1;
@@ -1513,17 +1703,34 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.confianca = 1;
     return c;
   }
-  // "quanto custa o chocolate?": the price of an item of the catalog.
-  if (PerguntaDePreco(frase)) {
-    if (auto o = AcharItem(frase, {}, true)) {
-      c.intencao = "p_preco";
+  // One item of the catalog asked of: free? can she buy it? has she got it? its
+  // price ("quanto custa o chocolate?").
+  {
+    const TStringArray p = Separar(frase);
+    struct TPerguntaDeItem {
+      bool vale;
+      const char* intencao;
+      bool soComPreco;
+      bool remedio;  // "e a azul, tem?": a remedy by its word
+    };
+    const TPerguntaDeItem perguntas[] = {{GratisPerguntado(p), "p_preco", false, false},
+                                         {PodeComprarPerguntado(p), "p_pode_comprar", true, false},
+                                         {TemPerguntado(p), "p_tem_item", true, true},
+                                         {PerguntaDePreco(frase), "p_preco", true, false}};
+    for (const TPerguntaDeItem& q : perguntas) {
+      if (!q.vale) continue;
+      auto o = AcharItem(frase, {}, q.soComPreco);
+      if (!o && q.remedio) o = AcharRemedio(frase);
+      if (!o) continue;
+      c.intencao = q.intencao;
       c.confianca = 1;
       c.detalhe = o->id;
       return c;
     }
   }
   // "quanto é?", "e quanto custa?" right after an item was spoken of: its price.
-  if (EstaEm({"p_preco", "comer", "beber", "comprar"}, FUltimoAssunto) && !FUltimoContexto.item.empty()) {
+  if (EstaEm({"p_preco", "comer", "beber", "comprar", "p_tem_item", "p_pode_comprar", "remedio"}, FUltimoAssunto) &&
+      !FUltimoContexto.item.empty()) {
     const TStringArray p = Separar(frase);
     const bool soQuanto =
         p.size() <= 5 && EstaEm(p, "QUANTO") && std::all_of(p.begin(), p.end(), [](const std::string& w) {
@@ -1572,6 +1779,25 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     c.intencao = "nao_entendi";
   } else if ((ComecaCom(c.intencao, "abrir_") || c.intencao == "fechar_barras") && TemNegacao(frase)) {
     c.intencao = "nao_entendi";
+  }
+
+  // An insult is only read where an insulting word is: the network's
+  // "insulto" for a phrase it half knows ("e sexta é natal") is a slur she never heard.
+  if (c.intencao == "insulto") {
+    static const TStringArray kOfensa = {
+        "BURRA",   "BURRO",   "IDIOTA",     "CHATA",  "CHATO",   "FEIA",    "FEIO",     "BESTA",   "SERVE",
+        "CALA",    "ESTUPIDA", "ESTUPIDO",  "ODEIO",  "IRRITANTE", "LIXO",  "INUTIL",   "BOBA",    "BOBO",
+        "IMPRESTAVEL", "PORCARIA", "DROGA", "FERRAR", "VSF",     "INFERNO", "OTARIA",   "OTARIO",  "IMBECIL",
+        "COQUINHO", "RIDICULA", "NOJENTA",  "ESCROTA", "TONTA",  "LESADA",  "MALDITA",  "HORROROSA", "PESTE"};
+    const TStringArray lidas = PalavrasParaPrever(frase);
+    const TStringArray ditas = Separar(frase);
+    if (std::none_of(lidas.begin(), lidas.end(), [](const std::string& w) { return EstaEm(kOfensa, w); }) &&
+        std::none_of(ditas.begin(), ditas.end(), [](const std::string& w) { return EstaEm(kOfensa, w); }) &&
+        !TemPalavrao(ditas)) {
+      c.intencao = "nao_entendi";
+      c.bruta = c.segunda;
+      c.confianca = c.confiancaSegunda;
+    }
   }
 
   // Only the time rules make a reminder: the network's "lembrete_quando" for
@@ -1669,6 +1895,8 @@ TClassificacao TMente::Classificar(std::string_view frase) {
       c.intencao = "comentario";
     } else if (tom == "triste" && !EstaEm(kJaEmpatica, c.intencao)) {
       c.intencao = "comentario_triste";
+    } else if (tom == "chato" && !EstaEm(kJaEmpatica, c.intencao) && c.intencao != "usuario_bravo") {
+      c.intencao = "comentario_chato";
     } else if (tom == "feliz" && !EstaEm(kJaAlegre, c.intencao) &&
                (c.intencao != "usuario_aniversario" || foraDoAssunto)) {
       c.intencao = "comentario_feliz";
@@ -1719,6 +1947,8 @@ TClassificacao TMente::Classificar(std::string_view frase) {
 
 bool TMente::ResponderPerguntas(std::string_view frase, TResposta& r) {
   if (EhPedido(frase)) return false;
+  // "e pizza, tem?" is one question about one thing.
+  if (TemPerguntado(Separar(frase))) return false;
   const TStringArray partes = DividirPedidos(frase);
   if (partes.size() < 2) return false;
   TStringArray assuntos;
@@ -1775,8 +2005,11 @@ TClassificacao TMente::OutroItemDoPedido(std::string_view frase) const {
   p.erase(std::remove_if(p.begin(), p.end(), [](const std::string& w) { return w == "?" || w == "!" || w == ","; }),
           p.end());
   const std::string& u = FUltimoAssunto;
-  if (p.size() < 2 || p.size() > 5 || !EstaEm({"comer", "beber", "comprar", "remedio"}, u)) return c;
-  if (p[0] != "E" && p.back() != "TAMBEM") return c;
+  if (p.size() < 2 || p.size() > 7 || !EstaEm({"comer", "beber", "comprar", "remedio"}, u)) return c;
+  // "a verde, que é pra saúde": the article and the thing, then why.
+  const bool outro = (p[0] == "A" || p[0] == "O") && (p.size() == 2 || EstaEm({"QUE", "PORQUE", "PARA"}, p[2]));
+  if (p.size() > 5 && !outro) return c;
+  if (p[0] != "E" && p.back() != "TAMBEM" && !outro) return c;
   if (FalaComEla(p) || EstaEm(p, "NAO")) return c;
   std::optional<TItemCatalogo> o;
   if (u == "remedio")
@@ -1818,6 +2051,7 @@ TClassificacao TMente::Continuacao(std::string_view frase) const {
     if (tem(" ANIVERSARIO ") || tem(" NIVER ")) return responde("p_aniversario_usuario");
     if (tem(" DEPOIS DE AMANHA ")) return responde("p_data_depois");
     if (tem(" AMANHA ")) return responde("p_data_amanha");
+    if (tem(" ONTEM ")) return responde("p_data_ontem");
     if (tem(" HOJE ")) return responde("p_data");
     static const char* const kSemana[] = {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
     const TDataHora hoje = FRelogio();
@@ -1832,6 +2066,7 @@ TClassificacao TMente::Continuacao(std::string_view frase) const {
     return c;
   }
   if (u == "p_preco") {
+    if (TemPerguntado(Separar(frase))) return c;  // "e a pizza, tem?": whether she has it
     if (auto o = AcharItem(frase, {}, true)) return responde("p_preco", o->id);
     return c;
   }
@@ -1997,8 +2232,13 @@ std::string TMente::ComAcentos(std::string_view texto) const {
     if (palavra.empty()) return;
     const bool ascii =
         std::all_of(palavra.begin(), palavra.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
+    // "cnh", "rg", "enem": acronyms are written in capitals, whatever he typed.
+    static const TStringArray kSiglas = {"cnh", "rg",  "cpf", "enem", "ipva", "iptu", "inss", "fgts", "tcc",
+                                         "sus", "cep", "cnpj", "detran", "ibge", "ong", "irpf", "sat", "vpn"};
     const auto it = ascii ? FAcentos.find(MinusculasAscii(palavra)) : FAcentos.end();
-    if (it == FAcentos.end()) {
+    if (ascii && EstaEm(kSiglas, MinusculasAscii(palavra))) {
+      for (char ch : palavra) r += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+    } else if (it == FAcentos.end()) {
       r += palavra;
     } else if (palavra[0] >= 'A' && palavra[0] <= 'Z') {
       r += PrimeiraMaiuscula(it->second);
@@ -2235,26 +2475,51 @@ bool TMente::CorrigirHoraDoLembrete(TTurno& t, TResposta& r) {
   const TStringArray p = Separar(t.frase);
   const bool correcao = (p.size() >= 2 && p[0] == "NA" && (p[1] == "VERDADE" || p[1] == "VD")) ||
                         (!p.empty() && EstaEm({"MELHOR", "OPS", "ALIAS", "ERREI", "CORRIGE", "CORRIGINDO"}, p[0])) ||
-                        (p.size() >= 2 && p[0] == "QUER" && p[1] == "DIZER");
+                        (p.size() >= 2 && p[0] == "QUER" && p[1] == "DIZER") || SoUmaHora(p);
   if (!correcao || p.size() > 8) return false;
   TPedidoTempo proprio;
   if (LerPedidoTempo(t.frase, proprio, FRelogio())) return false;  // a request of its own
   const TPedidoTempo anterior = TextoParaPedidoTempo(FUltimoItem);
-  std::string pedido = "me lembra " + t.frase;
+  // "não, pera, às 6 e meia": the hour without the "wait" before it.
+  std::string hora = t.frase;
+  if (SoUmaHora(p)) {
+    hora.clear();
+    for (const std::string& w : p)
+      if (!EstaEm({"NAO", "PERA", "PERAI", "ESPERA", "OPA", ",", "!", ".", "?"}, w)) hora += (hora.empty() ? "" : " ") + w;
+    if (TemDigito(hora) && !EstaEm(p, "AS") && !EstaEm(p, "UMAS") && !EstaEm(p, "PELAS") && !EstaEm(p, "PRAS"))
+      hora = "AS " + hora;
+  }
   // A new hour alone keeps the day of the reminder it corrects.
+  std::string dia;
   TTokens tokens = TokensDoTexto(t.frase);
   const size_t d = anterior.comando.find("\"data\" : \"");
   if (DiasPedidos(tokens, t.frase, FRelogio()).deslocamento < 0 && d != std::string::npos &&
       d + 20 <= anterior.comando.size()) {
     const std::string data = anterior.comando.substr(d + 10, 10);  // aaaa-mm-dd
-    pedido += " dia " + std::to_string(std::atoi(data.substr(8, 2).c_str())) + "/" +
-              std::to_string(std::atoi(data.substr(5, 2).c_str()));
+    dia = " dia " + std::to_string(std::atoi(data.substr(8, 2).c_str())) + "/" +
+          std::to_string(std::atoi(data.substr(5, 2).c_str()));
   }
-  if (!anterior.texto.empty()) pedido += " de " + anterior.texto;
+  std::string pedido;
+  if (SoUmaHora(p) && !TemDigito(hora)) {  // "de manhã" after the text, or it would read as the text
+    pedido = "me lembra" + (anterior.texto.empty() ? std::string() : " de " + anterior.texto) + dia + " " +
+             MinusculasAscii(hora);
+  } else {
+    pedido = "me lembra " + hora + dia;
+    if (!anterior.texto.empty()) pedido += " de " + anterior.texto;
+  }
   TPedidoTempo pt;
   if (!LerPedidoTempo(pedido, pt, FRelogio()) || pt.acao != "criar_lembrete") return false;
+  // What it reminds of stays the same; a correction never rewrites it.
+  if (!IguaisSemCaixa(pt.texto, anterior.texto)) return false;
   r.intencao = "criar_lembrete";
   r.confianca = 1;
+  // "9h" when it was saved for 09:00 already: the same time confirmed, nothing saved twice.
+  if (pt.comando == anterior.comando) {
+    FTempo = anterior.quando;
+    r.texto = ResponderAssunto("lembrete_confirmado", r);
+    Lembrar("criar_lembrete", FUltimoItem, t.frase);
+    return true;
+  }
   ResponderTempo("criar_lembrete", PedidoTempoParaTexto(pt), r);
   TResposta rascunho;
   r.texto = Aparado(r.texto + " " + ResponderAssunto("lembrete_corrigido", rascunho));
@@ -2356,9 +2621,16 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     // "Dormiu bem?" then "sim": the yes answers her own question.
     t.assuntoForcado = t.intencao == "sim" ? "sim_a_pergunta" : "nao_a_pergunta";
   } else if (t.intencao == "corrigir") {
-    FAprendida = FFraseRespondida.empty() ? std::string("isso") : FFraseRespondida;
-    FNaoEntendida = FFraseRespondida;
-    t.assuntoForcado = "corrigir";
+    // After a paste it is dropped, never quoted back nor kept for a lesson.
+    // "ignora, mandei errado" owns up to a slip: nothing to ask back either.
+    if (t.detalhe == "deslize" || Separar(FFraseRespondida).size() > kMaxPalavrasParaAprender ||
+        FFraseRespondida.size() > kMaxBytesParaCitar) {
+      t.assuntoForcado = "corrigir_colado";
+    } else {
+      FAprendida = FFraseRespondida.empty() ? std::string("isso") : FFraseRespondida;
+      FNaoEntendida = FFraseRespondida;
+      t.assuntoForcado = "corrigir";
+    }
   } else if (!t.naoEntendida.empty() && c >= kConfiancaParaAprender && !Significado(t.intencao).empty() &&
              t.canonica != Normalizar(t.naoEntendida) && t.segundosDesdeAnterior <= kSegundosParaAprender &&
              PodeReformular(t.intencao) && EhPergunta(t.naoEntendida) == ComecaCom(t.intencao, "p_") &&
@@ -2367,6 +2639,16 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     FOpcao = Significado(t.intencao);
     t.sufixo = TextoEmRascunho("aprender_pergunta");
     FPerguntaPendente = t.naoEntendida + "\t" + t.intencao;
+  } else if (ComentarioVago(t)) {
+    // A remark of his she could not place: a gentle word back, neither a wrong
+    // guess asked back nor "não entendi".
+    r.intencao = "comentario_vago";
+    r.confianca = std::min(c, kConfiancaSemDuvida / 2);
+    r.opcao = t.intencao == "nao_entendi" ? t.bruta : t.intencao;
+    r.texto = ResponderAssunto("comentario_vago", r);
+    FFraseRespondida = t.frase;
+    if (t.intencao == "nao_entendi") FNaoEntendida = t.frase;  // a clearer phrase may still say what it meant
+    return true;
   } else if (((t.intencao == "nao_entendi" && c >= kConfiancaPalpite && !Significado(t.bruta).empty()) ||
               (t.intencao != "nao_entendi" && c < kConfiancaSemDuvida && !Significado(t.intencao).empty())) &&
              !TemPalavrao(Separar(t.frase)) && !OutraLingua(t.frase)) {
@@ -2383,6 +2665,22 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
     return true;
   }
   return false;
+}
+
+// A short remark, no question, mostly of words she knows, that the network only
+// weakly guesses to be about him ("tô preocupado" read as his studies).
+bool TMente::ComentarioVago(const TTurno& t) const {
+  const TStringArray p = Separar(t.frase);
+  if (p.empty() || p.size() > 8 || EstaEm(p, "?") || OutraLingua(t.frase) || TemPalavrao(p) ||
+      !t.ofertaAcao.empty() || !TemLetra(t.frase))
+    return false;
+  // Mostly her words: "ufa, que susto" is a remark; "xablau pimpolho" is not.
+  size_t conhecidas = 0, desconhecidas = 0;
+  for (const std::string& w : PalavrasParaPrever(t.frase))
+    if (TemLetra(w)) ++(ConhecePalavra(w) ? conhecidas : desconhecidas);
+  if (conhecidas == 0 || desconhecidas > conhecidas + 1) return false;
+  const std::string& palpite = t.intencao == "nao_entendi" ? t.bruta : t.intencao;
+  return t.confianca < kConfiancaSemDuvida && (ComecaCom(palpite, "usuario_") || ComecaCom(palpite, "comentario"));
 }
 
 void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
@@ -2433,6 +2731,7 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     else if ((intencao == "p_saude" || intencao == "usuario_doente") && SobreAlguemDele(palavras))
       secao = "alguem_doente";
     if (intencao == "p_dia_semana") FDiaPedido = std::atoi(t.detalhe.c_str());
+    if (intencao == "lembrete_quando_foi") FTempo = TextoParaPedidoTempo(FUltimoItem).quando;
     // "amanhã é terça?": yes or no first, then the date.
     if (EstaEm({"p_data", "p_data_amanha", "p_data_depois"}, intencao) && ComecaCom(t.detalhe, "semana ")) {
       const int dias = intencao == "p_data" ? 0 : intencao == "p_data_amanha" ? 1 : 2;
@@ -2465,8 +2764,13 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
     }
     // "boa noite, cheguei": the evening's hello, not a good-night wish.
     static const TStringArray kChegada = {"CHEGUEI", "VOLTEI", "OI", "OLA", "OIE", "CHEGANDO", "VOLTANDO"};
+    // "boa noite" opening the talk in the evening is its hello too; from 22h on
+    // it is the night's farewell.
+    const int hora = FRelogio().hora;
+    const bool abre = t.textoAnterior.empty() || t.segundosDesdeAnterior > kSegundosParaNovaConversa;
     if (intencao == "boa_noite" &&
-        std::any_of(palavras.begin(), palavras.end(), [](const std::string& w) { return EstaEm(kChegada, w); }))
+        (std::any_of(palavras.begin(), palavras.end(), [](const std::string& w) { return EstaEm(kChegada, w); }) ||
+         (abre && hora >= 18 && hora < 22 && Numero("dormindo") != 1)))
       secao = "boa_noite_oi";
     if (intencao == "por_que_nao") {
       // Her reason, from her state: the same check that refuses the request.
@@ -2480,11 +2784,29 @@ void TMente::ResponderIntencao(TTurno& t, TResposta& r) {
       FOpcao = Significado(t.detalhe);
     }
     if (intencao == "nao_faz") FOpcao = DescreverPasso(t.detalhe, "");
-    if (intencao == "p_preco") {
+    if (intencao == "p_preco" || intencao == "p_tem_item" || intencao == "p_pode_comprar") {
       if (auto o = ItemPorId(t.detalhe)) {
         FUltimoContexto.item = NomeDoItem(*o);
         FUltimoContexto.semArtigo = o->tipo == "atividade";
         FUltimoContexto.preco = TextoPreco(static_cast<int64_t>(std::nearbyint(o->preco)));
+        if (intencao == "p_preco" && o->preco <= 0) secao = "preco_gratis";
+        // "tem pizza?": yes with how many, or no with its price in the shop.
+        if (intencao == "p_tem_item") {
+          const int32_t n = Estoque(o->id);
+          secao = n == 0 ? "tem_item_nao" : o->tipo == "atividade" ? "tem_item_atividade" : "tem_item_sim";
+          FUltimoContexto.lista = n < 0 ? std::string("à vontade") : std::to_string(n);
+        }
+        if (intencao == "p_pode_comprar") {
+          const double d = FEstado.Numero("dinheiro", 50);
+          if (o->tipo == "atividade" && Estoque(o->id) > 0)
+            secao = "tem_item_atividade";
+          else if (d >= o->preco)
+            secao = "pode_comprar_sim";
+          else {
+            secao = "pode_comprar_nao";
+            FUltimoContexto.falta = TextoPreco(Inteiro64(std::ceil(o->preco - d)));
+          }
+        }
       }
     }
     // A price or a "por quê?" speaks of the last request; a taste asked of, of that thing.

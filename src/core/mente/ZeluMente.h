@@ -86,6 +86,9 @@ inline constexpr size_t kMaxPalavrasParaAdivinhar = 25;
 // The learning question is only asked when the clearer phrase comes within
 // this many seconds of the one not understood.
 inline constexpr double kSegundosParaAprender = 120;
+// After this long without a phrase, the next one opens a new talk ("boa noite"
+// is then a hello in the evening).
+inline constexpr double kSegundosParaNovaConversa = 30 * 60;
 // A phrase kept as a lesson, or quoted back, is a short one: at most this many
 // words and bytes (a paste is never offered nor learned).
 inline constexpr size_t kMaxPalavrasParaAprender = 10;
@@ -313,6 +316,7 @@ class TMente {
   bool ResponderPerguntaDeAprender(TTurno& t, TResposta& r);
   bool EsquecerUltimaLicao(TTurno& t, TResposta& r);
   bool SeguirDialogo(TTurno& t, TResposta& r);
+  bool ComentarioVago(const TTurno& t) const;
   void ResponderIntencao(TTurno& t, TResposta& r);
 
   struct TLinhaSecao {

@@ -947,6 +947,161 @@ TEST_F(ConversasEnviadas, HoraDoLembreteCorrigida) {
   EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "Ligar pro banco")")) << ultima.comando;
 }
 
+// "tem X?" says what is in stock, or the shop price; a price or a purchase
+// asked right after takes that thing; what is just bought is hers.
+TEST_F(ConversasEnviadas, OQueElaTemEOQueDaPraComprar) {
+  Conversar({
+      {"tem pizza aí?", "p_tem_item", "(2)"},
+      {"quanto sai?", "p_preco", "$20"},
+      {"e o azul, você tem?", "p_tem_item", "$15"},
+      {"quanto custa ele?", "p_preco", "$15"},
+      {"compra ele", "comprar", "", "", "comprar"},
+  });
+  EXPECT_EQ(ultima.item, "xarope_azul");
+  Conversar({{"tem video game?", "p_tem_item", "$1.500"}, {"o que tem na geladeira?", "!p_tem_item"}});
+  // A price asked of an activity orders nothing; the purchase after it takes that thing.
+  Conversar({{"quanto é o pula-pula?", "p_preco", "$1.500", "", ""}, {"compra ele", "comprar", "pula-pula"}});
+  // Her money against the price, on each side of it.
+  struct TCaso {
+    int dinheiro;
+    bool da;
+  };
+  for (const TCaso c : {TCaso{20, true}, TCaso{19, false}}) {
+    std::string estado = Estado("à toa", 70, 70, R"({"pizza": 0})");
+    estado.replace(estado.find("120"), 3, std::to_string(c.dinheiro));
+    ASSERT_TRUE(mente->AtualizarEstado(estado));
+    Conversar({{"dá pra comprar uma pizza?", "p_pode_comprar", c.da ? "$20" : "altam $1"}});
+    EXPECT_EQ(ultima.acao, "") << c.dinheiro;
+  }
+  std::string rica = Estado("à toa", 70, 70, R"({"videogame": 0})");
+  rica.replace(rica.find("120"), 3, "2000");
+  ASSERT_TRUE(mente->AtualizarEstado(rica));
+  Conversar({{"vamos jogar videogame?", "jogar", "$1.500", "", ""},
+             {"compra o video game", "comprar", "", "", "comprar"},
+             {"agora bora jogar videogame", "jogar", "", "comprar", "jogar"},
+             {"tem video game?", "p_tem_item", "", "$"}});
+}
+
+// "boa noite" opening a talk between 18h and 22h is the evening's hello; inside
+// a talk, or later, a good night. Hellos say what she needs.
+TEST_F(ConversasEnviadas, BoaNoiteQueAbreAConversaEOEstadoDela) {
+  auto ola = [](const std::string& t) { return Contem(t, "chegou") || Contem(t, "voltou") || Contem(t, "esperando"); };
+  struct TCaso {
+    int hora, minuto, intervalo;
+    bool abre;
+  };
+  const int nova = static_cast<int>(kSegundosParaNovaConversa);
+  for (const TCaso c : {TCaso{17, 59, nova + 1, false}, TCaso{18, 0, nova + 1, true}, TCaso{21, 59, nova + 1, true},
+                        TCaso{22, 0, nova + 1, false}, TCaso{19, 0, nova - 1, false}}) {
+    const int antes = c.hora * 3600 + c.minuto * 60 - c.intervalo;
+    FAgora = CriarDataHora(2026, 12, 20, antes / 3600, antes / 60 % 60, antes % 60);
+    Conversar({{"oi", "oi", "", "", "-", 0}, {"boa noite", "boa_noite", "", "", "", c.intervalo}});
+    EXPECT_EQ(ola(ultima.texto), c.abre) << c.hora << ":" << c.minuto << " " << ultima.texto;
+  }
+  ASSERT_TRUE(mente->AtualizarEstado(Estado("à toa", 70, 10, R"({"pizza": 2})")));
+  Conversar({{"oi", "oi", "comer"}, {"e aí, tudo joia?", "p_como_esta", "fome"}, {"sim", "comer", "", "", "comer"}});
+}
+
+// A bare hour or part of the day right after a reminder moves it; the same
+// hour only confirms; the "wait" before it is no insult.
+TEST_F(ConversasEnviadas, HoraSoltaDepoisDoLembrete) {
+  FAgora = CriarDataHora(2026, 12, 20, 22, 0);
+  Conversar({{"me lembra de pôr o lixo pra fora amanhã às 8", "criar_lembrete"},
+             {"não, pera, 7 e meia", "criar_lembrete", "07:30"}});
+  EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "Pôr o lixo pra fora", "hora" : "07:30")")) << ultima.comando;
+  Conversar({{"lá pelas 9", "criar_lembrete", "09:00"}, {"à noite", "criar_lembrete", "amanhã"}});
+  EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "Pôr o lixo pra fora", "hora" : "20)")) << ultima.comando;
+  Conversar({{"me lembra sexta de pagar o gás", "criar_lembrete", "09:00"}, {"9h", "criar_lembrete", "09:00"}});
+  EXPECT_TRUE(ultima.comando.empty()) << ultima.comando;  // saved already
+  Conversar({{"me lembra sexta de pagar o gás", "criar_lembrete"},
+             {"umas 10", "!criar_lembrete", "", "", "-", static_cast<int>(kSegundosParaAprender) + 1}});
+  EXPECT_TRUE(ultima.comando.empty()) << ultima.comando;
+  // Acronyms in capitals, in the bubble and in the saved text; other short words as typed.
+  Conversar({{"me lembra de levar o rg amanhã às 9", "criar_lembrete", "levar o RG"},
+             {"me lembra de ir no banco amanhã às 10", "criar_lembrete", "de ir no banco"}});
+  EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "Ir no banco")")) << ultima.comando;
+  Conversar({{"amanhã às 11 me lembra: cnh vence", "criar_lembrete", "CNH vence"}});
+  EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "CNH vence")")) << ultima.comando;
+  // "q vem" is the day's, not the text's; "niver" takes its article.
+  Conversar({{"me lembra na terça q vem às 10 de buscar o bolo", "criar_lembrete", "", "q vem"},
+             {"me lembra dia 3 do niver da minha tia", "criar_lembrete", "niver da sua tia", "de niver"}});
+}
+
+// Short everyday questions and wishes read as said.
+TEST_F(ConversasEnviadas, PerguntasCurtasDoDiaADia) {
+  Conversar({
+      {"que dia foi ontem?", "p_data_ontem", "sábado, 19 de dezembro"},
+      {"que dia é hoje?", "p_data"},
+      {"e ontem?", "p_data_ontem", "19"},
+      {"boa sorte pra gente nessa", "sorte_recebida"},
+      {"vc tá faturando muito?", "p_dinheiro", "$120"},
+      {"que idade você tem, hein?", "p_idade"},
+      {"o que houve contigo?", "p_saude"},
+      {"a água é grátis?", "p_preco", "$2"},
+      {"e a pizza, tem?", "p_tem_item"},
+  });
+  // A pasted text is never quoted back when he says it went wrong.
+  const std::string colagem =
+      "Bom dia equipe, envio abaixo a pauta da reunião de amanhã com os fornecedores da filial norte, "
+      "peço que confirmem presença até o meio-dia e tragam os orçamentos impressos. Obrigado, Marcos";
+  Conversar({{colagem, "nao_entendi", "", "", ""}, {"foi mal, colei errado", "corrigir", "", "pauta"}});
+  EXPECT_TRUE(mente->PerguntaPendente().empty());
+}
+
+// A slip owned up to, playing together, an outfit put on, insults only where
+// an insulting word is, weekdays never typo-read, complaints heard out.
+TEST_F(ConversasEnviadas, DeslizesBrincadeirasEQueixas) {
+  Conversar({
+      {"come uma pizza", "comer"},
+      {"ignora, mandei errado", "corrigir", "", "pizza"},
+      {"bora brincar comigo?", "jogar", "video game"},
+      {"bota o pijama", "roupa", "", "", "roupa"},
+  });
+  EXPECT_EQ(ultima.item, "pijama");
+  Conversar({
+      {"sua tonta", "insulto"},
+      {"e sábado é natal?", "p_natal", "sexta-feira"},
+      {"sexta tem festa lá em casa", "!sentar", "", "", ""},
+      {"a gente se fala na sexta", "tchau"},
+      {"minha vizinha é muito chata", "comentario_chato"},
+      {"to preocupado", "!duvida", "", "", ""},
+  });
+  // A free thing is said to be free; one with a price, its price.
+  std::string catalogo = kCatalogo;
+  for (const auto& [preco, diz] : {std::pair{"\"preco\": 0", "graça"}, std::pair{"\"preco\": 2", "$2"}}) {
+    catalogo.replace(catalogo.find("\"preco\"", catalogo.find("\"agua\"")), 10, preco);
+    ASSERT_TRUE(mente->AtualizarCatalogo(catalogo));
+    Conversar({{"a água é grátis?", "p_preco", diz}});
+  }
+}
+
+// Teasing, praise said alone, an outing, his bedtime and her team are read as
+// said; an order after the teasing still stands.
+TEST_F(ConversasEnviadas, ProvocacaoElogioEPasseio) {
+  Conversar({
+      {"vc é muito gulosa", "provocacao"},
+      {"sua dorminhoca, vai estudar", "estudar", "", "", "estudar"},
+      {"que fofinha", "elogio"},
+      {"vamos dar um passeio de bicicleta?", "convite"},
+      {"vou capotar, tô moído", "usuario_vai_dormir"},
+      {"boa noite, vou deitar", "boa_noite"},
+      {"e você torce pra qual time?", "p_time"},
+      {"fui, beijos", "tchau"},
+  });
+  // How long her task takes, only while she is at one.
+  for (const auto& [fazendo, intencao] :
+       {std::pair{"estudando", "falta_pouco"}, std::pair{"à toa", "!falta_pouco"}}) {
+    std::string estado = Estado(fazendo, 70, 70, R"({"pizza": 2})");
+    estado.replace(estado.find("\"ocupada\": false"), 16, std::string("\"ocupada\": ") + (fazendo[0] == 'e' ? "true" : "false"));
+    ASSERT_TRUE(mente->AtualizarEstado(estado));
+    Conversar({{"quanto tempo falta?", intencao, "", "", ""}});
+  }
+  // When the reminder just made is.
+  Conversar({{"me lembra de buscar as fotos amanhã às 16h", "criar_lembrete"},
+             {"que dia vai ser isso?", "lembrete_quando_foi", "amanhã às 16:00"}});
+  Conversar({{"oi", "oi"}, {"que dia vai ser isso?", "!lembrete_quando_foi", "", "", ""}});
+}
+
 // English she gets when it is most of the phrase; emoji by their face, food
 // only as a question.
 TEST_F(ConversasEnviadas, InglesEEmoji) {
