@@ -727,7 +727,10 @@ bool SairPedido(const TTokens& tokens) {
   return false;
 }
 
-std::string TextoDoLembrete(std::string_view frase, const TTokens& tokensLidos) {
+namespace {
+
+// The reminder text read from token `inicio` on.
+std::string TextoDesde(std::string_view frase, const TTokens& tokensLidos, size_t inicio) {
   // "me chama de novo às 7", "me avisa novamente": "again" is no part of the text.
   TTokens tokens = tokensLidos;
   for (size_t k = 0; k < tokens.size(); ++k) {
@@ -736,7 +739,7 @@ std::string TextoDoLembrete(std::string_view frase, const TTokens& tokensLidos) 
       tokens[k].usado = tokens[k - 1].usado = true;
   }
   const size_t n = tokens.size();
-  size_t ini = 0;
+  size_t ini = inicio;
   while (ini < n) {
     const TToken& t = tokens[ini];
     if (t.usado || Em(t.normal, kEnchimento) || Em(t.normal, kCriar) || Em(t.normal, kDiscurso)) {
@@ -836,6 +839,29 @@ std::string TextoDoLembrete(std::string_view frase, const TTokens& tokensLidos) 
     if ((static_cast<unsigned char>(aparado[k]) & 0xC0) != 0x80) tam = k;
   if (c >= 0x80 && c < 0xC0) return aparado;  // a stray continuation byte: leave it as typed
   return MaiusculasUnicode(std::string_view(aparado).substr(0, tam)) + aparado.substr(tam);
+}
+
+}  // namespace
+
+std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
+  // "oi, tudo bem? me lembra de ligar pro dentista": what comes before the
+  // request is talk, and the text is what follows it. Only when nothing but a
+  // pointer back follows ("pagar a luz, me lembra disso às 18h") is the text
+  // before it.
+  const TLista apontaAtras = {"DISSO", "ISSO", "DESSE", "DESSA", "DISTO", "ISTO", "AQUILO"};
+  for (size_t m = 1; m + 1 < tokens.size(); ++m) {
+    if (tokens[m].normal != "ME" || !(Em(tokens[m + 1].normal, kLembrar) || Em(tokens[m + 1].normal, kChamar)))
+      continue;
+    std::string depois = TextoDesde(frase, tokens, m);
+    bool soApontaAtras = true;
+    for (const TToken& t : TokensDoTexto(depois)) soApontaAtras = soApontaAtras && Em(t.normal, apontaAtras);
+    if (!soApontaAtras) return depois;
+    TTokens antes = tokens;
+    for (size_t k = m + 2; k < antes.size(); ++k)
+      if (Em(antes[k].normal, apontaAtras)) antes[k].usado = true;
+    return TextoDesde(frase, antes, 0);
+  }
+  return TextoDesde(frase, tokens, 0);
 }
 
 bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHora& agora) {

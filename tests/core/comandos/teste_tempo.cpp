@@ -363,6 +363,13 @@ TEST(TextoDoLembrete, TiraOsEnchimentosEMantemOTextoDigitado) {
       {"me lembra de eu sair pra academia às 19h", "Sair pra academia"},
       {"eu sair pra academia me lembra às 19h", "Sair pra academia"},
       {"me lembra que eu tenho prova às 10", "Eu tenho prova"},  // no verb in the infinitive: his clause stays
+      // Talk before the request is no part of it; the text before it stays
+      // only when nothing (or only a pointer back) follows.
+      {"oi, tudo bem? me lembra de ligar pro dentista às 10", "Ligar pro dentista"},
+      {"valeu! agora me lembra de buscar o bolo às 17h", "Buscar o bolo"},
+      {"bom dia zelu, me acorda amanhã às 7 pra academia", "Academia"},
+      {"pagar a luz, me lembra às 18h", "Pagar a luz"},
+      {"pagar a luz, me lembra disso às 18h", "Pagar a luz"},
   };
   for (const Caso& c : casos) {
     TTokens t = TokensDoTexto(c.frase);
