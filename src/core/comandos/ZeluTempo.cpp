@@ -853,6 +853,9 @@ std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
     if (tokens[m].normal != "ME" || !(Em(tokens[m + 1].normal, kLembrar) || Em(tokens[m + 1].normal, kChamar)))
       continue;
     std::string depois = TextoDesde(frase, tokens, m);
+    // A second hour after the request ("dentista às 10, me lembra às 9") is
+    // not read here: the text stays as the whole phrase gives it.
+    if (std::any_of(depois.begin(), depois.end(), [](char c) { return c >= '0' && c <= '9'; })) break;
     bool soApontaAtras = true;
     for (const TToken& t : TokensDoTexto(depois)) soApontaAtras = soApontaAtras && Em(t.normal, apontaAtras);
     if (!soApontaAtras) return depois;

@@ -39,6 +39,10 @@ const TStringArray kNaoSaoNome = {
     "DE",     "DA",      "DO",      "NAO",      "SO",       "FELIZ",  "TRISTE", "CANSADO", "CANSADA", "LEGAL", "SEMPRE",
     "TAMBEM", "MESMO",   "ASSIM",   "MEIO",     "BEM",      "QUEM",   "FAVOR",  "FIM",     "MELHOR",  "PIOR",  "UNICO",
     "UNICA",  "CULPADO", "CULPADA", "PRIMEIRO", "PRIMEIRA", "ULTIMO", "ULTIMA", "MAIS",    "MENOS"};
+// Said after a name, never a surname.
+const TStringArray kNaoSaoSobrenome = {"PRAZER", "BLZ",   "BELEZA", "TUDO",  "OBRIGADO", "OBRIGADA", "VIU",
+                                       "AQUI",   "TCHAU", "OI",     "OLA",   "KKK",      "KKKK",     "BEIJO",
+                                       "BJS",    "BJO",   "AMIGA",  "AMIGO", "MUITO",    "MESMO",    "SIM"};
 // "me chama de novo às 7", "me chama de manhã": an adverb or a time, not a name.
 const TStringArray kTempoNaoENome = {"NOVO",  "NOVAMENTE", "VOLTA", "MANHA",   "MANHAZINHA", "TARDE", "TARDINHA",
                                      "NOITE", "MADRUGADA", "CEDO",  "CEDINHO", "AMANHA",     "HOJE",  "DEPOIS",
@@ -140,25 +144,31 @@ const char* PerguntaDaAcao(std::string_view acao) {
 struct TPalavrasDigitadas {
   TStringArray digitadas;
   TStringArray canonicas;
+  std::vector<bool> aposPontuacao;  // a comma, a stop or the like came before this word
 };
 
 TPalavrasDigitadas PalavrasDigitadas(std::string_view frase) {
   TPalavrasDigitadas p;
   std::string atual;
+  bool pontuacao = false;
   auto fechar = [&] {
     while (!atual.empty() && atual.back() == '-') atual.pop_back();
     if (atual.empty()) return;
     p.canonicas.push_back(Normalizar(atual));
     p.digitadas.push_back(std::move(atual));
+    p.aposPontuacao.push_back(pontuacao);
+    pontuacao = false;
     atual.clear();
   };
   for (char ch : frase) {
     const unsigned char c = static_cast<unsigned char>(ch);
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128 ||
-        (c == '-' && !atual.empty() && atual.back() != '-'))
+        (c == '-' && !atual.empty() && atual.back() != '-')) {
       atual += ch;  // "segunda-feira" and "pula-pula" stay one word
-    else
+    } else {
       fechar();
+      if (c != ' ' && c != '\t') pontuacao = true;
+    }
   }
   fechar();
   return p;
@@ -174,7 +184,8 @@ std::string PerguntaDeCalendario(std::string_view frase) {
       " QUE DIA DA SEMANA ",  " QUAL DIA DA SEMANA ", " QUAL E O DIA DE HOJE ", " QUAL O DIA DE HOJE ",
       " QUE DIA QUE E HOJE ", " HOJE E DIA QUANTO ",  " DIA QUANTO HOJE ",      " ESTAMOS EM QUE DIA ",
       " QUE DIA ESTAMOS ",    " QUE DIA E ? ",        " HOJE E QUE DATA ",      " QUE DIA A GENTE ",
-      " QUE DIA E $ ",        " DIA DO MES ",         " QUE DIA NOS ",          " QUE DIA TA "};
+      " QUE DIA E $ ",        " DIA DO MES ",         " QUE DIA NOS ",          " QUE DIA TA ",
+      " QUE DIA E AGORA ",    " QUE DIA AGORA "};
   static const char* const kDia[] = {" QUE DIA ",  " QUAL DIA ",    " DIA QUANTO ",
                                      " QUE DATA ", " QUAL A DATA ", " QUAL E A DATA "};
   static const char* const kAno[] = {" QUE ANO ",      " QUAL ANO ",    " QUAL O ANO ",
@@ -191,8 +202,8 @@ std::string PerguntaDeCalendario(std::string_view frase) {
     return false;
   };
   // "sexta é natal, né?": which weekday it falls on.
-  static const char* const kSemanaNatal[] = {" DOMINGO ", " SEGUNDA ", " TERCA ", " QUARTA ", " QUINTA ", " SEXTA ",
-                                             " SABADO "};
+  static const char* const kSemanaNatal[] = {" DOMINGO ", " SEGUNDA ", " TERCA ", " QUARTA ",
+                                             " QUINTA ",  " SEXTA ",   " SABADO "};
   if (n.find(" NATAL ") != std::string::npos) return tem(kNatal) || tem(kSemanaNatal) ? "p_natal" : "";
   if (n.find(" ANO NOVO ") != std::string::npos || n.find(" REVEILLON ") != std::string::npos ||
       n.find(" VIRADA ") != std::string::npos)
@@ -436,9 +447,9 @@ std::string TomDaNoticia(const TStringArray& p) {
                                       "CONTRATADO", "CONTRATADA", "ACHEI",    "COMPREI",     "AUMENTO",   "TIREI"};
   static const TStringArray kSaindo = {"SAINDO", "INDO", "INDOO"};
   // "meu chefe é um chato": a complaint, to be heard out, not mourned.
-  static const TStringArray kChato = {"CHATO",       "CHATA",    "CHATOS",     "CHATAS",  "INSUPORTAVEL", "IRRITANTE",
-                                      "CHATICE",     "SACO",     "ESTRESSADO", "ESTRESSADA", "ESTRESSANTE", "PESSIMO",
-                                      "PESSIMA",     "HORRIVEL", "CHATEADO",   "CHATEADA",   "IRRITADO",    "IRRITADA"};
+  static const TStringArray kChato = {"CHATO",   "CHATA",    "CHATOS",     "CHATAS",     "INSUPORTAVEL", "IRRITANTE",
+                                      "CHATICE", "SACO",     "ESTRESSADO", "ESTRESSADA", "ESTRESSANTE",  "PESSIMO",
+                                      "PESSIMA", "HORRIVEL", "CHATEADO",   "CHATEADA",   "IRRITADO",     "IRRITADA"};
   if (EstaEm(p, "NAO")) return {};
   for (const std::string& w : p)
     if (EstaEm(kTriste, w)) return "triste";
@@ -622,8 +633,7 @@ bool ComoAjudarEla(const TStringArray& p) {
   return (tem(" O QUE ") || tem(" COMO ")) && (tem(" FACO ") || tem(" FAZER ") || tem(" POSSO ") || tem(" TRAGO ")) &&
          (tem(" PARA VOCE ") || tem(" PARA TE ") || tem(" TE ")) &&
          (tem(" MELHORAR ") || tem(" MELHORA ") || tem(" SARAR ") || tem(" FICAR BEM ") || tem(" FICAR FELIZ ") ||
-          tem(" SE SENTIR MELHOR ") || tem(" AJUDAR ") || tem(" VOLTAR ") || tem(" DE VOLTA ") ||
-          tem(" RENASCER "));
+          tem(" SE SENTIR MELHOR ") || tem(" AJUDAR ") || tem(" VOLTAR ") || tem(" DE VOLTA ") || tem(" RENASCER "));
 }
 
 // "nossa, vc é engraçada", "amei essa roupa", "vc dança muito bem": praise.
@@ -1016,9 +1026,10 @@ bool GratisPerguntado(const TStringArray& p) {
 bool TemPerguntado(const TStringArray& p) {
   if (!EstaEm(p, "?") || p.size() > 8 || !EstaEm(p, "TEM")) return false;
   return std::none_of(p.begin(), p.end(), [](const std::string& w) {
-    return EstaEm({"QUE", "QUANTO", "QUANTOS", "QUANTA", "QUANTAS", "QUAL", "QUAIS", "ONDE", "GELADEIRA", "NAO",
-                   "EU", "ESTOU", "MEU", "MINHA", "COMPRAR", "FOME", "SEDE", "SONO", "ANOS", "MEDO", "VONTADE"},
-                  w);
+    return EstaEm(
+        {"QUE",   "QUANTO", "QUANTOS", "QUANTA",  "QUANTAS", "QUAL", "QUAIS", "ONDE", "GELADEIRA", "NAO",    "EU",
+         "ESTOU", "MEU",    "MINHA",   "COMPRAR", "FOME",    "SEDE", "SONO",  "ANOS", "MEDO",      "VONTADE"},
+        w);
   });
 }
 
@@ -1058,8 +1069,8 @@ bool ElogioSolto(const TStringArray& p) {
 
 // "bora dar um rolê de bike?", "vamos passear?": an outing proposed.
 bool PasseioProposto(const TStringArray& p) {
-  static const TStringArray kPasseio = {"ROLE",   "ROLEZINHO", "PASSEAR",   "PEDALAR", "BIKE",
-                                        "BICICLETA", "CAMINHAR", "PASSEIO", "PASSEIOZINHO"};
+  static const TStringArray kPasseio = {"ROLE",      "ROLEZINHO", "PASSEAR", "PEDALAR",     "BIKE",
+                                        "BICICLETA", "CAMINHAR",  "PASSEIO", "PASSEIOZINHO"};
   return p.size() <= 9 && !EstaEm(p, "NAO") && (EstaEm(p, "BORA") || EstaEm(p, "VAMOS") || EstaEm(p, "VAMO")) &&
          std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm(kPasseio, w); });
 }
@@ -1083,8 +1094,8 @@ bool SoUmaHora(const TStringArray& p) {
     const bool digito = !x.empty() && x[0] >= '0' && x[0] <= '9';
     // "de manhã", "à noite": the part of the day is an hour too.
     numero = numero || digito || (w.size() <= 3 && EstaEm({"MANHA", "TARDE", "NOITE"}, x) && w[0] != x);
-    if (!digito && !EstaEm({"AS", "A", "UMAS", "LA", "PELAS", "PRAS", "E", "MEIA", "H", "HS", "HRS", "HORAS", "DA", "DE",
-                            "MANHA", "TARDE", "NOITE", "MELHOR", "ENTAO", "QUINZE"},
+    if (!digito && !EstaEm({"AS",  "A",     "UMAS", "LA", "PELAS", "PRAS",  "E",     "MEIA",   "H",     "HS",
+                            "HRS", "HORAS", "DA",   "DE", "MANHA", "TARDE", "NOITE", "MELHOR", "ENTAO", "QUINZE"},
                            x))
       return false;
   }
@@ -1181,9 +1192,9 @@ TStringArray TMente::PalavrasParaPrever(std::string_view frase) const {
   for (const std::string* nome : {&FNome, &FUsuario})
     for (std::string& w : Separar(*nome)) intocaveis.insert(std::move(w));
   // Days and months are words of their own ("sexta" is no "senta").
-  for (const char* w : {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO", "JANEIRO", "FEVEREIRO",
-                        "MARCO", "ABRIL", "MAIO", "JUNHO", "JULHO", "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO",
-                        "DEZEMBRO"})
+  for (const char* w :
+       {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO", "JANEIRO", "FEVEREIRO", "MARCO", "ABRIL",
+        "MAIO", "JUNHO", "JULHO", "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"})
     intocaveis.insert(w);
   TStringArray palavras = FVocabulario.CorrigirPalavras(Separar(frase), intocaveis);
   // "vem cá, dorminhoca": a nickname that names an action is address, not the
@@ -1408,7 +1419,8 @@ TClassificacao TMente::Classificar(std::string_view frase) {
       return regra(dia == "ruim" || dia == "bom" ? "dia_" + dia : "usuario_" + dia);
     if (DespedidaCurta(p)) return regra("tchau");
     if (SorteDesejada(p)) return regra("sorte_recebida");
-    if (std::string a1, d1; ProvocacaoDita(p) && !(AcaoPedida(frase, a1, d1) && !a1.empty())) return regra("provocacao");
+    if (std::string a1, d1; ProvocacaoDita(p) && !(AcaoPedida(frase, a1, d1) && !a1.empty()))
+      return regra("provocacao");
     if (ElogioSolto(p)) return regra("elogio");
     if (PasseioProposto(p)) return regra("convite");
     if (VaiDeitar(p) && !FalaComEla(p) && !EstaEm(p, "NOITE")) return regra("usuario_vai_dormir");
@@ -1427,9 +1439,10 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     {
       std::string n = " ";
       for (const std::string& w : p) n += w + " ";
-      for (const char* f : {" COLEI ERRADO ", " COLEI A COISA ERRADA ", " COLEI O TEXTO ERRADO ", " MANDEI ERRADO ",
-                            " DIGITEI ERRADO ", " ESCREVI ERRADO ", " ENVIEI ERRADO ", " IGNORA ", " IGNORE ",
-                            " DESCONSIDERA ", " DESCONSIDERE ", " MSG ERRADA ", " MENSAGEM ERRADA ", " CONVERSA ERRADA "})
+      for (const char* f :
+           {" COLEI ERRADO ", " COLEI A COISA ERRADA ", " COLEI O TEXTO ERRADO ", " MANDEI ERRADO ", " DIGITEI ERRADO ",
+            " ESCREVI ERRADO ", " ENVIEI ERRADO ", " IGNORA ", " IGNORE ", " DESCONSIDERA ", " DESCONSIDERE ",
+            " MSG ERRADA ", " MENSAGEM ERRADA ", " CONVERSA ERRADA "})
         if (n.find(f) != std::string::npos && p.size() <= 10) {
           regra("corrigir");
           c.detalhe = "deslize";
@@ -1438,19 +1451,27 @@ TClassificacao TMente::Classificar(std::string_view frase) {
     }
     // "vem brincar comigo", "bora brincar?": playing together, when no toy is named.
     if (p.size() <= 8 && !EstaEm(p, "NAO") &&
-        std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm({"BRINCAR", "BRINCA"}, w); }) &&
         std::any_of(p.begin(), p.end(),
-                    [](const std::string& w) { return EstaEm({"COMIGO", "CMG", "BORA", "VAMOS", "VEM", "QUER"}, w); }) &&
+                    [](const std::string& w) {
+                      return EstaEm({"BRINCAR", "BRINCA"}, w);
+                    }) &&
+        std::any_of(p.begin(), p.end(),
+                    [](const std::string& w) {
+                      return EstaEm({"COMIGO", "CMG", "BORA", "VAMOS", "VEM", "QUER"}, w);
+                    }) &&
         !AcharItem(frase, {}, false) && !PulaPulaPedido(p) &&
-        std::none_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm({"BOLA", "FUTEBOL", "PULAR"}, w); })) {
+        std::none_of(p.begin(), p.end(), [](const std::string& w) {
+          return EstaEm({"BOLA", "FUTEBOL", "PULAR"}, w);
+        })) {
       regra("jogar");
       return c;
     }
     if (GanhoPerguntado(p)) return regra("p_dinheiro");
     if (ComoVaiCurto(p)) return regra("p_como_esta");
     // "qual a sua idade?", "q idade vc tem?": her age, whatever else the phrase holds.
-    if (EstaEm(p, "IDADE") && EstaEm(p, "?") &&
-        std::any_of(p.begin(), p.end(), [](const std::string& w) { return EstaEm({"VOCE", "TU", "SUA", "TUA"}, w); }))
+    if (EstaEm(p, "IDADE") && EstaEm(p, "?") && std::any_of(p.begin(), p.end(), [](const std::string& w) {
+          return EstaEm({"VOCE", "TU", "SUA", "TUA"}, w);
+        }))
       return regra("p_idade");
     if (OQueEleE(p)) return regra("usuario_sou");
     // "minha cachorra teve filhotes": puppies or kittens born.
@@ -1785,10 +1806,10 @@ TClassificacao TMente::Classificar(std::string_view frase) {
   // "insulto" for a phrase it half knows ("e sexta é natal") is a slur she never heard.
   if (c.intencao == "insulto") {
     static const TStringArray kOfensa = {
-        "BURRA",   "BURRO",   "IDIOTA",     "CHATA",  "CHATO",   "FEIA",    "FEIO",     "BESTA",   "SERVE",
-        "CALA",    "ESTUPIDA", "ESTUPIDO",  "ODEIO",  "IRRITANTE", "LIXO",  "INUTIL",   "BOBA",    "BOBO",
-        "IMPRESTAVEL", "PORCARIA", "DROGA", "FERRAR", "VSF",     "INFERNO", "OTARIA",   "OTARIO",  "IMBECIL",
-        "COQUINHO", "RIDICULA", "NOJENTA",  "ESCROTA", "TONTA",  "LESADA",  "MALDITA",  "HORROROSA", "PESTE"};
+        "BURRA",       "BURRO",    "IDIOTA",   "CHATA",   "CHATO",     "FEIA",    "FEIO",    "BESTA",     "SERVE",
+        "CALA",        "ESTUPIDA", "ESTUPIDO", "ODEIO",   "IRRITANTE", "LIXO",    "INUTIL",  "BOBA",      "BOBO",
+        "IMPRESTAVEL", "PORCARIA", "DROGA",    "FERRAR",  "VSF",       "INFERNO", "OTARIA",  "OTARIO",    "IMBECIL",
+        "COQUINHO",    "RIDICULA", "NOJENTA",  "ESCROTA", "TONTA",     "LESADA",  "MALDITA", "HORROROSA", "PESTE"};
     const TStringArray lidas = PalavrasParaPrever(frase);
     const TStringArray ditas = Separar(frase);
     if (std::none_of(lidas.begin(), lidas.end(), [](const std::string& w) { return EstaEm(kOfensa, w); }) &&
@@ -2134,7 +2155,10 @@ std::string TMente::NomeNaFrase(std::string_view frase, const std::vector<TStrin
         }
       };
       std::string nome = capitalizar(p.digitadas[k]);
-      if (k + 1 < n && p.canonicas[k + 1].size() >= 3 && p.canonicas[k + 1] != "MAS")
+      // "meu nome é Joana, prazer": a comma ends the name, and a word of
+      // greeting after it is none of it.
+      if (k + 1 < n && p.canonicas[k + 1].size() >= 3 && p.canonicas[k + 1] != "MAS" && !p.aposPontuacao[k + 1] &&
+          !EstaEm(kNaoSaoSobrenome, p.canonicas[k + 1]))
         nome += " " + capitalizar(p.digitadas[k + 1]);
       return nome;
     }
@@ -2233,8 +2257,8 @@ std::string TMente::ComAcentos(std::string_view texto) const {
     const bool ascii =
         std::all_of(palavra.begin(), palavra.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
     // "cnh", "rg", "enem": acronyms are written in capitals, whatever he typed.
-    static const TStringArray kSiglas = {"cnh", "rg",  "cpf", "enem", "ipva", "iptu", "inss", "fgts", "tcc",
-                                         "sus", "cep", "cnpj", "detran", "ibge", "ong", "irpf", "sat", "vpn"};
+    static const TStringArray kSiglas = {"cnh", "rg",  "cpf",  "enem",   "ipva", "iptu", "inss", "fgts", "tcc",
+                                         "sus", "cep", "cnpj", "detran", "ibge", "ong",  "irpf", "sat",  "vpn"};
     const auto it = ascii ? FAcentos.find(MinusculasAscii(palavra)) : FAcentos.end();
     if (ascii && EstaEm(kSiglas, MinusculasAscii(palavra))) {
       for (char ch : palavra) r += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
@@ -2485,7 +2509,8 @@ bool TMente::CorrigirHoraDoLembrete(TTurno& t, TResposta& r) {
   if (SoUmaHora(p)) {
     hora.clear();
     for (const std::string& w : p)
-      if (!EstaEm({"NAO", "PERA", "PERAI", "ESPERA", "OPA", ",", "!", ".", "?"}, w)) hora += (hora.empty() ? "" : " ") + w;
+      if (!EstaEm({"NAO", "PERA", "PERAI", "ESPERA", "OPA", ",", "!", ".", "?"}, w))
+        hora += (hora.empty() ? "" : " ") + w;
     if (TemDigito(hora) && !EstaEm(p, "AS") && !EstaEm(p, "UMAS") && !EstaEm(p, "PELAS") && !EstaEm(p, "PRAS"))
       hora = "AS " + hora;
   }
@@ -2671,8 +2696,8 @@ bool TMente::SeguirDialogo(TTurno& t, TResposta& r) {
 // weakly guesses to be about him ("tô preocupado" read as his studies).
 bool TMente::ComentarioVago(const TTurno& t) const {
   const TStringArray p = Separar(t.frase);
-  if (p.empty() || p.size() > 8 || EstaEm(p, "?") || OutraLingua(t.frase) || TemPalavrao(p) ||
-      !t.ofertaAcao.empty() || !TemLetra(t.frase))
+  if (p.empty() || p.size() > 8 || EstaEm(p, "?") || OutraLingua(t.frase) || TemPalavrao(p) || !t.ofertaAcao.empty() ||
+      !TemLetra(t.frase))
     return false;
   // Mostly her words: "ufa, que susto" is a remark; "xablau pimpolho" is not.
   size_t conhecidas = 0, desconhecidas = 0;

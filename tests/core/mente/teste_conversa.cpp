@@ -206,6 +206,14 @@ TEST_F(Conversa, NomesDoPetEDoUsuario) {
   };
   for (const auto& [frase, nome] : casos) EXPECT_EQ(mente->NomeNaFrase(frase, PrefixosNomeDoPet), nome) << frase;
 
+  // A surname is the word right after the name; a comma or a greeting ends it.
+  const std::pair<const char*, const char*> doUsuario[] = {
+      {"meu nome é ana beatriz", "Ana Beatriz"}, {"meu nome é Joana, prazer", "Joana"}, {"me chamo Rui. e vc", "Rui"},
+      {"eu me chamo Lia prazer", "Lia"},         {"me chamo Bia obrigada", "Bia"},
+  };
+  for (const auto& [frase, nome] : doUsuario)
+    EXPECT_EQ(mente->NomeNaFrase(frase, PrefixosNomeDoUsuario), nome) << frase;
+
   // A name asked for by the network, not by the prefixes, is a question back.
   Rede("dar_nome", 0.9f);
   EXPECT_EQ(Diz("quero te dar um nome").texto, "Que nome você quer me dar?");

@@ -1032,6 +1032,7 @@ TEST_F(ConversasEnviadas, PerguntasCurtasDoDiaADia) {
   Conversar({
       {"que dia foi ontem?", "p_data_ontem", "sábado, 19 de dezembro"},
       {"que dia é hoje?", "p_data"},
+      {"virou o dia já, né? que dia é agora", "p_data", "20 de dezembro"},
       {"e ontem?", "p_data_ontem", "19"},
       {"boa sorte pra gente nessa", "sorte_recebida"},
       {"vc tá faturando muito?", "p_dinheiro", "$120"},
@@ -1089,10 +1090,10 @@ TEST_F(ConversasEnviadas, ProvocacaoElogioEPasseio) {
       {"fui, beijos", "tchau"},
   });
   // How long her task takes, only while she is at one.
-  for (const auto& [fazendo, intencao] :
-       {std::pair{"estudando", "falta_pouco"}, std::pair{"à toa", "!falta_pouco"}}) {
+  for (const auto& [fazendo, intencao] : {std::pair{"estudando", "falta_pouco"}, std::pair{"à toa", "!falta_pouco"}}) {
     std::string estado = Estado(fazendo, 70, 70, R"({"pizza": 2})");
-    estado.replace(estado.find("\"ocupada\": false"), 16, std::string("\"ocupada\": ") + (fazendo[0] == 'e' ? "true" : "false"));
+    estado.replace(estado.find("\"ocupada\": false"), 16,
+                   std::string("\"ocupada\": ") + (fazendo[0] == 'e' ? "true" : "false"));
     ASSERT_TRUE(mente->AtualizarEstado(estado));
     Conversar({{"quanto tempo falta?", intencao, "", "", ""}});
   }
