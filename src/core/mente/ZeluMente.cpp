@@ -1,6 +1,7 @@
 #include "core/mente/ZeluMente.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_set>
@@ -2494,6 +2495,19 @@ bool TMente::CompletarLembrete(TTurno& t, TResposta& r) {
 // "na vdd 6:30" right after a reminder: the same reminder at the new time. The
 // one already saved cannot be changed from here, so she says so and opens the
 // list, where it can be removed.
+namespace {
+
+// The minutes after midnight of a saved reminder's "hora", or -1.
+int HoraDoComando(const std::string& comando) {
+  const size_t h = comando.find("\"hora\" : \"");
+  if (h == std::string::npos || h + 15 > comando.size()) return -1;
+  const std::string hhmm = comando.substr(h + 10, 5);
+  if (hhmm.size() != 5 || hhmm[2] != ':') return -1;
+  return std::atoi(hhmm.substr(0, 2).c_str()) * 60 + std::atoi(hhmm.substr(3, 2).c_str());
+}
+
+}  // namespace
+
 bool TMente::CorrigirHoraDoLembrete(TTurno& t, TResposta& r) {
   if (FUltimoAssunto != "criar_lembrete" || t.segundosDesdeAnterior > kSegundosParaAprender) return false;
   const TStringArray p = Separar(t.frase);
@@ -2534,6 +2548,20 @@ bool TMente::CorrigirHoraDoLembrete(TTurno& t, TResposta& r) {
   }
   TPedidoTempo pt;
   if (!LerPedidoTempo(pedido, pt, FRelogio()) || pt.acao != "criar_lembrete") return false;
+  // "às 6 e meia" after a reminder for 18:00: a bare hour read in the
+  // afternoon when that puts it near the time it corrects (within 3 h).
+  const int antes = HoraDoComando(anterior.comando), nova = HoraDoComando(pt.comando);
+  if (antes >= 12 * 60 && nova >= 60 && nova < 12 * 60 && std::abs(nova + 12 * 60 - antes) <= 180 &&
+      !std::any_of(p.begin(), p.end(), [](const std::string& w) {
+        return EstaEm({"MANHA", "MANHAZINHA", "CEDO", "CEDINHO", "MADRUGADA", "TARDE", "NOITE", "NOITINHA"}, w);
+      })) {
+    char tarde[16];
+    std::snprintf(tarde, sizeof tarde, "as %d:%02d", nova / 60 + 12, nova % 60);
+    std::string outro = "me lembra " + std::string(tarde) + dia;
+    if (!anterior.texto.empty()) outro += " de " + anterior.texto;
+    TPedidoTempo pm;
+    if (LerPedidoTempo(outro, pm, FRelogio()) && pm.acao == "criar_lembrete") pt = pm;
+  }
   // What it reminds of stays the same; a correction never rewrites it.
   if (!IguaisSemCaixa(pt.texto, anterior.texto)) return false;
   r.intencao = "criar_lembrete";

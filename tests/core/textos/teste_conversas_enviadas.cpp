@@ -1011,6 +1011,26 @@ TEST_F(ConversasEnviadas, HoraSoltaDepoisDoLembrete) {
   EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "Pôr o lixo pra fora", "hora" : "07:30")")) << ultima.comando;
   Conversar({{"lá pelas 9", "criar_lembrete", "09:00"}, {"à noite", "criar_lembrete", "amanhã"}});
   EXPECT_TRUE(Contem(ultima.comando, R"("texto" : "Pôr o lixo pra fora", "hora" : "20)")) << ultima.comando;
+  // A bare hour in the morning after an afternoon reminder is the afternoon's
+  // when that is within 3 h of the hour it corrects.
+  FAgora = CriarDataHora(2026, 12, 20, 14, 0);
+  struct Caso {
+    const char* primeiro;
+    const char* correcao;
+    const char* hora;
+  };
+  const Caso casos[] = {
+      {"me lembra de tirar a roupa do varal às 6 da tarde", "não pera, às 6 e meia", "18:30"},
+      {"me lembra de tirar a roupa do varal às 6 da tarde", "às 9", "21:00"},           // 3 h after
+      {"me lembra de tirar a roupa do varal às 6 da tarde", "às 9 e 5", "09:05"},       // just past 3 h
+      {"me lembra de tirar a roupa do varal às 6 da tarde", "às 7 da manhã", "07:00"},  // said so
+      {"me lembra da reunião às 15h", "às 11", "11:00"},
+  };
+  for (const Caso& c : casos) {
+    Conversar({{c.primeiro, "criar_lembrete"}, {c.correcao, "criar_lembrete"}});
+    EXPECT_TRUE(Contem(ultima.comando, std::string("\"hora\" : \"") + c.hora)) << c.correcao << ": " << ultima.comando;
+  }
+  FAgora = CriarDataHora(2026, 12, 20, 22, 0);
   Conversar({{"me lembra sexta de pagar o gás", "criar_lembrete", "09:00"}, {"9h", "criar_lembrete", "09:00"}});
   EXPECT_TRUE(ultima.comando.empty()) << ultima.comando;  // saved already
   Conversar({{"me lembra sexta de pagar o gás", "criar_lembrete"},
