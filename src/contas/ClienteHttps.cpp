@@ -18,6 +18,26 @@ using Relogio = std::chrono::steady_clock;
 
 [[noreturn]] void Falhar(const std::string& texto) { throw std::runtime_error(texto); }
 
+// What went wrong in the user's words; the client's own text stays after it
+// for whoever helps the user.
+std::string TextoDaFalha(CURLcode r, const char* detalhe) {
+  const std::string original = *detalhe ? detalhe : curl_easy_strerror(r);
+  std::string motivo;
+  switch (r) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: motivo = "Não foi possível encontrar o servidor: confira a internet."; break;
+    case CURLE_COULDNT_CONNECT: motivo = "Não foi possível conectar ao servidor."; break;
+    case CURLE_OPERATION_TIMEDOUT: motivo = "Tempo esgotado esperando o servidor."; break;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CONNECT_ERROR: motivo = "A conexão segura com o servidor não pôde ser confirmada."; break;
+    case CURLE_UNSUPPORTED_PROTOCOL: motivo = "O servidor não usa uma conexão segura (HTTPS)."; break;
+    case CURLE_TOO_MANY_REDIRECTS: motivo = "O servidor redirecionou vezes demais."; break;
+    default: return original;
+  }
+  return motivo + " (" + original + ")";
+}
+
 struct TTransferencia {
   TPedidoHttps& pedido;
   CURL* h;
@@ -120,7 +140,7 @@ long Obter(TPedidoHttps& pedido) {
       Falhar("O servidor mandou mais do que se esperava (mais de " + std::to_string(pedido.limite) +
              " bytes): " + pedido.rota);
     if (t.falhaEscrita) Falhar("Não foi possível gravar o que o servidor mandou: " + pedido.rota);
-    Falhar(*erro ? erro : curl_easy_strerror(r));
+    Falhar(TextoDaFalha(r, erro));
   }
   long status = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 #ifdef _WIN32
-#include <windows.h>
 #include <wincrypt.h>
+#include <windows.h>
 #endif
 
 #include <QFile>
@@ -262,7 +262,8 @@ TEST_F(ApiTeste, RaizesDoSistemaValemJuntoComOArquivo) {
   EXPECT_EQ(Erro([&] { TZeluApi(c).PegarTexto("/api/download/raiz.txt"); }), "(nada lançado)");
   loja = abrirRaizes();
   PCCERT_CONTEXT posto = CertCreateCertificateContext(X509_ASN_ENCODING, der.data(), n);
-  if (PCCERT_CONTEXT achado = CertFindCertificateInStore(loja, X509_ASN_ENCODING, 0, CERT_FIND_EXISTING, posto, nullptr))
+  if (PCCERT_CONTEXT achado =
+          CertFindCertificateInStore(loja, X509_ASN_ENCODING, 0, CERT_FIND_EXISTING, posto, nullptr))
     CertDeleteCertificateFromStore(achado);
   CertFreeCertificateContext(posto);
   CertCloseStore(loja, 0);
@@ -409,6 +410,15 @@ TEST_F(ApiTeste, NomeQueOCertificadoNaoTemERecusado) {
   EXPECT_EQ(FServidor->Pedidos().find("/api/download/nome.txt"), std::string::npos);
   // By its own name the same server answers.
   EXPECT_EQ(TZeluApi(FServidor->Configuracao()).PegarTexto("/api/download/nome.txt"), "2099.01.01.0000");
+}
+
+// A failure of the connection itself is told in Portuguese, with the
+// client's own words after it.
+TEST_F(ApiTeste, ServidorQueNaoAtendeDitoEmPortugues) {
+  TConfiguracao c = FServidor->Configuracao();
+  c.servidor = "https://127.0.0.1:" + std::to_string(teste::PortaLivre());
+  const std::string erro = Erro([&] { TZeluApi(c).PegarTexto("/api/download/nada.txt"); });
+  EXPECT_EQ(erro.rfind("Não foi possível conectar ao servidor. (", 0), 0u) << erro;
 }
 
 }  // namespace
