@@ -440,7 +440,7 @@ TDiasPedidos DiasPedidos(TTokens& tokens, std::string_view frase, const TDataHor
       r.deslocamento = 1;
       t.usado = true;
       parteDoDia(i + 1);
-    } else if (w == "HOJE") {
+    } else if (w == "HOJE" || w == "HJ") {
       t.usado = true;
       parteDoDia(i + 1);
     } else if (w == "DIARIAMENTE") {

@@ -370,6 +370,7 @@ TEST(TextoDoLembrete, TiraOsEnchimentosEMantemOTextoDigitado) {
       {"bom dia zelu, me acorda amanhã às 7 pra academia", "Academia"},
       {"pagar a luz, me lembra às 18h", "Pagar a luz"},
       {"pagar a luz, me lembra disso às 18h", "Pagar a luz"},
+      {"me lembra de pagar o boleto hj às 9", "Pagar o boleto"},
   };
   for (const Caso& c : casos) {
     TTokens t = TokensDoTexto(c.frase);
