@@ -913,7 +913,24 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   for (size_t i = 0; i + 1 < tokens.size(); ++i)
     aproximada = aproximada || (tokens[i].normal == "LA" && NormalEm(tokens, i + 1, {"PELAS", "PRAS", "PELA"})) ||
                  (tokens[i].normal == "UMAS" && tokens[i + 1].numero) || tokens[i].normal == "VOLTA";
-  int hora = HoraPedida(tokens, &comParteDoDia);
+  // "reunião às 15h, me avisa às 14 e meia": the hour said with the request
+  // is the reminder's; one said before it belongs to what to remind of.
+  int hora = -1;
+  for (size_t m = 1; m + 1 < tokens.size(); ++m) {
+    if (tokens[m].normal != "ME" || !(Em(tokens[m + 1].normal, kLembrar) || Em(tokens[m + 1].normal, kChamar)))
+      continue;
+    TTokens depois = tokens;
+    for (size_t k = 0; k < m; ++k) depois[k].usado = true;
+    bool parte = false;
+    const int h = HoraPedida(depois, &parte);
+    if (h >= 0) {
+      for (size_t k = m; k < tokens.size(); ++k) tokens[k].usado = depois[k].usado;
+      hora = h;
+      comParteDoDia = parte;
+    }
+    break;
+  }
+  if (hora < 0) hora = HoraPedida(tokens, &comParteDoDia);
   if (hora < 0 && !timer) hora = HoraSemAs(tokens, frase, &comParteDoDia);
   int64_t duracao = -1;
   if (hora < 0) duracao = DuracaoPedida(tokens, timer);

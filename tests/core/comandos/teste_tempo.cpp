@@ -550,6 +550,13 @@ TEST(LerPedidoTempo, LembretesComDia) {
        "na quinta-feira, dia 31, às 22:00", "Gelar o espumante"},
       {"me lembra de comemorar em 30 de fevereiro", segunda10h, "lembrete_quando", "", "",
        "Comemorar em 30 de fevereiro"},
+      // Two hours: the one said with the request is the reminder's.
+      {"daqui a 2 dias tenho reunião às 15h, me avisa às 14 e meia", segunda10h, "criar_lembrete", "2026-12-23 14:30",
+       "na quarta-feira, dia 23, às 14:30", "Tenho reunião às 15h"},
+      {"tenho dentista às 16, me lembra às 15", segunda10h, "criar_lembrete", "2026-12-21 15:00", "às 15:00",
+       "Tenho dentista às 16"},
+      {"tenho dentista às 16, me lembra", segunda10h, "criar_lembrete", "2026-12-21 16:00", "às 16:00",
+       "Tenho dentista"},
       // Days and weeks ahead.
       {"daqui a 3 dias me lembra de devolver o livro", segunda10h, "criar_lembrete", "2026-12-24 09:00",
        "na quinta-feira, dia 24, às 09:00", "Devolver o livro"},
