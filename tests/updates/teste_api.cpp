@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 #ifdef _WIN32
-#include <wincrypt.h>
 #include <windows.h>
+
+#include <wincrypt.h>  // after windows.h, which it needs
 #endif
 
 #include <QFile>
