@@ -5,12 +5,11 @@
 #include <QApplication>
 #include <QString>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "app/Modos.h"
 #include "platform/Caixas.h"
+#include "platform/Pastas.h"
 
 namespace zelu {
 namespace {
@@ -24,12 +23,6 @@ constexpr TModulo kModulos[] = {
     {TModo::Contas, "ZeluPet-contas.so"},
     {TModo::Atualizar, "ZeluPet-atualizar.so"},
 };
-
-// The folder of the real program: /usr/bin/ZeluPet is a link to it.
-std::filesystem::path PastaDoPrograma() {
-  std::error_code erro;
-  return std::filesystem::read_symlink("/proc/self/exe", erro).parent_path();
-}
 
 int FalhaAoAbrir(const std::string& detalhe) {
   std::fprintf(stderr, "ZeluPet: %s\n", detalhe.c_str());
@@ -56,7 +49,7 @@ std::optional<int> RodarEmModulo(TModo modo, int argc, char** argv) {
   for (const auto& x : kModulos)
     if (x.modo == modo) m = &x;
   if (!m) return std::nullopt;
-  const std::string caminho = (PastaDoPrograma() / m->arquivo).string();
+  const std::string caminho = PastaDoPrograma() + "/" + m->arquivo;
   // Never closed: the module is the rest of the process.
   void* modulo = dlopen(caminho.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!modulo) return FalhaAoAbrir(dlerror());

@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <system_error>
+
+#include "platform/Pastas.h"
 
 namespace zelu {
 namespace {
@@ -18,9 +19,7 @@ struct TAberta {
 };
 
 TAberta Abrir() {
-  std::error_code e;
-  // /usr/bin/ZeluPet is a link to the real program.
-  const auto caminho = std::filesystem::read_symlink("/proc/self/exe", e).parent_path() / "ZeluPet-rede.so";
+  const std::filesystem::path caminho = PastaDoPrograma() + "/ZeluPet-rede.so";
   void* modulo = dlopen(caminho.c_str(), RTLD_LAZY | RTLD_LOCAL);
   std::string porque;
   if (!modulo) {

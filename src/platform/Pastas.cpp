@@ -50,4 +50,9 @@ std::string PastaExecucao() {
   return r;
 }
 
+std::string PastaDoPrograma() {
+  std::error_code erro;
+  return std::filesystem::read_symlink("/proc/self/exe", erro).parent_path().string();
+}
+
 }  // namespace zelu

@@ -18,4 +18,8 @@ bool CriarPastas(const std::string& caminho);
 // folder we may write in, else /tmp/vopel-<uid> (created 0700).
 std::string PastaExecucao();
 
+// The folder of the running program itself (a link to it, such as
+// /usr/bin/ZeluPet, followed). No trailing separator.
+std::string PastaDoPrograma();
+
 }  // namespace zelu

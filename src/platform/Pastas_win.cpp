@@ -46,4 +46,13 @@ std::string PastaExecucao() {
   return SemBarraFinal(win::Utf8(std::wstring(buf, n)));
 }
 
+std::string PastaDoPrograma() {
+  std::wstring buf(MAX_PATH, L'\0');
+  DWORD n = 0;
+  while ((n = GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()))) == buf.size())
+    buf.resize(buf.size() * 2);
+  buf.resize(n);
+  return win::Utf8(buf.substr(0, buf.find_last_of(L"\\/")));
+}
+
 }  // namespace zelu

@@ -729,6 +729,14 @@ bool SairPedido(const TTokens& tokens) {
 
 namespace {
 
+// Where "me lembra", "me chama"... stands when something is said before it
+// ("oi, tudo bem? me lembra de..."); 0 when the phrase opens with it or has none.
+size_t PedidoDepoisDeConversa(const TTokens& tokens) {
+  for (size_t m = 1; m + 1 < tokens.size(); ++m)
+    if (tokens[m].normal == "ME" && (Em(tokens[m + 1].normal, kLembrar) || Em(tokens[m + 1].normal, kChamar))) return m;
+  return 0;
+}
+
 // The reminder text read from token `inicio` on.
 std::string TextoDesde(std::string_view frase, const TTokens& tokensLidos, size_t inicio) {
   // "me chama de novo às 7", "me avisa novamente": "again" is no part of the text.
@@ -849,22 +857,16 @@ std::string TextoDoLembrete(std::string_view frase, const TTokens& tokens) {
   // pointer back follows ("pagar a luz, me lembra disso às 18h") is the text
   // before it.
   const TLista apontaAtras = {"DISSO", "ISSO", "DESSE", "DESSA", "DISTO", "ISTO", "AQUILO"};
-  for (size_t m = 1; m + 1 < tokens.size(); ++m) {
-    if (tokens[m].normal != "ME" || !(Em(tokens[m + 1].normal, kLembrar) || Em(tokens[m + 1].normal, kChamar)))
-      continue;
-    std::string depois = TextoDesde(frase, tokens, m);
-    // A second hour after the request ("dentista às 10, me lembra às 9") is
-    // not read here: the text stays as the whole phrase gives it.
-    if (std::any_of(depois.begin(), depois.end(), [](char c) { return c >= '0' && c <= '9'; })) break;
-    bool soApontaAtras = true;
-    for (const TToken& t : TokensDoTexto(depois)) soApontaAtras = soApontaAtras && Em(t.normal, apontaAtras);
-    if (!soApontaAtras) return depois;
-    TTokens antes = tokens;
-    for (size_t k = m + 2; k < antes.size(); ++k)
-      if (Em(antes[k].normal, apontaAtras)) antes[k].usado = true;
-    return TextoDesde(frase, antes, 0);
-  }
-  return TextoDesde(frase, tokens, 0);
+  const size_t m = PedidoDepoisDeConversa(tokens);
+  if (m == 0) return TextoDesde(frase, tokens, 0);
+  std::string depois = TextoDesde(frase, tokens, m);
+  bool soApontaAtras = true;
+  for (const TToken& t : TokensDoTexto(depois)) soApontaAtras = soApontaAtras && Em(t.normal, apontaAtras);
+  if (!soApontaAtras) return depois;
+  TTokens antes = tokens;
+  for (size_t k = m + 2; k < antes.size(); ++k)
+    if (Em(antes[k].normal, apontaAtras)) antes[k].usado = true;
+  return TextoDesde(frase, antes, 0);
 }
 
 bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHora& agora) {
@@ -874,13 +876,11 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
 
   // "se eu não levantar, me chama às 7": the condition before the request is
   // neither its text nor a "não" that refuses it.
-  for (size_t m = 1; m + 1 < tokens.size(); ++m) {
-    if (tokens[m].normal != "ME" || !(Em(tokens[m + 1].normal, kLembrar) || Em(tokens[m + 1].normal, kChamar)))
-      continue;
+  const size_t pedidoEm = PedidoDepoisDeConversa(tokens);
+  if (pedidoEm > 0) {
     size_t s = 0;
-    while (s < m && Em(tokens[s].normal, kDiscurso)) ++s;
-    if (s < m && tokens[s].normal == "SE") Consumir(tokens, s, m - 1);
-    break;
+    while (s < pedidoEm && Em(tokens[s].normal, kDiscurso)) ++s;
+    if (s < pedidoEm && tokens[s].normal == "SE") Consumir(tokens, s, pedidoEm - 1);
   }
   bool negacao = false;
   for (const TToken& t : tokens) negacao = negacao || (!t.usado && Em(t.normal, {"NAO", "NEM"}));
@@ -916,19 +916,16 @@ bool LerPedidoTempo(std::string_view frase, TPedidoTempo& pedido, const TDataHor
   // "reunião às 15h, me avisa às 14 e meia": the hour said with the request
   // is the reminder's; one said before it belongs to what to remind of.
   int hora = -1;
-  for (size_t m = 1; m + 1 < tokens.size(); ++m) {
-    if (tokens[m].normal != "ME" || !(Em(tokens[m + 1].normal, kLembrar) || Em(tokens[m + 1].normal, kChamar)))
-      continue;
+  if (pedidoEm > 0) {
     TTokens depois = tokens;
-    for (size_t k = 0; k < m; ++k) depois[k].usado = true;
+    for (size_t k = 0; k < pedidoEm; ++k) depois[k].usado = true;
     bool parte = false;
     const int h = HoraPedida(depois, &parte);
     if (h >= 0) {
-      for (size_t k = m; k < tokens.size(); ++k) tokens[k].usado = depois[k].usado;
+      for (size_t k = pedidoEm; k < tokens.size(); ++k) tokens[k].usado = depois[k].usado;
       hora = h;
       comParteDoDia = parte;
     }
-    break;
   }
   if (hora < 0) hora = HoraPedida(tokens, &comParteDoDia);
   if (hora < 0 && !timer) hora = HoraSemAs(tokens, frase, &comParteDoDia);

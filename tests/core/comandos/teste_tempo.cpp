@@ -371,6 +371,7 @@ TEST(TextoDoLembrete, TiraOsEnchimentosEMantemOTextoDigitado) {
       {"pagar a luz, me lembra às 18h", "Pagar a luz"},
       {"pagar a luz, me lembra disso às 18h", "Pagar a luz"},
       {"me lembra de pagar o boleto hj às 9", "Pagar o boleto"},
+      {"tudo bem? me lembra de comprar 2 pães às 10", "Comprar 2 pães"},
   };
   for (const Caso& c : casos) {
     TTokens t = TokensDoTexto(c.frase);
